@@ -1,0 +1,16 @@
+/* Accounting database of one exercise year (Firebird 3, dialect 3, WIN1252).
+   Run after CREATE DATABASE; the file is kept in plain ASCII. */
+
+CREATE TABLE CADCLI (
+  CGC VARCHAR(18) NOT NULL PRIMARY KEY,
+  CLNT1 VARCHAR(35),
+  ENDERE VARCHAR(30),
+  CID VARCHAR(30),
+  MEXER VARCHAR(4)
+);
+
+CREATE TABLE TABEMPRESA (
+  EMPRESA INTEGER NOT NULL PRIMARY KEY,
+  NOME VARCHAR(80),
+  CODAUDESP INTEGER
+);

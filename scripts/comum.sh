@@ -1,0 +1,34 @@
+# Shared by the README's commands: installs the Debian packages the project
+# needs (only those missing) and builds it in ./build.
+set -euo pipefail
+
+RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${SIGFIS_BUILD:-$RAIZ/build}"
+
+PACOTES=(
+  build-essential cmake pkg-config
+  qt6-base-dev libqt6sql6-ibase
+  firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
+  libxlsxwriter-dev poppler-utils xvfb xauth
+)
+
+como_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+instalar_pacotes() {
+  local faltando=()
+  for p in "${PACOTES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltando+=("$p")
+  done
+  if [ "${#faltando[@]}" -gt 0 ]; then
+    echo "Instalando pacotes: ${faltando[*]}"
+    como_root apt-get update -q
+    como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${faltando[@]}"
+  fi
+}
+
+compilar() {
+  cmake -S "$RAIZ" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$BUILD" -j "$(nproc)"
+}
