@@ -1,0 +1,79 @@
+#include "format/documents.h"
+
+#include "format/text_format.h"
+#include "shell/sigfis_error.h"
+
+#include <span>
+
+namespace {
+
+int digitAt(const QString &text, qsizetype index)
+{
+    const QString character = text.mid(index, 1);
+    if (character.isEmpty() || character[0] < u'0' || character[0] > u'9')
+        throw SigfisError(QStringLiteral("'%1' não é um valor inteiro válido").arg(character));
+    return character[0].unicode() - u'0';
+}
+
+// 11 − (sum mod 11), where 10 and 11 become 0.
+int checkDigit(int sum)
+{
+    const int digit = 11 - sum % 11;
+    return digit >= 10 ? 0 : digit;
+}
+
+// Check digits of the leading digits weighted by `firstWeights`; the second
+// sum weighs the same digits by `secondWeights` and the first check digit by 2.
+bool checkDigitsMatch(const QString &text, std::span<const int> firstWeights,
+                      std::span<const int> secondWeights)
+{
+    int first = 0;
+    int second = 0;
+    for (std::size_t i = 0; i < firstWeights.size(); ++i) {
+        const int digit = digitAt(text, qsizetype(i));
+        first += firstWeights[i] * digit;
+        second += secondWeights[i] * digit;
+    }
+    const int x = checkDigit(first);
+    const int y = checkDigit(second + 2 * x);
+    const qsizetype position = qsizetype(firstWeights.size());
+    return QString::number(x) + QString::number(y) == text.mid(position, 1) + text.mid(position + 1, 1);
+}
+
+constexpr int kCpfWeights1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
+constexpr int kCpfWeights2[] = {11, 10, 9, 8, 7, 6, 5, 4, 3};
+constexpr int kCnpjWeights1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+constexpr int kCnpjWeights2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
+
+} // namespace
+
+bool VALIDA_CPF(const QString &cpf)
+{
+    return checkDigitsMatch(cpf, kCpfWeights1, kCpfWeights2);
+}
+
+bool VALIDA_CNPJ(const QString &cnpj)
+{
+    return checkDigitsMatch(cnpj, kCnpjWeights1, kCnpjWeights2);
+}
+
+bool VALIDA_CPF_CNPJ(const QString &document)
+{
+    const QString digits = SO_NUMEROS(document);
+    switch (digits.size()) {
+    case 10:
+    case 11:
+        return VALIDA_CPF(digits);
+    case 13:
+    case 14:
+        return VALIDA_CNPJ(digits);
+    default:
+        return false;
+    }
+}
+
+QString ESCOLHE_POR_DOCUMENTO(const QString &document, const QString &first,
+                              const QString &second)
+{
+    return SO_NUMEROS(document).size() == 14 ? second : first;
+}
