@@ -1,0 +1,174 @@
+#include "generation/command_line.h"
+
+#include "format/calendar.h"
+#include "generation/file_step.h"
+#include "generation/remittance_run.h"
+#include "shell/database_session.h"
+#include "shell/ini_file.h"
+#include "shell/installation.h"
+#include "sigfis_files/remittance_files.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+const QString kHelp = QStringLiteral(
+    "Gera os arquivos da remessa mensal do SIGFIS (TCE-RJ) da instalação indicada.\n"
+    "\n"
+    "Opções não informadas usam os últimos dados da tela de geração (TCERJPARAM.INI);\n"
+    "sem unidade gestora, usa o código do TCE da entidade (CODAUDESP).\n"
+    "\n"
+    "Saída: uma linha por arquivo, na ordem da geração, com o estado (1 gerado,\n"
+    "0 gerado com erros, 3 sem informação), o nome, o número de linhas e o tamanho,\n"
+    "separados por tabulação; depois os erros encontrados.\n"
+    "\n"
+    "Código de saída: 0 sem erros; 1 arquivos gerados com erros; 2 dados de entrada\n"
+    "inválidos (nada gerado); 3 falha de banco de dados ou de arquivo.");
+
+// Prints the progress on a terminal only; scripts read standard output.
+class TerminalObserver : public RunObserver
+{
+public:
+    explicit TerminalObserver(int fileCount) : m_fileCount(fileCount), m_interactive(isatty(fileno(stderr))) {}
+
+    void fileStarted(int index, const FileStep &step) override
+    {
+        if (m_interactive)
+            err() << QStringLiteral("[%1/%2] %3\n").arg(index + 1).arg(m_fileCount).arg(step.caption()) << Qt::flush;
+    }
+
+private:
+    int m_fileCount;
+    bool m_interactive;
+};
+
+QString optionOr(const QCommandLineParser &parser, const QString &name, const QString &remembered)
+{
+    return parser.isSet(name) ? parser.value(name) : remembered;
+}
+
+void printResult(const RemittanceRun &run)
+{
+    for (const StatusEntry &entry : run.statusList().entries()) {
+        const bool written = entry.code != FileStatus::SemDados;
+        out() << entry.code << '\t' << entry.fileName << '\t' << (written ? entry.lines : QStringLiteral("0"))
+              << '\t' << (written ? entry.size : QStringLiteral("0 Kb")) << '\n';
+    }
+    if (!run.errorLog().isEmpty()) {
+        out() << '\n';
+        for (const ErrorLogRow &row : run.errorLog().rows()) {
+            QString solucao = row.solucao;
+            solucao.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            out() << row.seq << '\t' << row.tipo << '\t' << row.id << '\t' << row.erro << '\t' << solucao << '\n';
+        }
+    }
+    out().flush();
+}
+
+} // namespace
+
+int runCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(kHelp);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Mostra esta ajuda."));
+    parser.addOption(help);
+    parser.addOptions({
+        {QStringLiteral("instalacao"), QStringLiteral("Pasta da instalação, onde está o Kebo.ini (padrão: a pasta do programa)."), QStringLiteral("DIR")},
+        {QStringLiteral("mes"), QStringLiteral("Mês de referência, de 01 a 12."), QStringLiteral("MM")},
+        {QStringLiteral("entidade"), QStringLiteral("Código da entidade contábil."), QStringLiteral("N")},
+        {QStringLiteral("unidade"), QStringLiteral("Código da unidade gestora no SIGFIS."), QStringLiteral("CODIGO")},
+        {QStringLiteral("responsavel"), QStringLiteral("Nome do secretário municipal responsável."), QStringLiteral("NOME")},
+        {QStringLiteral("cpf"), QStringLiteral("CPF do responsável."), QStringLiteral("CPF")},
+        {QStringLiteral("inicio-mandato"), QStringLiteral("Início do mandato do responsável."), QStringLiteral("dd/mm/aaaa")},
+        {QStringLiteral("tipo-ato"), QStringLiteral("Tipo de ato jurídico, por exemplo \"1 - Lei\"."), QStringLiteral("TIPO")},
+        {QStringLiteral("saida"), QStringLiteral("Pasta onde os arquivos serão gravados."), QStringLiteral("PASTA")},
+        {QStringLiteral("ignorar-contas-sem-relacionamento"), QStringLiteral("Deixa de fora as contas sem relacionamento com o TCE.")},
+    });
+    if (!parser.parse(arguments)) {
+        err() << parser.errorText() << '\n';
+        return ExitCode::EntradaInvalida;
+    }
+    if (parser.isSet(help)) {
+        out() << parser.helpText();
+        out().flush();
+        return ExitCode::Sucesso;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        err() << QStringLiteral("Argumento não reconhecido: %1\n").arg(parser.positionalArguments().first());
+        return ExitCode::EntradaInvalida;
+    }
+
+    try {
+        const Installation installation(parser.isSet(QStringLiteral("instalacao"))
+                                            ? parser.value(QStringLiteral("instalacao"))
+                                            : Installation::executableFolder());
+        DatabaseSession session(installation);
+        const QString mexer = session.cliente().mexer;
+
+        const IniFile parametros(installation.DIRETORIO(QStringLiteral("D")) + RemittanceRun::kParamFileName);
+        RunInputs inputs = RunInputs::remembered(parametros);
+        if (parser.isSet(QStringLiteral("mes"))) {
+            bool ok = false;
+            const int month = parser.value(QStringLiteral("mes")).toInt(&ok);
+            if (!ok || month < 1 || month > 12) {
+                err() << QStringLiteral("Mês de referência inválido: %1 (use de 01 a 12).\n")
+                             .arg(parser.value(QStringLiteral("mes")));
+                return ExitCode::EntradaInvalida;
+            }
+            inputs.periodo = periodoText(month);
+        }
+        inputs.nome = optionOr(parser, QStringLiteral("responsavel"), inputs.nome);
+        inputs.cpf = optionOr(parser, QStringLiteral("cpf"), inputs.cpf);
+        inputs.dataInicioMandato = optionOr(parser, QStringLiteral("inicio-mandato"), inputs.dataInicioMandato);
+        inputs.tipoAto = optionOr(parser, QStringLiteral("tipo-ato"), inputs.tipoAto);
+        inputs.caminho = optionOr(parser, QStringLiteral("saida"), inputs.caminho);
+        if (parser.isSet(QStringLiteral("entidade"))) {
+            inputs.entidade = parser.value(QStringLiteral("entidade"));
+            if (!parser.isSet(QStringLiteral("unidade")))
+                inputs.unidade.clear(); // a remembered unit belongs to the remembered entity
+        }
+        inputs.unidade = optionOr(parser, QStringLiteral("unidade"), inputs.unidade);
+        inputs.ignorarContasSemRelacionamento = parser.isSet(QStringLiteral("ignorar-contas-sem-relacionamento"));
+
+        RemittanceRun run(installation, session.database(), mexer, remittanceSteps(mexer));
+        bool isNumber = false;
+        const int empresa = inputs.entidade.toInt(&isNumber);
+        if (isNumber) {
+            if (const auto entity = session.entidade(empresa)) {
+                if (parser.isSet(QStringLiteral("entidade")))
+                    inputs.nomeEntidade = entity->nome;
+                if (inputs.unidade.isEmpty())
+                    inputs.unidade = entity->codaudesp;
+            }
+        }
+        if (const auto problem = run.checkInputs(inputs)) {
+            err() << problem->message << '\n';
+            return ExitCode::EntradaInvalida;
+        }
+        TerminalObserver observer(run.fileCount());
+        const RunOutcome outcome = run.run(inputs, observer);
+        printResult(run);
+        return outcome == RunOutcome::Concluida ? ExitCode::Sucesso : ExitCode::ComErros;
+    } catch (const SigfisError &error) {
+        err() << error.message() << '\n';
+        return ExitCode::Falha;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+// One validation error found in the accounting data.
+struct ErrorLogRow
+{
+    int seq = 0;
+    QString status; // always "E"
+    QString tipo;
+    QString id;
+    QString erro;
+    QString solucao;
+};
+
+// The validation-error log of a run: what the court would reject, with the
+// correction to make. Kept in insertion order; saved as LOG_ERROS.XML.
+class ErrorLog
+{
+public:
+    static constexpr int kTipoWidth = 60;
+    static constexpr int kIdWidth = 60;
+    static constexpr int kErroWidth = 256;
+
+    // Adds a row unless one with the same TIPO and ID (without regard to
+    // case) is already there; returns whether it was added.
+    bool ESCREVE_ERRO(int seq, const QString &tipo, const QString &solucao, const QString &erro,
+                      const QString &id);
+
+    const QList<ErrorLogRow> &rows() const { return m_rows; }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    void clear();
+
+    // Writes the log as a client-dataset data packet.
+    void save(const QString &path) const;
+
+private:
+    QList<ErrorLogRow> m_rows;
+    QSet<QString> m_keys;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class StepRow;
+
+// How a field's value becomes its fixed-width text. Every result is exactly
+// the field's width.
+enum class FieldFormat {
+    NumeroDireita, // digits only, right-aligned with blanks, first digits kept
+    Texto,         // the value as it is, cut or blank-padded on the right
+    TextoLimpo,    // cleaned (LIMPA_TEXTO), then as Texto
+    Data,          // ddmmyyyy, blanks for a null or zero date
+    Valor,         // amount with two decimals, zero-filled, sign in front
+    Brancos,       // blanks
+};
+
+// Where a field's value comes from: a query column, a value of the run, a
+// constant or something derived from the row.
+using FieldSource = std::function<QVariant(const StepRow &)>;
+
+FieldSource column(const QString &name);
+FieldSource constant(const QString &text);
+FieldSource noValue();
+
+// One field of a record: its number and first column as the court's layout
+// gives them, its width, format and source.
+struct FieldSpec
+{
+    int number;
+    int start;
+    int width;
+    FieldFormat format;
+    FieldSource source;
+};
+
+// A remittance record layout: fields one after the other, no separators.
+class RecordLayout
+{
+public:
+    RecordLayout(std::initializer_list<FieldSpec> fields);
+
+    const QList<FieldSpec> &fields() const { return m_fields; }
+    int recordLength() const;
+
+    // The record of one row, without line end.
+    QString render(const StepRow &row) const;
+
+private:
+    QList<FieldSpec> m_fields;
+};
+
+// One field's fixed-width text.
+QString formatField(FieldFormat format, int width, const QVariant &value);

@@ -1,0 +1,221 @@
+#include "generation/remittance_run.h"
+
+#include "format/windows1252.h"
+#include "generation/file_step.h"
+#include "generation/run_context.h"
+#include "generation/step_row.h"
+#include "shell/ini_file.h"
+#include "shell/installation.h"
+#include "shell/sigfis_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr qint64 kRowsPerProgress = 500;
+
+QString missingTableMessage(const QString &tableName)
+{
+    return QStringLiteral("Não Foi Localizado o Arquivo de Parâmetros \"%1\"!\n"
+                          "Faça uma Atualização do Módulo \"Definições de Tabelas\", antes de Continuar!")
+        .arg(tableName);
+}
+
+const QStringList &courtTableNames()
+{
+    static const QStringList names = {QStringLiteral("FONTE DE RECURSO"), QStringLiteral("ESPECIFICAÇÃO DA DESPESA"),
+                                      QStringLiteral("ESPECIFICAÇÃO DA RECEITA"),
+                                      QStringLiteral("ELENCO DE CONTA CONTÁBIL")};
+    return names;
+}
+
+bool isWholeNumber(const QString &text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok && !text.contains(QLatin1Char('+')) && text.trimmed() == text;
+}
+
+} // namespace
+
+RunObserver::~RunObserver() = default;
+void RunObserver::runStarted(int) {}
+void RunObserver::fileStarted(int, const FileStep &) {}
+void RunObserver::rowsWritten(qint64) {}
+void RunObserver::fileFinished(int, const StatusEntry &, const QList<ErrorLogRow> &) {}
+bool RunObserver::stopRequested() { return false; }
+
+RemittanceRun::RemittanceRun(const Installation &installation, QSqlDatabase database, QString mexer,
+                             std::vector<std::unique_ptr<FileStep>> steps)
+    : m_installation(installation), m_database(std::move(database)), m_mexer(std::move(mexer)), m_steps(std::move(steps))
+{
+}
+
+RemittanceRun::~RemittanceRun() = default;
+
+QString RemittanceRun::unitRelationshipWarning()
+{
+    return QStringLiteral("Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\n"
+                          "Estão Corretos e de Acordo Com os Códigos do S I G F I S!\n"
+                          "\n"
+                          "Para isso Utilize o Menu:\n"
+                          "   >Relacionamento das Tabelas\n"
+                          "   >    >Relacionamento das Entidades Contábeis (KEBO - SIGFIS)");
+}
+
+QString RemittanceRun::successMessage(const QString &caminho)
+{
+    return QStringLiteral("Operação Concluida com Sucesso!\n\nArquivos Gerados em: ") + caminho;
+}
+
+QString RemittanceRun::errorsMessage()
+{
+    return QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
+}
+
+QString RemittanceRun::cancelledMessage()
+{
+    return QStringLiteral("Operação Cancelada!!");
+}
+
+QString RemittanceRun::cancelledWithErrorsMessage()
+{
+    return QStringLiteral("Ocorreram Erros na Geração dos Arquivos, Clique em Visualizar Erros para Conferir!");
+}
+
+std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs) const
+{
+    if (inputs.periodo.isEmpty())
+        return InputProblem{QStringLiteral("Escolha o Mês de Referência!"), InputField::Mes};
+    RemittancePeriod::of(inputs.mes(), m_mexer);
+    if (inputs.nome.isEmpty())
+        return InputProblem{QStringLiteral("O Campo Nome do Responsável não pode Ficar em Branco!"), InputField::Nome};
+    if (inputs.cpf.isEmpty())
+        return InputProblem{QStringLiteral("Informe o CPF do Secretário Municipal Responsável!"), InputField::Cpf};
+
+    if (!inputs.caminho.isEmpty() && !QFileInfo(inputs.caminho).isDir())
+        QDir().mkdir(inputs.caminho);
+    if (inputs.caminho.isEmpty() || !QFileInfo(inputs.caminho).isDir())
+        return InputProblem{QStringLiteral("Caminho Inválido!"), InputField::Caminho};
+    // Files go into the folder, never beside it under a prefixed name.
+    if (!inputs.caminho.endsWith(QLatin1Char('/')) && !inputs.caminho.endsWith(QDir::separator()))
+        inputs.caminho += QDir::separator();
+
+    if (inputs.entidade.isEmpty())
+        return InputProblem{QStringLiteral("Escolha uma Entidade Contábil!"), InputField::Entidade};
+    // The entity code reaches the queries; only a whole number may.
+    if (!isWholeNumber(inputs.entidade))
+        return InputProblem{QStringLiteral("O Código da Entidade Contábil deve ser um Número Inteiro!"),
+                            InputField::Entidade};
+    if (inputs.unidade.isEmpty())
+        return InputProblem{unitRelationshipWarning(), InputField::Unidade, true};
+
+    const QString tablesFolder = m_installation.DIRETORIO(QStringLiteral("TD"));
+    for (int i = 0; i < kCourtTables.size(); ++i) {
+        if (!QFileInfo::exists(tablesFolder + kCourtTables[i]))
+            return InputProblem{missingTableMessage(courtTableNames()[i])};
+    }
+    return std::nullopt;
+}
+
+RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer)
+{
+    const QString logPath = m_installation.folder() + kLogFileName;
+    QFile::remove(logPath);
+    m_errorLog.clear();
+    m_errorLog.save(logPath);
+
+    m_statusList.clear();
+    observer.runStarted(fileCount());
+
+    IniFile parametros(m_installation.DIRETORIO(QStringLiteral("D")) + kParamFileName);
+    inputs.remember(parametros);
+
+    // The log file holds every row at the end, however the run ends.
+    RunOutcome outcome = RunOutcome::Concluida;
+    try {
+        outcome = writeFiles(inputs, observer);
+    } catch (...) {
+        try {
+            m_errorLog.save(logPath);
+        } catch (const SigfisError &) {
+            // the error already on its way is the one to report
+        }
+        throw;
+    }
+    m_errorLog.save(logPath);
+    return outcome;
+}
+
+RunOutcome RemittanceRun::writeFiles(const RunInputs &inputs, RunObserver &observer)
+{
+    RunContext context(m_installation, m_database, inputs, m_mexer, m_errorLog);
+    for (int index = 0; index < fileCount(); ++index) {
+        const qsizetype errorsBefore = m_errorLog.rows().size();
+        writeFile(index, *m_steps[index], context, observer);
+        observer.fileFinished(index, m_statusList.current(), m_errorLog.rows().mid(errorsBefore));
+        if (observer.stopRequested())
+            return RunOutcome::Cancelada;
+    }
+    return m_errorLog.isEmpty() ? RunOutcome::Concluida : RunOutcome::ConcluidaComErros;
+}
+
+void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, RunObserver &observer)
+{
+    const QString path = context.inputs().caminho + step.fileName();
+    m_statusList.ESCREVE_ESTATUS(step.fileName(), FileStatus::Preenchendo);
+    observer.fileStarted(index, step);
+
+    // A file of an earlier run never stays under the name of this one.
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw SigfisError(QStringLiteral("Não foi possível substituir o arquivo %1.").arg(path));
+
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!query.prepare(step.sql(context)))
+        throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
+                              .arg(step.fileName(), query.lastError().text()));
+    step.bindValues(query, context);
+    if (!query.exec())
+        throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
+                              .arg(step.fileName(), query.lastError().text()));
+
+    if (!query.next()) {
+        m_statusList.ESCREVE_ESTATUS(step.fileName(), FileStatus::SemDados);
+        return;
+    }
+
+    // Written under a temporary name and renamed when complete, so a failure
+    // never leaves a truncated file under the final name.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw SigfisError(QStringLiteral("Não foi possível criar o arquivo %1:\n%2").arg(path, file.errorString()));
+
+    step.begin(context);
+    StepReport report(context.errorLog());
+    StepRow row(context);
+    row.attach(query);
+    qint64 rows = 0;
+    do {
+        row.load(query);
+        file.write(toWindows1252(step.record(row)));
+        file.write("\r\n", 2);
+        step.validate(row, report);
+        if (++rows % kRowsPerProgress == 0)
+            observer.rowsWritten(rows);
+    } while (query.next());
+    if (query.lastError().isValid())
+        throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
+                              .arg(step.fileName(), query.lastError().text()));
+    observer.rowsWritten(rows);
+
+    if (!file.commit())
+        throw SigfisError(QStringLiteral("Não foi possível gravar o arquivo %1:\n%2").arg(path, file.errorString()));
+    m_statusList.ESCREVE_ESTATUS(step.fileName(), report.status(), path);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "generation/error_log.h"
+#include "generation/run_inputs.h"
+#include "generation/status_list.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class FileStep;
+#include "shell/installation.h"
+class RunContext;
+
+// The input a failed check sends the user back to.
+enum class InputField { Nenhum, Mes, Nome, Cpf, Caminho, Entidade, Unidade };
+
+struct InputProblem
+{
+    QString message;
+    InputField field = InputField::Nenhum;
+    bool warning = false; // warning icon instead of information
+};
+
+// Follows a run: a window shows it, a terminal prints it.
+class RunObserver
+{
+public:
+    virtual ~RunObserver();
+    virtual void runStarted(int fileCount);
+    virtual void fileStarted(int index, const FileStep &step);
+    virtual void rowsWritten(qint64 rows);
+    virtual void fileFinished(int index, const StatusEntry &entry, const QList<ErrorLogRow> &newErrors);
+    // Asked between two files; true ends the run there.
+    virtual bool stopRequested();
+};
+
+enum class RunOutcome { Concluida, ConcluidaComErros, Cancelada };
+
+// The SIGFIS remittance: checks the inputs, then writes the files of the run
+// in their fixed order through one frame, with the status list and the
+// error log. Database and file errors are raised as SigfisError and end the
+// run where it was; the files written until then stay.
+class RemittanceRun
+{
+public:
+    static inline const QString kLogFileName = QStringLiteral("LOG_ERROS.XML");
+    static inline const QString kParamFileName = QStringLiteral("TCERJPARAM.INI");
+    static inline const QStringList kCourtTables = {
+        QStringLiteral("FONTE_RECURSO_RJ.XML"), QStringLiteral("ESP_DESPESA_RJ.XML"),
+        QStringLiteral("ESP_RECEITA_RJ.XML"), QStringLiteral("PLANO_CONTAS_RJ.XML")};
+
+    RemittanceRun(const Installation &installation, QSqlDatabase database, QString mexer,
+                  std::vector<std::unique_ptr<FileStep>> steps);
+    ~RemittanceRun();
+
+    // The checks made before anything is written, in order; the first that
+    // fails is returned. May create the output folder (one level) and adds
+    // the missing final separator to it.
+    std::optional<InputProblem> checkInputs(RunInputs &inputs) const;
+
+    // Runs the file steps of checked inputs.
+    RunOutcome run(const RunInputs &inputs, RunObserver &observer);
+
+    const StatusList &statusList() const { return m_statusList; }
+    const ErrorLog &errorLog() const { return m_errorLog; }
+    int fileCount() const { return int(m_steps.size()); }
+    const std::vector<std::unique_ptr<FileStep>> &steps() const { return m_steps; }
+
+    static QString unitRelationshipWarning();
+    static QString successMessage(const QString &caminho);
+    static QString errorsMessage();
+    static QString cancelledMessage();
+    static QString cancelledWithErrorsMessage();
+
+private:
+    RunOutcome writeFiles(const RunInputs &inputs, RunObserver &observer);
+    void writeFile(int index, FileStep &step, RunContext &context, RunObserver &observer);
+
+    Installation m_installation;
+    QSqlDatabase m_database;
+    QString m_mexer;
+    std::vector<std::unique_ptr<FileStep>> m_steps;
+    StatusList m_statusList;
+    ErrorLog m_errorLog;
+};

@@ -1,0 +1,81 @@
+#include "generation/run_context.h"
+
+#include "generation/error_log.h"
+#include "relationships/court_table.h"
+#include "shell/installation.h"
+#include "shell/sigfis_error.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QSqlQuery runQuery(const QSqlDatabase &database, const QString &sql)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(sql))
+        throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+    return query;
+}
+
+} // namespace
+
+QString comparableText(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+RunContext::RunContext(const Installation &installation, QSqlDatabase database, RunInputs inputs, QString mexer,
+                       ErrorLog &errorLog)
+    : m_installation(installation),
+      m_database(std::move(database)),
+      m_inputs(std::move(inputs)),
+      m_period(RemittancePeriod::of(m_inputs.mes(), mexer)),
+      m_entidade(m_inputs.entidade.toInt()),
+      m_mexer(std::move(mexer)),
+      m_errorLog(errorLog)
+{
+}
+
+RunContext::~RunContext() = default;
+
+QString RunContext::DEVOLVE_FONTE(const QString &fonte) const
+{
+    if (!m_fontes) {
+        m_fontes.emplace();
+        QSqlQuery query = runQuery(m_database, QStringLiteral("SELECT FONCODIGO, FONCODIGOTCE FROM FONCODIGO"));
+        while (query.next()) {
+            const QString key = comparableText(query.value(0).toString());
+            if (!m_fontes->contains(key)) // the first row wins, as the lookup read the first
+                m_fontes->insert(key, query.value(1).toString());
+        }
+    }
+    return m_fontes->value(comparableText(fonte), QStringLiteral("0"));
+}
+
+bool RunContext::exists(const QString &sql, const QString &value) const
+{
+    auto found = m_valueSets.find(sql);
+    if (found == m_valueSets.end()) {
+        QSet<QString> values;
+        QSqlQuery query = runQuery(m_database, sql);
+        while (query.next())
+            values.insert(comparableText(query.value(0).toString()));
+        found = m_valueSets.insert(sql, values);
+    }
+    return found->contains(comparableText(value));
+}
+
+const CourtTable &RunContext::courtTable(const QString &fileName) const
+{
+    auto found = m_courtTables.find(fileName);
+    if (found == m_courtTables.end()) {
+        auto table = std::make_unique<CourtTable>(CourtTable::load(m_installation.DIRETORIO(QStringLiteral("TD")) + fileName));
+        found = m_courtTables.emplace(fileName, std::move(table)).first;
+    }
+    return *found->second;
+}

@@ -1,0 +1,10 @@
+#include "generation/command_line.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("sigfis-gerar"));
+    return runCommandLine(QCoreApplication::arguments());
+}

@@ -1,0 +1,96 @@
+#include "generation/step_row.h"
+
+#include "shell/sigfis_error.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// "1234.50" -> "1234,5"; "-0.10" -> "-0,1"; "12.00" -> "12".
+QString brazilianDecimal(QString text)
+{
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        return QStringLiteral("0");
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+StepRow::StepRow(const RunContext &run) : m_run(run) {}
+
+void StepRow::attach(const QSqlQuery &query)
+{
+    const QSqlRecord record = query.record();
+    m_columns.clear();
+    m_decimalColumn.clear();
+    for (int i = 0; i < record.count(); ++i) {
+        const QString name = record.fieldName(i).toUpper();
+        if (!m_columns.contains(name)) // the first of two equal names wins, as in a dataset
+            m_columns.insert(name, i);
+        const QSqlField field = record.field(i);
+        m_decimalColumn.append(field.metaType().id() == QMetaType::Double);
+    }
+    m_values.resize(record.count());
+}
+
+void StepRow::load(const QSqlQuery &query)
+{
+    for (int i = 0; i < m_values.size(); ++i) {
+        QVariant value = query.value(i);
+        if (m_decimalColumn[i] && !value.isNull() && value.metaType().id() == QMetaType::QString)
+            value = QVariant::fromValue(Decimal{value.toString()});
+        m_values[i] = value;
+    }
+}
+
+QVariant StepRow::value(const QString &column) const
+{
+    const auto found = m_columns.constFind(column.toUpper());
+    if (found == m_columns.constEnd())
+        throw SigfisError(QStringLiteral("Campo '%1' não encontrado na consulta.").arg(column));
+    return m_values[*found];
+}
+
+QString StepRow::text(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    switch (value.metaType().id()) {
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime moment = value.toDateTime();
+        if (moment.time() == QTime(0, 0))
+            return moment.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return moment.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return brazilianDecimal(QString::number(value.toDouble(), 'g', 15));
+    default:
+        if (value.metaType() == QMetaType::fromType<Decimal>())
+            return brazilianDecimal(value.value<Decimal>().text);
+        return value.toString();
+    }
+}
+
+QString StepRow::decimalText(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return value.value<Decimal>().text;
+    if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float)
+        return QString::number(value.toDouble(), 'f', 10);
+    return value.toString().replace(QLatin1Char(','), QLatin1Char('.'));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+class QSqlQuery;
+class RunContext;
+
+// An exact decimal as the database sent it ("1234.50"), so amounts never pass
+// through binary floating point.
+struct Decimal
+{
+    QString text;
+};
+Q_DECLARE_METATYPE(Decimal)
+
+// The current row of a step's query, with the run's values beside it.
+class StepRow
+{
+public:
+    explicit StepRow(const RunContext &run);
+
+    // Takes the columns of a query that has just been executed.
+    void attach(const QSqlQuery &query);
+    // Reads the query's current row.
+    void load(const QSqlQuery &query);
+
+    QVariant value(const QString &column) const;
+    QString text(const QString &column) const { return text(value(column)); }
+    const RunContext &run() const { return m_run; }
+
+    // A value as text, the way the accounting screens show it: Brazilian
+    // decimal comma without trailing zeros, dates as dd/mm/yyyy.
+    static QString text(const QVariant &value);
+    // A numeric value as an exact decimal text with "." ("" for null).
+    static QString decimalText(const QVariant &value);
+
+private:
+    const RunContext &m_run;
+    QHash<QString, int> m_columns;
+    QList<bool> m_decimalColumn;
+    QList<QVariant> m_values;
+};

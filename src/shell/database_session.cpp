@@ -1,0 +1,129 @@
+#include "shell/database_session.h"
+
+#include "shell/ini_file.h"
+#include "shell/installation.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+const QString kZadud = QStringLiteral("ZADUD");
+
+QString databaseFileName(const Installation &installation)
+{
+    return QStringLiteral("KEBO") + installation.settings().Ano + QStringLiteral(".FDB");
+}
+
+SigfisError databaseError(const QString &what, const QSqlError &error)
+{
+    return SigfisError(QStringLiteral("%1\n%2").arg(what, error.text()));
+}
+
+} // namespace
+
+DatabaseNotFound::DatabaseNotFound()
+    : SigfisError(QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."))
+{
+}
+
+DatabaseSession::DatabaseSession(const Installation &installation, const QString &connectionName)
+    : m_installation(installation), m_connectionName(connectionName)
+{
+    QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
+}
+
+DatabaseSession::~DatabaseSession()
+{
+    disconnect();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+DatabaseSession::Login DatabaseSession::login() const
+{
+    const IniFile kebo = m_installation.keboIni();
+    return {kebo.readString(kZadud, kUserKey, QStringLiteral("ZRDKEBO8")),
+            kebo.readString(kZadud, kPasswordKey, QStringLiteral("mxwq"))};
+}
+
+bool DatabaseSession::TESTA_CONEXAO(const QString &fileName, const QString &kind) const
+{
+    QString folderKind = kind;
+    folderKind.replace(QLatin1Char('D'), QLatin1Char('B'));
+    const QString path = m_installation.DIRETORIO(folderKind) + fileName;
+    const Login credentials = login();
+    const QString name = QUuid::createUuid().toString();
+    bool opened = false;
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        probe.setDatabaseName(path);
+        probe.setUserName(credentials.user);
+        probe.setPassword(credentials.password);
+        opened = probe.open();
+        probe.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return opened;
+}
+
+QString DatabaseSession::databasePath() const
+{
+    return m_installation.DIRETORIO(QStringLiteral("B")) + databaseFileName(m_installation);
+}
+
+void DatabaseSession::connect()
+{
+    if (isConnected())
+        return;
+    if (!TESTA_CONEXAO(databaseFileName(m_installation), QStringLiteral("D")))
+        throw DatabaseNotFound();
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    const Login credentials = login();
+    db.setDatabaseName(databasePath());
+    db.setUserName(credentials.user);
+    db.setPassword(credentials.password);
+    if (!db.open())
+        throw databaseError(QStringLiteral("Não foi possível conectar ao banco de dados."), db.lastError());
+}
+
+void DatabaseSession::disconnect()
+{
+    QSqlDatabase::database(m_connectionName, false).close();
+}
+
+bool DatabaseSession::isConnected() const
+{
+    return QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+QSqlDatabase DatabaseSession::database()
+{
+    connect();
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+ClientRecord DatabaseSession::cliente()
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT MEXER, CLNT1, ENDERE, CGC FROM CADCLI")))
+        throw databaseError(QStringLiteral("Erro ao ler o cadastro do cliente."), query.lastError());
+    if (!query.next())
+        return {};
+    return {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+            query.value(3).toString()};
+}
+
+std::optional<EntityRecord> DatabaseSession::entidade(int empresa)
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("select EMPRESA, NOME, CODAUDESP from TABEMPRESA WHERE EMPRESA =:EMPRESA"));
+    query.bindValue(QStringLiteral(":EMPRESA"), empresa);
+    if (!query.exec())
+        throw databaseError(QStringLiteral("Erro ao ler a entidade."), query.lastError());
+    if (!query.next())
+        return std::nullopt;
+    return EntityRecord{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()};
+}

@@ -1,0 +1,189 @@
+#include "shell/write_transaction.h"
+
+#include "shell/sigfis_error.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDriver>
+
+#include <ibase.h>
+
+#include <vector>
+
+namespace {
+
+isc_db_handle databaseHandle(const QSqlDatabase &database)
+{
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<isc_db_handle>())
+        throw SigfisError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    return handle.value<isc_db_handle>();
+}
+
+QString statusText(const ISC_STATUS *status)
+{
+    QString text;
+    char buffer[512];
+    const ISC_STATUS *vector = status;
+    while (fb_interpret(buffer, sizeof buffer, &vector)) {
+        if (!text.isEmpty())
+            text += QStringLiteral(" - ");
+        text += QString::fromUtf8(buffer);
+    }
+    return text;
+}
+
+bool failed(const ISC_STATUS *status)
+{
+    return status[0] == 1 && status[1] != 0;
+}
+
+// Values travel as text in the connection's character set (UTF-8); the
+// server converts them to the column's type.
+QByteArray parameterText(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toUtf8();
+    case QMetaType::Double:
+        return QByteArray::number(value.toDouble(), 'g', 17);
+    default:
+        return value.toString().toUtf8();
+    }
+}
+
+class Statement
+{
+public:
+    explicit Statement(isc_db_handle database)
+    {
+        isc_dsql_allocate_statement(m_status, &database, &m_handle);
+    }
+    ~Statement()
+    {
+        if (m_handle)
+            isc_dsql_free_statement(m_status, &m_handle, DSQL_drop);
+    }
+
+    bool run(isc_tr_handle *transaction, const PendingChange &change, QString &error)
+    {
+        if (failed(m_status))
+            return fail(error);
+        const QByteArray sql = change.sql.toUtf8();
+        if (isc_dsql_prepare(m_status, transaction, &m_handle, 0, sql.constData(), SQL_DIALECT_V6, nullptr))
+            return fail(error);
+
+        const int count = int(change.values.size());
+        std::vector<char> descriptor(XSQLDA_LENGTH(count > 0 ? count : 1));
+        auto *input = reinterpret_cast<XSQLDA *>(descriptor.data());
+        input->version = SQLDA_VERSION1;
+        input->sqln = short(count > 0 ? count : 1);
+        if (isc_dsql_describe_bind(m_status, &m_handle, SQL_DIALECT_V6, input))
+            return fail(error);
+        if (input->sqld != count) {
+            error = QStringLiteral("O comando espera %1 valores e recebeu %2.").arg(input->sqld).arg(count);
+            return false;
+        }
+
+        std::vector<QByteArray> texts(count);
+        std::vector<short> nullFlags(count);
+        for (int i = 0; i < count; ++i) {
+            XSQLVAR &variable = input->sqlvar[i];
+            const QVariant &value = change.values[i];
+            texts[i] = parameterText(value);
+            nullFlags[i] = value.isNull() ? -1 : 0;
+            variable.sqltype = SQL_TEXT + 1;
+            variable.sqlsubtype = 0;
+            variable.sqlscale = 0;
+            variable.sqllen = short(texts[i].size());
+            variable.sqldata = texts[i].data();
+            variable.sqlind = &nullFlags[i];
+        }
+        if (isc_dsql_execute(m_status, transaction, &m_handle, SQL_DIALECT_V6, count > 0 ? input : nullptr))
+            return fail(error);
+        return true;
+    }
+
+private:
+    bool fail(QString &error)
+    {
+        error = statusText(m_status);
+        return false;
+    }
+
+    ISC_STATUS_ARRAY m_status = {};
+    isc_stmt_handle m_handle = 0;
+};
+
+} // namespace
+
+WriteTransaction::WriteTransaction(QSqlDatabase database) : m_database(std::move(database)) {}
+
+WriteTransaction::~WriteTransaction()
+{
+    if (isActive())
+        rollback();
+}
+
+bool WriteTransaction::isActive() const
+{
+    return m_transaction != 0;
+}
+
+void WriteTransaction::begin()
+{
+    if (isActive())
+        return;
+    static const char readCommitted[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_wait, isc_tpb_read_committed,
+                                         isc_tpb_rec_version};
+    ISC_STATUS_ARRAY status = {};
+    isc_tr_handle transaction = 0;
+    isc_db_handle database = databaseHandle(m_database);
+    isc_start_transaction(status, &transaction, 1, &database, short(sizeof readCommitted), readCommitted);
+    if (failed(status))
+        throw SigfisError(QStringLiteral("Não foi possível iniciar a transação:\n%1").arg(statusText(status)));
+    m_transaction = std::uintptr_t(transaction);
+}
+
+int WriteTransaction::apply(const QList<PendingChange> &changes)
+{
+    begin();
+    m_lastErrors.clear();
+    for (const PendingChange &change : changes) {
+        QString error;
+        if (!execute(change, error))
+            m_lastErrors.append(error);
+    }
+    if (m_lastErrors.isEmpty())
+        commit();
+    return lastErrorCount();
+}
+
+bool WriteTransaction::execute(const PendingChange &change, QString &error)
+{
+    isc_tr_handle transaction = isc_tr_handle(m_transaction);
+    Statement statement(databaseHandle(m_database));
+    return statement.run(&transaction, change, error);
+}
+
+void WriteTransaction::commit()
+{
+    ISC_STATUS_ARRAY status = {};
+    isc_tr_handle transaction = isc_tr_handle(m_transaction);
+    isc_commit_transaction(status, &transaction);
+    if (failed(status))
+        throw SigfisError(QStringLiteral("Não foi possível gravar as alterações:\n%1").arg(statusText(status)));
+    m_transaction = 0;
+}
+
+void WriteTransaction::rollback()
+{
+    if (!isActive())
+        return;
+    ISC_STATUS_ARRAY status = {};
+    isc_tr_handle transaction = isc_tr_handle(m_transaction);
+    isc_rollback_transaction(status, &transaction);
+    m_transaction = 0;
+}

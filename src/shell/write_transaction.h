@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdint>
+
+// A change waiting to be written: one statement with its values bound in
+// order to its "?" placeholders.
+struct PendingChange
+{
+    QString sql;
+    QVariantList values;
+};
+
+// The one write transaction of the program, over the session's connection:
+// read committed, begun when none is active, committed only when every change
+// of an apply succeeded, otherwise left open for the user to fix or cancel.
+// Qt's driver only starts snapshot transactions, so this speaks to the
+// Firebird client directly.
+class WriteTransaction
+{
+public:
+    explicit WriteTransaction(QSqlDatabase database);
+    ~WriteTransaction();
+    WriteTransaction(const WriteTransaction &) = delete;
+    WriteTransaction &operator=(const WriteTransaction &) = delete;
+
+    bool isActive() const;
+
+    // Begins a read-committed transaction unless one is active.
+    void begin();
+
+    // Applies every change (no limit on failures) inside the transaction,
+    // beginning it when needed; commits when none failed. Returns the
+    // number of failed changes, also kept in lastErrorCount().
+    int apply(const QList<PendingChange> &changes);
+
+    // Rolls back an active transaction.
+    void rollback();
+
+    int lastErrorCount() const { return m_lastErrors.size(); }
+    const QStringList &lastErrors() const { return m_lastErrors; }
+
+private:
+    bool execute(const PendingChange &change, QString &error);
+    void commit();
+
+    QSqlDatabase m_database;
+    std::uintptr_t m_transaction = 0; // the client's handle, 0 when none
+    QStringList m_lastErrors;
+};

@@ -1,0 +1,53 @@
+#include "sigfis_files/common_fields.h"
+
+#include "format/documents.h"
+#include "format/text_format.h"
+#include "generation/run_context.h"
+#include "generation/step_row.h"
+
+FieldSource unidadeGestora()
+{
+    return [](const StepRow &row) { return QVariant(row.run().unidade()); };
+}
+
+FieldSource anoReferencia()
+{
+    return [](const StepRow &row) { return QVariant(row.run().anoReferencia()); };
+}
+
+FieldSource unidadeOrcamentaria(const QString &column)
+{
+    return [column](const StepRow &row) { return QVariant(row.text(column).left(4)); };
+}
+
+FieldSource competencia(const QString &ano, const QString &mes)
+{
+    return [ano, mes](const StepRow &row) { return QVariant(row.text(ano) + ZEROS_ESQUERDA(row.text(mes), 2)); };
+}
+
+FieldSource tipoDocumento(const QString &column)
+{
+    return [column](const StepRow &row) {
+        return QVariant(ESCOLHE_POR_DOCUMENTO(row.text(column), QStringLiteral("1"), QStringLiteral("2")));
+    };
+}
+
+FieldSource soNumeros(const QString &column)
+{
+    return [column](const StepRow &row) { return QVariant(SO_NUMEROS(row.text(column))); };
+}
+
+FieldSource fonteTce(const QString &column)
+{
+    return [column](const StepRow &row) { return QVariant(row.run().DEVOLVE_FONTE(row.text(column))); };
+}
+
+QString entityFilter(const QString &column)
+{
+    return QStringLiteral("(%1 = :EMPRESA OR %1 IS NULL)").arg(column);
+}
+
+QString periodFilter(const QString &column)
+{
+    return QStringLiteral("(%1 >= :DTINI AND %1 <= :DTFIM)").arg(column);
+}

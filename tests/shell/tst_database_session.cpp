@@ -1,0 +1,117 @@
+#include "shell/database_session.h"
+#include "shell/installation.h"
+#include "shell/write_transaction.h"
+#include "test_database.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+class TestDatabaseSession : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QVariant scalar(QSqlDatabase db, const QString &sql)
+    {
+        QSqlQuery query(db);
+        if (!query.exec(sql) || !query.next())
+            return {};
+        return query.value(0);
+    }
+
+private slots:
+    void connectsToTheYearsDatabase()
+    {
+        TestInstallation installation(QStringLiteral("2023"));
+        installation.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES (?, ?, ?)"),
+                          {QStringLiteral("29.138.310/0001-09"), QStringLiteral("Município de Itaperuna"),
+                           QStringLiteral("2023")});
+        installation.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (?, ?, ?)"),
+                          {2, QStringLiteral("Fundo Municipal de Saúde"), 1234});
+
+        const Installation kebo(installation.folder());
+        DatabaseSession session(kebo);
+        QCOMPARE(session.databasePath(), installation.databasePath());
+        const ClientRecord cliente = session.cliente();
+        QCOMPARE(cliente.mexer, QStringLiteral("2023"));
+        QCOMPARE(cliente.clnt1, QStringLiteral("Município de Itaperuna"));
+        QVERIFY(session.isConnected());
+
+        const auto entidade = session.entidade(2);
+        QVERIFY(entidade);
+        QCOMPARE(entidade->nome, QStringLiteral("Fundo Municipal de Saúde"));
+        QCOMPARE(entidade->codaudesp, QStringLiteral("1234"));
+        QVERIFY(!session.entidade(99));
+    }
+
+    void missingDatabaseEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("ano");
+        QTest::newRow("another year") << QStringLiteral("2022");
+        QTest::newRow("no year") << QString();
+    }
+    void missingDatabaseEndsTheProgram()
+    {
+        QFETCH(QString, ano);
+        TestInstallation installation;
+        Installation kebo(installation.folder());
+        kebo.keboIni().writeString(QStringLiteral("KEBO"), QStringLiteral("Ano"), ano);
+        DatabaseSession session(kebo);
+        QVERIFY(!session.TESTA_CONEXAO(QStringLiteral("KEBO%1.FDB").arg(ano), QStringLiteral("D")));
+        try {
+            session.connect();
+            QFAIL("connected to a database that does not exist");
+        } catch (const DatabaseNotFound &error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
+        }
+        QVERIFY(!session.isConnected());
+    }
+
+    void writesCommitOnlyWithoutErrors()
+    {
+        TestInstallation installation;
+        installation.exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('100', 'Ordinários', '1')"));
+        installation.exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('200', 'Saúde', '1')"));
+        DatabaseSession session{Installation(installation.folder())};
+        WriteTransaction transaction(session.database());
+
+        const PendingChange good{QStringLiteral("UPDATE FONCODIGO SET FONCODIGOTCE = ? WHERE FONCODIGO = ?"),
+                                 {QStringLiteral("1001"), QStringLiteral("100")}};
+        const PendingChange bad{QStringLiteral("UPDATE FONCODIGO SET FONCODIGOTCE = ? WHERE NO_SUCH_COLUMN = ?"),
+                                {QStringLiteral("2002"), QStringLiteral("200")}};
+        QCOMPARE(transaction.apply({good, bad}), 1);
+        QVERIFY(transaction.isActive()); // left open for the user to fix or cancel
+        QVERIFY(scalar(installation.database(), QStringLiteral("SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '100'"))
+                    .isNull());
+        transaction.rollback();
+        QVERIFY(!transaction.isActive());
+
+        QCOMPARE(transaction.apply({good}), 0);
+        QVERIFY(!transaction.isActive());
+        QCOMPARE(scalar(installation.database(), QStringLiteral("SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '100'"))
+                     .toString(),
+                 QStringLiteral("1001"));
+    }
+
+    // Rows committed by others while the transaction is open are seen by
+    // its next statement.
+    void transactionIsReadCommitted()
+    {
+        TestInstallation installation;
+        DatabaseSession session{Installation(installation.folder())};
+        WriteTransaction transaction(session.database());
+        transaction.begin();
+        installation.exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('300', 'Educação', '1')"));
+        QCOMPARE(transaction.apply({{QStringLiteral("UPDATE FONCODIGO SET FONCODIGOTCE = ? WHERE FONCODIGO = ?"),
+                                     {QStringLiteral("3003"), QStringLiteral("300")}}}),
+                 0);
+        QCOMPARE(scalar(installation.database(), QStringLiteral("SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '300'"))
+                     .toString(),
+                 QStringLiteral("3003"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabaseSession)
+#include "tst_database_session.moc"
