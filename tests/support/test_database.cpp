@@ -9,6 +9,23 @@
 #include <QTest>
 #include <QUuid>
 
+namespace {
+
+// The schema is created once per test program and copied for each
+// installation: creating a database takes far longer than copying one.
+QString templateDatabase()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.path() + QStringLiteral("/TEMPLATE.FDB");
+        createAccountingDatabase(file, QStringLiteral("ZRDKEBO8"), QStringLiteral("mxwq"));
+        return file;
+    }();
+    return path;
+}
+
+} // namespace
+
 TestInstallation::TestInstallation(const QString &year)
     : m_year(year), m_connectionName(QUuid::createUuid().toString())
 {
@@ -19,7 +36,9 @@ TestInstallation::TestInstallation(const QString &year)
         ini.write(QStringLiteral("[KEBO]\r\nAno=%1\r\nCaminho_Base_Dados=%2\r\n").arg(year, folder()).toUtf8());
         ini.close();
     }
-    createAccountingDatabase(databasePath(), QStringLiteral("ZRDKEBO8"), QStringLiteral("mxwq"));
+    if (!QFile::copy(templateDatabase(), databasePath()))
+        qFatal("could not copy the template database");
+    QFile(databasePath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TestInstallation::~TestInstallation()
