@@ -138,6 +138,35 @@ private slots:
         QCOMPARE(query.value(0).toString(), expected);
         QVERIFY(!query.next());
     }
+
+    // Remaining payables at the closing date: the reversal lowers the amount
+    // committed, and what is liquidated or paid after that date still counts
+    // as unprocessed or processed.
+    void remainingPayablesAtClosingDate()
+    {
+        m_installation->exec(QStringLiteral(
+            "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, CATEC) "
+            "VALUES (900, 77, 1, 1, '10.02.2024', 1000, '3.3.90.39.00')"));
+        m_installation->exec(QStringLiteral(
+            "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, VADEM) "
+            "VALUES (901, 900, 78, 1, 1, '20.02.2024', -100)"));
+        m_installation->exec(QStringLiteral("INSERT INTO DESLIQ VALUES (900, 1, '01.03.2024', 400)"));
+        m_installation->exec(QStringLiteral("INSERT INTO DESLIQ VALUES (900, 2, '15.03.2024', 200)"));
+        m_installation->exec(QStringLiteral("INSERT INTO DESLIQ VALUES (900, 3, '10.01.2025', 50)"));
+        m_installation->exec(QStringLiteral("INSERT INTO DESSUB VALUES (900, 1, '05.03.2024', 250, 1)"));
+        m_installation->exec(QStringLiteral("INSERT INTO DESSUB VALUES (900, 2, '05.01.2025', 200, 2)"));
+
+        QSqlQuery query(m_installation->database());
+        QVERIFY2(query.exec(QStringLiteral(
+                     "SELECT NEMPG, GRUPO, PROCESSADO, NPROCESSADO FROM CALCULA_APAGAR('31.12.2024')")),
+                 qPrintable(query.lastError().text()));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 77);
+        QCOMPARE(query.value(1).toString(), QStringLiteral("3.3.90"));
+        QCOMPARE(query.value(2).toDouble(), 350.0);
+        QCOMPARE(query.value(3).toDouble(), 300.0);
+        QVERIFY(!query.next());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSchema)
