@@ -881,7 +881,7 @@ CREATE TABLE PT_MOVBEM (
   VALOR_MOV NUMERIC(15,2) NOT NULL
 );
 CREATE INDEX PT_MOVBEM_BEM ON PT_MOVBEM (CODIGO_PAT_MOV, DATA_MOV);
-CREATE INDEX PT_MOVBEM_CONTA ON PT_MOVBEM (BALCO_MOV);
+CREATE INDEX PT_MOVBEM_CONTA ON PT_MOVBEM (BALCO_MOV, DATA_MOV);
 CREATE INDEX PT_MOVBEM_DATA ON PT_MOVBEM (DATA_MOV);
 
 /* ------------------------------------------------------------------ */
@@ -890,14 +890,16 @@ CREATE INDEX PT_MOVBEM_DATA ON PT_MOVBEM (DATA_MOV);
 
 SET TERM ^ ;
 
-/* Revenue collected per revenue sheet in a period (refunds negative). */
+/* Budgetary revenue collected per revenue sheet in a period (refunds
+   negative); extra-budgetary entries such as retentions are left out. */
 CREATE PROCEDURE RECEITA_NIVEL (DTINI DATE, DTFIM DATE)
 RETURNS (FICHA INTEGER, MES NUMERIC(15,2))
 AS
 BEGIN
   FOR SELECT R.FICHA, SUM(R.VAREC)
       FROM RECEIT R
-      WHERE R.DTLAN BETWEEN :DTINI AND :DTFIM AND R.FICHA IS NOT NULL
+      INNER JOIN RECDIS D ON D.FICHA = R.FICHA
+      WHERE R.DTLAN BETWEEN :DTINI AND :DTFIM AND D.EXTRA = 'N'
       GROUP BY R.FICHA
       INTO :FICHA, :MES
   DO
