@@ -1,0 +1,312 @@
+#include "generation/file_step.h"
+#include "generation/remittance_run.h"
+#include "generation/run_context.h"
+#include "generation/step_row.h"
+#include "relationships/data_packet.h"
+#include "shell/database_session.h"
+#include "shell/ini_file.h"
+#include "shell/installation.h"
+#include "shell/sigfis_error.h"
+#include "step_harness.h"
+#include "test_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// A step over the entities table: one record per entity, with the entity's
+// name as text and a check that logs entities without a court unit.
+class EntityStep : public FileStep
+{
+public:
+    EntityStep(QString fileName, QString sql = QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA "
+                                                              "WHERE EMPRESA >= :EMPRESA ORDER BY EMPRESA"))
+        : FileStep(std::move(fileName), QStringLiteral("1. TESTE")), m_sql(std::move(sql))
+    {
+    }
+    QString sql(const RunContext &) const override { return m_sql; }
+    const RecordLayout &layout() const override
+    {
+        static const RecordLayout layout{
+            {1, 1, 3, FieldFormat::NumeroDireita, column(QStringLiteral("EMPRESA"))},
+            {2, 4, 12, FieldFormat::Texto, column(QStringLiteral("NOME"))},
+        };
+        return layout;
+    }
+    void validate(const StepRow &row, StepReport &report) const override
+    {
+        if (row.text(QStringLiteral("CODAUDESP")).isEmpty())
+            report.logError(7, QStringLiteral("ENTIDADE"), QStringLiteral("RELACIONE A ENTIDADE"),
+                            QStringLiteral("SEM UNIDADE GESTORA"), row.text(QStringLiteral("EMPRESA")));
+    }
+
+private:
+    QString m_sql;
+};
+
+class StoppingObserver : public RunObserver
+{
+public:
+    explicit StoppingObserver(int stopAfter) : m_stopAfter(stopAfter) {}
+    void fileFinished(int index, const StatusEntry &, const QList<ErrorLogRow> &) override { m_finished = index + 1; }
+    bool stopRequested() override { return m_finished >= m_stopAfter; }
+
+private:
+    int m_stopAfter;
+    int m_finished = 0;
+};
+
+std::vector<std::unique_ptr<FileStep>> steps(std::initializer_list<FileStep *> list)
+{
+    std::vector<std::unique_ptr<FileStep>> result;
+    for (FileStep *step : list)
+        result.emplace_back(step);
+    return result;
+}
+
+} // namespace
+
+class TestRemittanceRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TestInstallation>();
+        m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'Prefeitura São José', 101)"));
+        m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (2, 'Câmara Municipal', NULL)"));
+        m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (3, 'câmara', NULL)"));
+        m_harness = std::make_unique<StepHarness>(*m_db);
+        m_session = std::make_unique<DatabaseSession>(Installation(m_db->folder()), QStringLiteral("run"));
+    }
+    void cleanup()
+    {
+        m_session.reset();
+        m_harness.reset();
+        m_db.reset();
+    }
+
+    void inputChecks_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("field");
+        QTest::newRow("month") << "periodo" << "" << "Escolha o Mês de Referência!" << int(InputField::Mes);
+        QTest::newRow("name") << "nome" << "" << "O Campo Nome do Responsável não pode Ficar em Branco!"
+                              << int(InputField::Nome);
+        QTest::newRow("cpf") << "cpf" << "" << "Informe o CPF do Secretário Municipal Responsável!"
+                             << int(InputField::Cpf);
+        QTest::newRow("folder") << "caminho" << "/nonexistent/deeper/saida" << "Caminho Inválido!"
+                                << int(InputField::Caminho);
+        QTest::newRow("no folder") << "caminho" << "" << "Caminho Inválido!" << int(InputField::Caminho);
+        QTest::newRow("entity") << "entidade" << "" << "Escolha uma Entidade Contábil!" << int(InputField::Entidade);
+        QTest::newRow("injection") << "entidade" << "1) OR (1=1"
+                                   << "O Código da Entidade Contábil deve ser um Número Inteiro!"
+                                   << int(InputField::Entidade);
+        QTest::newRow("unit") << "unidade" << "" << RemittanceRun::unitRelationshipWarning() << int(InputField::Unidade);
+    }
+    void inputChecks()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        QFETCH(int, field);
+        RunInputs inputs = m_harness->inputs;
+        QMap<QString, QString *> controls{{"periodo", &inputs.periodo}, {"nome", &inputs.nome},
+                                          {"cpf", &inputs.cpf},         {"caminho", &inputs.caminho},
+                                          {"entidade", &inputs.entidade}, {"unidade", &inputs.unidade}};
+        *controls[control] = value;
+        const auto problem = run({}).checkInputs(inputs);
+        QVERIFY(problem);
+        QCOMPARE(problem->message, message);
+        QCOMPARE(int(problem->field), field);
+        QCOMPARE(problem->warning, control == QLatin1String("unidade"));
+    }
+
+    void missingCourtTable_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sources") << "FONTE_RECURSO_RJ.XML" << "FONTE DE RECURSO";
+        QTest::newRow("expenditure") << "ESP_DESPESA_RJ.XML" << "ESPECIFICAÇÃO DA DESPESA";
+        QTest::newRow("revenue") << "ESP_RECEITA_RJ.XML" << "ESPECIFICAÇÃO DA RECEITA";
+        QTest::newRow("chart") << "PLANO_CONTAS_RJ.XML" << "ELENCO DE CONTA CONTÁBIL";
+    }
+    void missingCourtTable()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QVERIFY(QFile::remove(m_db->folder() + QStringLiteral("TABDEF/") + file));
+        RunInputs inputs = m_harness->inputs;
+        const auto problem = run({}).checkInputs(inputs);
+        QVERIFY(problem);
+        QCOMPARE(problem->message, QStringLiteral("Não Foi Localizado o Arquivo de Parâmetros \"%1\"!\n"
+                                                  "Faça uma Atualização do Módulo \"Definições de Tabelas\", "
+                                                  "antes de Continuar!")
+                                       .arg(name));
+        QCOMPARE(problem->field, InputField::Nenhum);
+    }
+
+    // The folder is created (one level) and always ends with a separator, so
+    // files land inside it.
+    void outputFolderIsCreatedAndCompleted()
+    {
+        RunInputs inputs = m_harness->inputs;
+        inputs.caminho = m_db->folder() + QStringLiteral("remessa");
+        QVERIFY(!run({}).checkInputs(inputs));
+        QCOMPARE(inputs.caminho, m_db->folder() + QStringLiteral("remessa/"));
+        QVERIFY(QDir(inputs.caminho).exists());
+    }
+
+    void writesFilesThroughTheFrame()
+    {
+        QFile stale(m_harness->outputFolder() + QStringLiteral("Vazio.txt"));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("left by an earlier run");
+        stale.close();
+
+        RemittanceRun remittance = run(steps({new EntityStep(QStringLiteral("Entidades.txt")),
+                                              new EntityStep(QStringLiteral("Vazio.txt"),
+                                                             QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA WHERE EMPRESA > 10 + :EMPRESA"))}));
+        RunInputs inputs = m_harness->inputs;
+        QVERIFY(!remittance.checkInputs(inputs));
+        RunObserver observer;
+        QCOMPARE(remittance.run(inputs, observer), RunOutcome::ConcluidaComErros);
+
+        QCOMPARE(m_harness->bytes(QStringLiteral("Entidades.txt")),
+                 QByteArray("  1Prefeitura S\r\n  2C\xe2mara Munic\r\n  3c\xe2mara      \r\n"));
+        QVERIFY(!m_harness->exists(QStringLiteral("Vazio.txt")));
+        QCOMPARE(QDir(m_harness->outputFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Entidades.txt")});
+
+        const QList<StatusEntry> &status = remittance.statusList().entries();
+        QCOMPARE(status.size(), 2);
+        QCOMPARE(status[0].code, QStringLiteral("0"));
+        QCOMPARE(status[0].lines, QStringLiteral("3"));
+        QCOMPARE(status[0].size, QStringLiteral("0,05 Kb"));
+        QCOMPARE(status[0].path, m_harness->outputFolder() + QStringLiteral("Entidades.txt"));
+        QCOMPARE(status[1].code, QStringLiteral("3"));
+
+        // Entities 2 and 3 have no court unit.
+        QCOMPARE(remittance.errorLog().rows().size(), 2);
+        const DataPacket log = DataPacket::load(m_db->folder() + QStringLiteral("LOG_ERROS.XML"));
+        QCOMPARE(log.rows.size(), 2);
+        QCOMPARE(log.rows[0], (QVariantList{qint64(7), QStringLiteral("E"), QStringLiteral("ENTIDADE"),
+                                            QStringLiteral("2"), QStringLiteral("SEM UNIDADE GESTORA"),
+                                            QStringLiteral("RELACIONE A ENTIDADE")}));
+
+        const IniFile parametros(m_db->folder() + QStringLiteral("ARQ2024/TCERJPARAM.INI"));
+        QCOMPARE(parametros.readString(QStringLiteral("PCERJ"), QStringLiteral("PERIODO")), QStringLiteral("03 - Março"));
+        QCOMPARE(parametros.readString(QStringLiteral("PCERJ"), QStringLiteral("CAMINHO")), m_harness->outputFolder());
+        QCOMPARE(parametros.readString(QStringLiteral("PCERJ"), QStringLiteral("NOME_ENT")),
+                 QStringLiteral("Prefeitura Municipal"));
+    }
+
+    void stopEndsTheRunBetweenFiles()
+    {
+        RemittanceRun remittance = run(steps({new EntityStep(QStringLiteral("A.txt")),
+                                              new EntityStep(QStringLiteral("B.txt"))}));
+        RunInputs inputs = m_harness->inputs;
+        QVERIFY(!remittance.checkInputs(inputs));
+        StoppingObserver stopAfterFirst(1);
+        QCOMPARE(remittance.run(inputs, stopAfterFirst), RunOutcome::Cancelada);
+        QVERIFY(m_harness->exists(QStringLiteral("A.txt")));
+        QVERIFY(!m_harness->exists(QStringLiteral("B.txt")));
+        QCOMPARE(remittance.statusList().entries().size(), 1);
+    }
+
+    // A database error ends the run; the files written stay, the log file
+    // holds the rows logged so far.
+    void databaseErrorEndsTheRun()
+    {
+        RemittanceRun remittance = run(steps({new EntityStep(QStringLiteral("A.txt")),
+                                              new EntityStep(QStringLiteral("B.txt"),
+                                                             QStringLiteral("SELECT NO_SUCH_COLUMN FROM TABEMPRESA"))}));
+        RunInputs inputs = m_harness->inputs;
+        QVERIFY(!remittance.checkInputs(inputs));
+        RunObserver observer;
+        QVERIFY_THROWS_EXCEPTION(SigfisError, remittance.run(inputs, observer));
+        QVERIFY(m_harness->exists(QStringLiteral("A.txt")));
+        QVERIFY(!m_harness->exists(QStringLiteral("B.txt")));
+        QCOMPARE(DataPacket::load(m_db->folder() + QStringLiteral("LOG_ERROS.XML")).rows.size(), 2);
+    }
+
+    void period_data()
+    {
+        QTest::addColumn<QString>("mes");
+        QTest::addColumn<QString>("ano");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::newRow("leap February") << "02" << "2024" << "'01.02.2024'" << "'29.02.2024'";
+        QTest::newRow("February") << "02" << "2023" << "'01.02.2023'" << "'28.02.2023'";
+        QTest::newRow("December") << "12" << "2023" << "'01.12.2023'" << "'31.12.2023'";
+    }
+    void period()
+    {
+        QFETCH(QString, mes);
+        QFETCH(QString, ano);
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        const RemittancePeriod period = RemittancePeriod::of(mes, ano);
+        QCOMPARE(period.sDtIni(), inicio);
+        QCOMPARE(period.sDtFim(), fim);
+        QCOMPARE(period.anoReferencia(), ano);
+    }
+
+    void errorLogKeepsTheFirstReportOfARecord()
+    {
+        ErrorLog log;
+        QVERIFY(log.ESCREVE_ERRO(26, QStringLiteral("EMPENHOS"), QStringLiteral("a"), QStringLiteral("first"), QStringLiteral("abc")));
+        QVERIFY(!log.ESCREVE_ERRO(26, QStringLiteral("empenhos"), QStringLiteral("b"), QStringLiteral("second"), QStringLiteral("ABC")));
+        QVERIFY(log.ESCREVE_ERRO(30, QStringLiteral("FISCAL"), QStringLiteral("c"), QStringLiteral("third"), QStringLiteral("abc")));
+        const QString longId = QString(70, QLatin1Char('9'));
+        QVERIFY(log.ESCREVE_ERRO(1, QStringLiteral("X"), {}, QString(300, QLatin1Char('e')), longId));
+        QVERIFY(!log.ESCREVE_ERRO(1, QStringLiteral("X"), {}, {}, longId));
+        QCOMPARE(log.rows().size(), 3);
+        QCOMPARE(log.rows()[0].erro, QStringLiteral("first"));
+        QCOMPARE(log.rows()[2].id.size(), 60);
+        QCOMPARE(log.rows()[2].erro.size(), 256);
+    }
+
+    void sizeText_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one and a half") << qint64(1536) << "1,5 Kb";
+        QTest::newRow("two") << qint64(2048) << "2 Kb";
+        QTest::newRow("700 bytes") << qint64(700) << "0,68 Kb";
+    }
+    void sizeText()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(::sizeText(bytes), text);
+    }
+
+    // A line feed kept inside a field starts a line of its own.
+    void lineCount()
+    {
+        const QString path = m_db->folder() + QStringLiteral("linhas.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a\r\nb\nc\r\nd\re\r\n");
+        file.close();
+        QCOMPARE(CONTA_LINHAS(path), 3);
+    }
+
+private:
+    RemittanceRun run(std::vector<std::unique_ptr<FileStep>> list)
+    {
+        return RemittanceRun(Installation(m_db->folder()), m_session->database(), QStringLiteral("2024"), std::move(list));
+    }
+
+    std::unique_ptr<TestInstallation> m_db;
+    std::unique_ptr<StepHarness> m_harness;
+    std::unique_ptr<DatabaseSession> m_session;
+};
+
+QTEST_GUILESS_MAIN(TestRemittanceRun)
+#include "tst_remittance_run.moc"
