@@ -77,6 +77,12 @@ QSqlDatabase TestInstallation::database()
     return db;
 }
 
+void TestInstallation::closeDatabase()
+{
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::database(m_connectionName, false).close();
+}
+
 void TestInstallation::exec(const QString &sql, const QVariantList &values)
 {
     QSqlDatabase db = database();

@@ -22,6 +22,10 @@ public:
     // A connection of the test's own to the database (not the program's session).
     QSqlDatabase database();
 
+    // Closes the test connection: the embedded engine gives a database file
+    // to one process at a time, so a program under test can open it.
+    void closeDatabase();
+
     // Runs one statement with bound values on the test connection and
     // commits; fails the test with the driver's message on error.
     void exec(const QString &sql, const QVariantList &values = {});

@@ -1,0 +1,126 @@
+#include "generation/command_line.h"
+#include "shell/ini_file.h"
+#include "step_harness.h"
+#include "test_database.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+// sigfis-gerar as scripts call it: options, output lines and exit codes.
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Outcome
+    {
+        int exitCode;
+        QString out;
+        QString err;
+    };
+
+    static Outcome gerar(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral(SIGFIS_GERAR), arguments);
+        process.waitForFinished(120000);
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    void fillDatabase()
+    {
+        m_db.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'Município', '2024')"));
+        m_db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'Prefeitura', 4321)"));
+        m_db.exec(QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('2', '01', 'Gabinete')"));
+        m_db.exec(QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PODER, CODLO) VALUES (1, 1, '2', '0201')"));
+        m_db.closeDatabase();
+    }
+
+    QStringList fullArguments() const
+    {
+        return {QStringLiteral("--instalacao"), m_db.folder(), QStringLiteral("--mes"), QStringLiteral("03"),
+                QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--responsavel"),
+                QStringLiteral("José da Silva"), QStringLiteral("--cpf"), QStringLiteral("11144477735"),
+                QStringLiteral("--inicio-mandato"), QStringLiteral("01/01/2021"), QStringLiteral("--tipo-ato"),
+                QStringLiteral("1 - Lei"), QStringLiteral("--saida"), m_saida};
+    }
+
+    TestInstallation m_db;
+    StepHarness m_harness{m_db};
+    QString m_saida = m_db.folder() + QStringLiteral("remessa");
+
+private slots:
+    void initTestCase() { fillDatabase(); }
+
+    void help()
+    {
+        const Outcome outcome = gerar({QStringLiteral("--help")});
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY(outcome.out.contains(QStringLiteral("--inicio-mandato")));
+        QVERIFY(outcome.out.contains(QStringLiteral("Código de saída")));
+    }
+
+    void generatesAndPrintsOneLinePerFile()
+    {
+        const Outcome outcome = gerar(fullArguments());
+        QCOMPARE(outcome.exitCode, 0);
+        const QStringList lines = outcome.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines.contains(QStringLiteral("1\tOrgao.txt\t1\t0,09 Kb")));
+        QVERIFY(lines.contains(QStringLiteral("3\tProgramappa.txt\t0\t0 Kb")));
+        // The unit came from the entity's court code.
+        QFile orgao(m_saida + QStringLiteral("/Orgao.txt"));
+        QVERIFY(orgao.open(QIODevice::ReadOnly));
+        QCOMPARE(orgao.readAll().mid(4, 4), QByteArray("4321"));
+        QVERIFY(QFile::exists(m_db.folder() + QStringLiteral("LOG_ERROS.XML")));
+    }
+
+    // What is not given comes from the last run's inputs.
+    void remembersTheLastInputs()
+    {
+        QVERIFY(gerar(fullArguments()).exitCode == 0);
+        QDir(m_saida).removeRecursively();
+        const Outcome outcome = gerar({QStringLiteral("--instalacao"), m_db.folder()});
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY(QFile::exists(m_saida + QStringLiteral("/Orgao.txt")));
+    }
+
+    void rejectsInputs_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("injection") << QStringList{QStringLiteral("--entidade"), QStringLiteral("1) OR (1=1")}
+                                   << QStringLiteral("O Código da Entidade Contábil deve ser um Número Inteiro!");
+        QTest::newRow("month") << QStringList{QStringLiteral("--mes"), QStringLiteral("13")}
+                               << QStringLiteral("Mês de referência inválido: 13 (use de 01 a 12).");
+        QTest::newRow("name") << QStringList{QStringLiteral("--responsavel"), QString()}
+                              << QStringLiteral("O Campo Nome do Responsável não pode Ficar em Branco!");
+    }
+    void rejectsInputs()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(QString, message);
+        QDir(m_saida).removeRecursively();
+        QStringList arguments = fullArguments();
+        arguments += change; // the last value of an option wins
+        const Outcome outcome = gerar(arguments);
+        QCOMPARE(outcome.exitCode, 2);
+        QCOMPARE(outcome.err.trimmed(), message);
+        QVERIFY(outcome.out.isEmpty());
+        QVERIFY(QDir(m_saida).isEmpty());
+    }
+
+    void missingDatabaseFails()
+    {
+        TestInstallation other;
+        IniFile(other.keboIniPath()).writeString(QStringLiteral("KEBO"), QStringLiteral("Ano"), QStringLiteral("2019"));
+        const Outcome outcome = gerar({QStringLiteral("--instalacao"), other.folder()});
+        QCOMPARE(outcome.exitCode, 3);
+        QCOMPARE(outcome.err.trimmed(),
+                 QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
