@@ -2,6 +2,7 @@
 
 #include "generation/file_step.h"
 #include "sigfis_files/budget_structure_files.h"
+#include "sigfis_files/procurement_files.h"
 
 #include <functional>
 
@@ -38,8 +39,8 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("ContaCont.txt"), QStringLiteral("15. CONTA CONTÁBIL"), {}},
         {QStringLiteral("Contrato.txt"), QStringLiteral("16. CONTRATOS"), {}},
         {QStringLiteral("Convenio.txt"), QStringLiteral("18. CONVENIOS"), {}},
-        {QStringLiteral("ConvLict.txt"), QStringLiteral("19. CONVIDADOS LICITAÇÃO"), {}},
-        {QStringLiteral("Cotacao.txt"), QStringLiteral("20. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO"), {}},
+        {QStringLiteral("ConvLict.txt"), QStringLiteral("19. CONVIDADOS LICITAÇÃO"), make<ConvLictStep>()},
+        {QStringLiteral("Cotacao.txt"), QStringLiteral("20. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO"), make<CotacaoStep>()},
         {QStringLiteral("Diaria.txt"), QStringLiteral("21. DIARIA"), {}},
         {QStringLiteral("Dotacao.txt"), QStringLiteral("25. DOTAÇÃO ORÇAMENTÁRIA"), {}},
         {QStringLiteral("Empenho.txt"), QStringLiteral("26. EMPENHOS"), {}},
@@ -49,7 +50,7 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("Fiscal.txt"), QStringLiteral("30. FISCAL DE OBRA"), {}},
         {QStringLiteral("FolhaPgt.txt"), QStringLiteral("31. FOLHA DE PAGAMENTO"), {}},
         {QStringLiteral("Fonte.txt"), QStringLiteral("32. FONTE DE RECURSO"), {}},
-        {QStringLiteral("ItemLic.txt"), QStringLiteral("33. ITENS LICITAÇÃO"), {}},
+        {QStringLiteral("ItemLic.txt"), QStringLiteral("33. ITENS LICITAÇÃO"), make<ItemLicStep>()},
         {QStringLiteral("LiqEmp.txt"), QStringLiteral("34. LIQUIDAÇÃO DESPESA"), {}},
         {QStringLiteral("MovConta.txt"), QStringLiteral("35. MOVIMENTO CONTABIL MENSAL"), {}},
         {QStringLiteral("NotaFiscal.txt"), QStringLiteral("37. NOTA FISCAL"), {}},
@@ -60,14 +61,14 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("Orgao.txt"), QStringLiteral("42. ORGÃO"), make<OrgaoStep>()},
         {QStringLiteral("PagEmp.txt"), QStringLiteral("43. PAGAMENTO DE EMPENHOS"), {}},
         {QStringLiteral("PartConv.txt"), QStringLiteral("44. PARTICIPANTES DE CONVENIO"), {}},
-        {QStringLiteral("PartLic.txt"), QStringLiteral("45. PARTICIPANTES DE LICITAÇÃO"), {}},
+        {QStringLiteral("PartLic.txt"), QStringLiteral("45. PARTICIPANTES DE LICITAÇÃO"), make<PartLicStep>()},
         {QStringLiteral("PrevRec.txt"), QStringLiteral("47. PREVISÃO DE RECEITA"), {}},
         {QStringLiteral("Processo.txt"), QStringLiteral("48. PROCESSO PAGAMENTO"), {}},
-        {QStringLiteral("Licitaca.txt"), QStringLiteral("49. PRCESSO LICITARIO"), {}},
+        {QStringLiteral("Licitaca.txt"), QStringLiteral("49. PRCESSO LICITARIO"), make<LicitacaStep>()},
         {QStringLiteral("Programappa.txt"), QStringLiteral("50. PROGRAMAS PPA"), make<ProgramappaStep>()},
         {QStringLiteral("Programa.txt"), QStringLiteral("51. PROGRAMA"), make<ProgramaStep>()},
         {QStringLiteral("ProjAtv.txt"), QStringLiteral("53. PROJETO ATIVIDADE"), make<ProjAtvStep>()},
-        {QStringLiteral("PubLic.txt"), QStringLiteral("55. PUBLICIDADE LICITAÇÃO"), {}},
+        {QStringLiteral("PubLic.txt"), QStringLiteral("55. PUBLICIDADE LICITAÇÃO"), make<PubLicStep>()},
         {QStringLiteral("RecLanc.txt"), QStringLiteral("56. RECEITA ARRECADADA"), {}},
         {QStringLiteral("Regulariza.txt"), QStringLiteral("58. REGULARIZAÇÃO"), {}},
         {QStringLiteral("Retencao.txt"), QStringLiteral("61. RETENÇÃO EMPENHO"), {}},
