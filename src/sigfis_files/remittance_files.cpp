@@ -3,6 +3,7 @@
 #include "generation/file_step.h"
 #include "sigfis_files/budget_structure_files.h"
 #include "sigfis_files/procurement_files.h"
+#include "sigfis_files/works_files.h"
 
 #include <functional>
 
@@ -47,17 +48,17 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("EspDesp.txt"), QStringLiteral("27. ESPECIFICAÇÃO DESPESA"), {}},
         {QStringLiteral("EspRec.txt"), QStringLiteral("28. ESPECIFICAÇÕES RECEITA"), {}},
         {QStringLiteral("EstorEmp.txt"), QStringLiteral("19. ESTORNO DE EMPENHOS"), {}},
-        {QStringLiteral("Fiscal.txt"), QStringLiteral("30. FISCAL DE OBRA"), {}},
+        {QStringLiteral("Fiscal.txt"), QStringLiteral("30. FISCAL DE OBRA"), make<FiscalStep>()},
         {QStringLiteral("FolhaPgt.txt"), QStringLiteral("31. FOLHA DE PAGAMENTO"), {}},
         {QStringLiteral("Fonte.txt"), QStringLiteral("32. FONTE DE RECURSO"), {}},
         {QStringLiteral("ItemLic.txt"), QStringLiteral("33. ITENS LICITAÇÃO"), make<ItemLicStep>()},
         {QStringLiteral("LiqEmp.txt"), QStringLiteral("34. LIQUIDAÇÃO DESPESA"), {}},
         {QStringLiteral("MovConta.txt"), QStringLiteral("35. MOVIMENTO CONTABIL MENSAL"), {}},
         {QStringLiteral("NotaFiscal.txt"), QStringLiteral("37. NOTA FISCAL"), {}},
-        {QStringLiteral("Obra.txt"), QStringLiteral("38. OBRAS"), {}},
-        {QStringLiteral("ObraContrato.txt"), QStringLiteral("39. OBRA CONTRATO"), {}},
-        {QStringLiteral("ObraFis.txt"), QStringLiteral("40. OBRA FISCAL"), {}},
-        {QStringLiteral("ObraMed.txt"), QStringLiteral("41. OBRA MEDIÇÃO"), {}},
+        {QStringLiteral("Obra.txt"), QStringLiteral("38. OBRAS"), make<ObraStep>()},
+        {QStringLiteral("ObraContrato.txt"), QStringLiteral("39. OBRA CONTRATO"), make<ObraContratoStep>()},
+        {QStringLiteral("ObraFis.txt"), QStringLiteral("40. OBRA FISCAL"), make<ObraFisStep>()},
+        {QStringLiteral("ObraMed.txt"), QStringLiteral("41. OBRA MEDIÇÃO"), make<ObraMedStep>()},
         {QStringLiteral("Orgao.txt"), QStringLiteral("42. ORGÃO"), make<OrgaoStep>()},
         {QStringLiteral("PagEmp.txt"), QStringLiteral("43. PAGAMENTO DE EMPENHOS"), {}},
         {QStringLiteral("PartConv.txt"), QStringLiteral("44. PARTICIPANTES DE CONVENIO"), {}},
