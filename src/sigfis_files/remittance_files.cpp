@@ -2,6 +2,7 @@
 
 #include "generation/file_step.h"
 #include "sigfis_files/budget_structure_files.h"
+#include "sigfis_files/contract_files.h"
 #include "sigfis_files/procurement_files.h"
 #include "sigfis_files/works_files.h"
 
@@ -31,15 +32,15 @@ struct RunTableEntry
 const std::vector<RunTableEntry> &runTable()
 {
     static const std::vector<RunTableEntry> table = {
-        {QStringLiteral("AdCont.txt"), QStringLiteral("1. ADITIVO DE CONTRATO"), {}},
-        {QStringLiteral("AdConv.txt"), QStringLiteral("2. ADITIVO DE CONVENIO"), {}},
+        {QStringLiteral("AdCont.txt"), QStringLiteral("1. ADITIVO DE CONTRATO"), make<AdContStep>()},
+        {QStringLiteral("AdConv.txt"), QStringLiteral("2. ADITIVO DE CONVENIO"), make<AdConvStep>()},
         {QStringLiteral("AltOrc.txt"), QStringLiteral("3. ALTERAÇÃO ORÇAMENTARIA"), {}},
         {QStringLiteral("APrevRec.txt"), QStringLiteral("5. ATUALIZAÇÃO PREVISTA RECEITA"), {}},
         {QStringLiteral("Bilhete.txt"), QStringLiteral("7. BILHETE PASSAGEM"), {}},
         {QStringLiteral("Concilia.txt"), QStringLiteral("13. CONCILIAÇÃO"), {}},
         {QStringLiteral("ContaCont.txt"), QStringLiteral("15. CONTA CONTÁBIL"), {}},
-        {QStringLiteral("Contrato.txt"), QStringLiteral("16. CONTRATOS"), {}},
-        {QStringLiteral("Convenio.txt"), QStringLiteral("18. CONVENIOS"), {}},
+        {QStringLiteral("Contrato.txt"), QStringLiteral("16. CONTRATOS"), make<ContratoStep>()},
+        {QStringLiteral("Convenio.txt"), QStringLiteral("18. CONVENIOS"), make<ConvenioStep>()},
         {QStringLiteral("ConvLict.txt"), QStringLiteral("19. CONVIDADOS LICITAÇÃO"), make<ConvLictStep>()},
         {QStringLiteral("Cotacao.txt"), QStringLiteral("20. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO"), make<CotacaoStep>()},
         {QStringLiteral("Diaria.txt"), QStringLiteral("21. DIARIA"), {}},
@@ -61,7 +62,7 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("ObraMed.txt"), QStringLiteral("41. OBRA MEDIÇÃO"), make<ObraMedStep>()},
         {QStringLiteral("Orgao.txt"), QStringLiteral("42. ORGÃO"), make<OrgaoStep>()},
         {QStringLiteral("PagEmp.txt"), QStringLiteral("43. PAGAMENTO DE EMPENHOS"), {}},
-        {QStringLiteral("PartConv.txt"), QStringLiteral("44. PARTICIPANTES DE CONVENIO"), {}},
+        {QStringLiteral("PartConv.txt"), QStringLiteral("44. PARTICIPANTES DE CONVENIO"), make<PartConvStep>()},
         {QStringLiteral("PartLic.txt"), QStringLiteral("45. PARTICIPANTES DE LICITAÇÃO"), make<PartLicStep>()},
         {QStringLiteral("PrevRec.txt"), QStringLiteral("47. PREVISÃO DE RECEITA"), {}},
         {QStringLiteral("Processo.txt"), QStringLiteral("48. PROCESSO PAGAMENTO"), {}},
