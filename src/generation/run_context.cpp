@@ -1,12 +1,14 @@
 #include "generation/run_context.h"
 
 #include "generation/error_log.h"
+#include "generation/step_row.h"
 #include "relationships/court_table.h"
 #include "shell/installation.h"
 #include "shell/sigfis_error.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -68,6 +70,29 @@ bool RunContext::exists(const QString &sql, const QString &value) const
         found = m_valueSets.insert(sql, values);
     }
     return found->contains(comparableText(value));
+}
+
+QVariant RunContext::lookup(const QString &sql, const QStringList &key) const
+{
+    auto found = m_lookups.find(sql);
+    if (found == m_lookups.end()) {
+        QHash<QStringList, QVariant> values;
+        QSqlQuery query = runQuery(m_database, sql);
+        const int keyColumns = query.record().count() - 1;
+        while (query.next()) {
+            QStringList rowKey;
+            for (int i = 0; i < keyColumns && !query.isNull(i); ++i)
+                rowKey.append(comparableText(StepRow::text(query.value(i))));
+            // A null never equals a value; the first row wins, as the lookup read the first.
+            if (rowKey.size() == keyColumns && !values.contains(rowKey))
+                values.insert(rowKey, query.value(keyColumns));
+        }
+        found = m_lookups.insert(sql, values);
+    }
+    QStringList comparableKey;
+    for (const QString &part : key)
+        comparableKey.append(comparableText(part));
+    return found->value(comparableKey);
 }
 
 const CourtTable &RunContext::courtTable(const QString &fileName) const

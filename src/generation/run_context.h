@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <map>
 #include <memory>
@@ -43,6 +45,12 @@ public:
     // "WHERE column = 'value'" would find it. The query runs once per run.
     bool exists(const QString &sql, const QString &value) const;
 
+    // The last column of the first row whose other columns equal the key, as
+    // "WHERE column1 = 'key1' AND column2 = 'key2'" would find it; the key
+    // holds the texts of StepRow::text (dates dd/mm/yyyy). Null when no row
+    // matches. The query runs once per run.
+    QVariant lookup(const QString &sql, const QStringList &key) const;
+
     // A court table of the parameter-table folder, loaded once per run.
     const CourtTable &courtTable(const QString &fileName) const;
 
@@ -57,6 +65,7 @@ private:
 
     mutable std::optional<QHash<QString, QString>> m_fontes;
     mutable QHash<QString, QSet<QString>> m_valueSets;
+    mutable QHash<QString, QHash<QStringList, QVariant>> m_lookups;
     mutable std::map<QString, std::unique_ptr<CourtTable>> m_courtTables;
 };
 

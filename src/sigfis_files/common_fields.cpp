@@ -15,6 +15,16 @@ FieldSource anoReferencia()
     return [](const StepRow &row) { return QVariant(row.run().anoReferencia()); };
 }
 
+FieldSource competenciaReferencia()
+{
+    return [](const StepRow &row) { return QVariant(row.run().period().fim.toString(QStringLiteral("yyyyMM"))); };
+}
+
+FieldSource exercicio()
+{
+    return [](const StepRow &row) { return QVariant(row.run().mexer()); };
+}
+
 FieldSource unidadeOrcamentaria(const QString &column)
 {
     return [column](const StepRow &row) { return QVariant(row.text(column).left(4)); };

@@ -10,6 +10,10 @@
 FieldSource unidadeGestora();
 // The four-digit year of the remittance period.
 FieldSource anoReferencia();
+// Competence yyyymm of the remittance period.
+FieldSource competenciaReferencia();
+// The exercise year of the accounting database (CADCLI.MEXER).
+FieldSource exercicio();
 // The budget unit: the first four characters of the column (CODLO).
 FieldSource unidadeOrcamentaria(const QString &column = QStringLiteral("CODLO"));
 // Competence yyyymm: the year column followed by the month column padded to two digits.

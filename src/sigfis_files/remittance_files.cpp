@@ -1,9 +1,11 @@
 #include "sigfis_files/remittance_files.h"
 
 #include "generation/file_step.h"
+#include "sigfis_files/accounting_files.h"
 #include "sigfis_files/budget_structure_files.h"
 #include "sigfis_files/contract_files.h"
 #include "sigfis_files/procurement_files.h"
+#include "sigfis_files/revenue_files.h"
 #include "sigfis_files/works_files.h"
 
 #include <functional>
@@ -37,8 +39,8 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("AltOrc.txt"), QStringLiteral("3. ALTERAÇÃO ORÇAMENTARIA"), {}},
         {QStringLiteral("APrevRec.txt"), QStringLiteral("5. ATUALIZAÇÃO PREVISTA RECEITA"), {}},
         {QStringLiteral("Bilhete.txt"), QStringLiteral("7. BILHETE PASSAGEM"), {}},
-        {QStringLiteral("Concilia.txt"), QStringLiteral("13. CONCILIAÇÃO"), {}},
-        {QStringLiteral("ContaCont.txt"), QStringLiteral("15. CONTA CONTÁBIL"), {}},
+        {QStringLiteral("Concilia.txt"), QStringLiteral("13. CONCILIAÇÃO"), make<ConciliaStep>()},
+        {QStringLiteral("ContaCont.txt"), QStringLiteral("15. CONTA CONTÁBIL"), make<ContaContStep>()},
         {QStringLiteral("Contrato.txt"), QStringLiteral("16. CONTRATOS"), make<ContratoStep>()},
         {QStringLiteral("Convenio.txt"), QStringLiteral("18. CONVENIOS"), make<ConvenioStep>()},
         {QStringLiteral("ConvLict.txt"), QStringLiteral("19. CONVIDADOS LICITAÇÃO"), make<ConvLictStep>()},
@@ -54,7 +56,7 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("Fonte.txt"), QStringLiteral("32. FONTE DE RECURSO"), {}},
         {QStringLiteral("ItemLic.txt"), QStringLiteral("33. ITENS LICITAÇÃO"), make<ItemLicStep>()},
         {QStringLiteral("LiqEmp.txt"), QStringLiteral("34. LIQUIDAÇÃO DESPESA"), {}},
-        {QStringLiteral("MovConta.txt"), QStringLiteral("35. MOVIMENTO CONTABIL MENSAL"), {}},
+        {QStringLiteral("MovConta.txt"), QStringLiteral("35. MOVIMENTO CONTABIL MENSAL"), make<MovContaStep>()},
         {QStringLiteral("NotaFiscal.txt"), QStringLiteral("37. NOTA FISCAL"), {}},
         {QStringLiteral("Obra.txt"), QStringLiteral("38. OBRAS"), make<ObraStep>()},
         {QStringLiteral("ObraContrato.txt"), QStringLiteral("39. OBRA CONTRATO"), make<ObraContratoStep>()},
@@ -71,8 +73,8 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("Programa.txt"), QStringLiteral("51. PROGRAMA"), make<ProgramaStep>()},
         {QStringLiteral("ProjAtv.txt"), QStringLiteral("53. PROJETO ATIVIDADE"), make<ProjAtvStep>()},
         {QStringLiteral("PubLic.txt"), QStringLiteral("55. PUBLICIDADE LICITAÇÃO"), make<PubLicStep>()},
-        {QStringLiteral("RecLanc.txt"), QStringLiteral("56. RECEITA ARRECADADA"), {}},
-        {QStringLiteral("Regulariza.txt"), QStringLiteral("58. REGULARIZAÇÃO"), {}},
+        {QStringLiteral("RecLanc.txt"), QStringLiteral("56. RECEITA ARRECADADA"), make<RecLancStep>()},
+        {QStringLiteral("Regulariza.txt"), QStringLiteral("58. REGULARIZAÇÃO"), make<RegularizaStep>()},
         {QStringLiteral("Retencao.txt"), QStringLiteral("61. RETENÇÃO EMPENHO"), {}},
         {QStringLiteral("UnidOrca.txt"), QStringLiteral("67. UNIDADE ORÇAMENTARIA"), make<UnidOrcaStep>()},
         {QStringLiteral("Restosap.txt"), QStringLiteral("68. RESTOS A PAGAR - PAGAMENTOS / CANCELAMENTOS"), {}},
