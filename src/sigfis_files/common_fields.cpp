@@ -37,6 +37,11 @@ FieldSource soNumeros(const QString &column)
     return [column](const StepRow &row) { return QVariant(SO_NUMEROS(row.text(column))); };
 }
 
+FieldSource semQuebras(const QString &column)
+{
+    return [column](const StepRow &row) { return QVariant(REMOVE_QUEBRAS(row.text(column))); };
+}
+
 FieldSource fonteTce(const QString &column)
 {
     return [column](const StepRow &row) { return QVariant(row.run().DEVOLVE_FONTE(row.text(column))); };

@@ -18,6 +18,8 @@ FieldSource competencia(const QString &ano = QStringLiteral("ANO"), const QStrin
 FieldSource tipoDocumento(const QString &column = QStringLiteral("INSMF"));
 // The digits of a column.
 FieldSource soNumeros(const QString &column);
+// The column's text without line breaks (REMOVE_QUEBRAS).
+FieldSource semQuebras(const QString &column);
 // The court code of the funding source in the column.
 FieldSource fonteTce(const QString &column = QStringLiteral("FONCODIGO"));
 
