@@ -1,6 +1,7 @@
 #include "sigfis_files/remittance_files.h"
 
 #include "generation/file_step.h"
+#include "sigfis_files/budget_files.h"
 #include "sigfis_files/budget_structure_files.h"
 
 #include <functional>
@@ -31,8 +32,8 @@ const std::vector<RunTableEntry> &runTable()
     static const std::vector<RunTableEntry> table = {
         {QStringLiteral("AdCont.txt"), QStringLiteral("1. ADITIVO DE CONTRATO"), {}},
         {QStringLiteral("AdConv.txt"), QStringLiteral("2. ADITIVO DE CONVENIO"), {}},
-        {QStringLiteral("AltOrc.txt"), QStringLiteral("3. ALTERAÇÃO ORÇAMENTARIA"), {}},
-        {QStringLiteral("APrevRec.txt"), QStringLiteral("5. ATUALIZAÇÃO PREVISTA RECEITA"), {}},
+        {QStringLiteral("AltOrc.txt"), QStringLiteral("3. ALTERAÇÃO ORÇAMENTARIA"), make<AltOrcStep>()},
+        {QStringLiteral("APrevRec.txt"), QStringLiteral("5. ATUALIZAÇÃO PREVISTA RECEITA"), make<APrevRecStep>()},
         {QStringLiteral("Bilhete.txt"), QStringLiteral("7. BILHETE PASSAGEM"), {}},
         {QStringLiteral("Concilia.txt"), QStringLiteral("13. CONCILIAÇÃO"), {}},
         {QStringLiteral("ContaCont.txt"), QStringLiteral("15. CONTA CONTÁBIL"), {}},
@@ -41,14 +42,14 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("ConvLict.txt"), QStringLiteral("19. CONVIDADOS LICITAÇÃO"), {}},
         {QStringLiteral("Cotacao.txt"), QStringLiteral("20. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO"), {}},
         {QStringLiteral("Diaria.txt"), QStringLiteral("21. DIARIA"), {}},
-        {QStringLiteral("Dotacao.txt"), QStringLiteral("25. DOTAÇÃO ORÇAMENTÁRIA"), {}},
+        {QStringLiteral("Dotacao.txt"), QStringLiteral("25. DOTAÇÃO ORÇAMENTÁRIA"), make<DotacaoStep>()},
         {QStringLiteral("Empenho.txt"), QStringLiteral("26. EMPENHOS"), {}},
-        {QStringLiteral("EspDesp.txt"), QStringLiteral("27. ESPECIFICAÇÃO DESPESA"), {}},
-        {QStringLiteral("EspRec.txt"), QStringLiteral("28. ESPECIFICAÇÕES RECEITA"), {}},
+        {QStringLiteral("EspDesp.txt"), QStringLiteral("27. ESPECIFICAÇÃO DESPESA"), make<EspDespStep>()},
+        {QStringLiteral("EspRec.txt"), QStringLiteral("28. ESPECIFICAÇÕES RECEITA"), make<EspRecStep>()},
         {QStringLiteral("EstorEmp.txt"), QStringLiteral("19. ESTORNO DE EMPENHOS"), {}},
         {QStringLiteral("Fiscal.txt"), QStringLiteral("30. FISCAL DE OBRA"), {}},
         {QStringLiteral("FolhaPgt.txt"), QStringLiteral("31. FOLHA DE PAGAMENTO"), {}},
-        {QStringLiteral("Fonte.txt"), QStringLiteral("32. FONTE DE RECURSO"), {}},
+        {QStringLiteral("Fonte.txt"), QStringLiteral("32. FONTE DE RECURSO"), make<FonteStep>()},
         {QStringLiteral("ItemLic.txt"), QStringLiteral("33. ITENS LICITAÇÃO"), {}},
         {QStringLiteral("LiqEmp.txt"), QStringLiteral("34. LIQUIDAÇÃO DESPESA"), {}},
         {QStringLiteral("MovConta.txt"), QStringLiteral("35. MOVIMENTO CONTABIL MENSAL"), {}},
@@ -61,7 +62,7 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("PagEmp.txt"), QStringLiteral("43. PAGAMENTO DE EMPENHOS"), {}},
         {QStringLiteral("PartConv.txt"), QStringLiteral("44. PARTICIPANTES DE CONVENIO"), {}},
         {QStringLiteral("PartLic.txt"), QStringLiteral("45. PARTICIPANTES DE LICITAÇÃO"), {}},
-        {QStringLiteral("PrevRec.txt"), QStringLiteral("47. PREVISÃO DE RECEITA"), {}},
+        {QStringLiteral("PrevRec.txt"), QStringLiteral("47. PREVISÃO DE RECEITA"), make<PrevRecStep>()},
         {QStringLiteral("Processo.txt"), QStringLiteral("48. PROCESSO PAGAMENTO"), {}},
         {QStringLiteral("Licitaca.txt"), QStringLiteral("49. PRCESSO LICITARIO"), {}},
         {QStringLiteral("Programappa.txt"), QStringLiteral("50. PROGRAMAS PPA"), make<ProgramappaStep>()},
