@@ -512,6 +512,16 @@ QString formatDouble(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
+// A text value; an empty QString (null or not) is an empty text, not a
+// value that does not fit.
+QString textOf(const QVariant &value)
+{
+    if (!value.canConvert<QString>())
+        return {};
+    const QString text = value.toString();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // The attribute text of `value` for `field`; a null QString when the value
 // does not fit the field.
 QString formatValue(const DataPacketField &field, const QVariant &value)
@@ -526,7 +536,7 @@ QString formatValue(const DataPacketField &field, const QVariant &value)
     switch (field.type) {
     case Type::String:
     case Type::WideString:
-        return value.canConvert<QString>() ? value.toString() : QString();
+        return textOf(value);
     case Type::Float:
     case Type::Bcd:
     case Type::FmtBcd: {
@@ -553,7 +563,7 @@ QString formatValue(const DataPacketField &field, const QVariant &value)
         return value.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     case Type::Blob:
         if (field.isMemo())
-            return value.canConvert<QString>() ? value.toString() : QString();
+            return textOf(value);
         return value.typeId() == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray().toBase64())
                                                        : QString();
     default:

@@ -35,11 +35,6 @@ FieldSource tipoProjetoAtividade()
     };
 }
 
-FieldSource objetivoSemQuebras()
-{
-    return [](const StepRow &row) { return QVariant(REMOVE_QUEBRAS(row.text(QStringLiteral("OBJET")))); };
-}
-
 } // namespace
 
 // The join is on the power alone: every organ of a power with a budget line
@@ -133,7 +128,7 @@ const RecordLayout &ProgramappaStep::layout() const
         {3, 7, 50, F::TextoLimpo, column(QStringLiteral("DISCRI"))},
         {4, 57, 4, F::NumeroDireita, unidadeGestora()},
         {5, 61, 4, F::Brancos, noValue()},
-        {6, 65, 120, F::TextoLimpo, objetivoSemQuebras()},
+        {6, 65, 120, F::TextoLimpo, semQuebras(QStringLiteral("OBJET"))},
         {7, 185, 16, F::Valor, column(QStringLiteral("VALOR"))},
         {8, 201, 4, F::NumeroDireita, column(QStringLiteral("ANO"))},
         {9, 205, 4, F::NumeroDireita, column(QStringLiteral("ANO_FINAL"))},

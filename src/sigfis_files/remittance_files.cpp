@@ -2,6 +2,7 @@
 
 #include "generation/file_step.h"
 #include "sigfis_files/accounting_files.h"
+#include "sigfis_files/budget_files.h"
 #include "sigfis_files/budget_structure_files.h"
 #include "sigfis_files/contract_files.h"
 #include "sigfis_files/procurement_files.h"
@@ -36,8 +37,8 @@ const std::vector<RunTableEntry> &runTable()
     static const std::vector<RunTableEntry> table = {
         {QStringLiteral("AdCont.txt"), QStringLiteral("1. ADITIVO DE CONTRATO"), make<AdContStep>()},
         {QStringLiteral("AdConv.txt"), QStringLiteral("2. ADITIVO DE CONVENIO"), make<AdConvStep>()},
-        {QStringLiteral("AltOrc.txt"), QStringLiteral("3. ALTERAÇÃO ORÇAMENTARIA"), {}},
-        {QStringLiteral("APrevRec.txt"), QStringLiteral("5. ATUALIZAÇÃO PREVISTA RECEITA"), {}},
+        {QStringLiteral("AltOrc.txt"), QStringLiteral("3. ALTERAÇÃO ORÇAMENTARIA"), make<AltOrcStep>()},
+        {QStringLiteral("APrevRec.txt"), QStringLiteral("5. ATUALIZAÇÃO PREVISTA RECEITA"), make<APrevRecStep>()},
         {QStringLiteral("Bilhete.txt"), QStringLiteral("7. BILHETE PASSAGEM"), {}},
         {QStringLiteral("Concilia.txt"), QStringLiteral("13. CONCILIAÇÃO"), make<ConciliaStep>()},
         {QStringLiteral("ContaCont.txt"), QStringLiteral("15. CONTA CONTÁBIL"), make<ContaContStep>()},
@@ -46,14 +47,14 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("ConvLict.txt"), QStringLiteral("19. CONVIDADOS LICITAÇÃO"), make<ConvLictStep>()},
         {QStringLiteral("Cotacao.txt"), QStringLiteral("20. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO"), make<CotacaoStep>()},
         {QStringLiteral("Diaria.txt"), QStringLiteral("21. DIARIA"), {}},
-        {QStringLiteral("Dotacao.txt"), QStringLiteral("25. DOTAÇÃO ORÇAMENTÁRIA"), {}},
+        {QStringLiteral("Dotacao.txt"), QStringLiteral("25. DOTAÇÃO ORÇAMENTÁRIA"), make<DotacaoStep>()},
         {QStringLiteral("Empenho.txt"), QStringLiteral("26. EMPENHOS"), {}},
-        {QStringLiteral("EspDesp.txt"), QStringLiteral("27. ESPECIFICAÇÃO DESPESA"), {}},
-        {QStringLiteral("EspRec.txt"), QStringLiteral("28. ESPECIFICAÇÕES RECEITA"), {}},
+        {QStringLiteral("EspDesp.txt"), QStringLiteral("27. ESPECIFICAÇÃO DESPESA"), make<EspDespStep>()},
+        {QStringLiteral("EspRec.txt"), QStringLiteral("28. ESPECIFICAÇÕES RECEITA"), make<EspRecStep>()},
         {QStringLiteral("EstorEmp.txt"), QStringLiteral("19. ESTORNO DE EMPENHOS"), {}},
         {QStringLiteral("Fiscal.txt"), QStringLiteral("30. FISCAL DE OBRA"), make<FiscalStep>()},
         {QStringLiteral("FolhaPgt.txt"), QStringLiteral("31. FOLHA DE PAGAMENTO"), {}},
-        {QStringLiteral("Fonte.txt"), QStringLiteral("32. FONTE DE RECURSO"), {}},
+        {QStringLiteral("Fonte.txt"), QStringLiteral("32. FONTE DE RECURSO"), make<FonteStep>()},
         {QStringLiteral("ItemLic.txt"), QStringLiteral("33. ITENS LICITAÇÃO"), make<ItemLicStep>()},
         {QStringLiteral("LiqEmp.txt"), QStringLiteral("34. LIQUIDAÇÃO DESPESA"), {}},
         {QStringLiteral("MovConta.txt"), QStringLiteral("35. MOVIMENTO CONTABIL MENSAL"), make<MovContaStep>()},
@@ -66,7 +67,7 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("PagEmp.txt"), QStringLiteral("43. PAGAMENTO DE EMPENHOS"), {}},
         {QStringLiteral("PartConv.txt"), QStringLiteral("44. PARTICIPANTES DE CONVENIO"), make<PartConvStep>()},
         {QStringLiteral("PartLic.txt"), QStringLiteral("45. PARTICIPANTES DE LICITAÇÃO"), make<PartLicStep>()},
-        {QStringLiteral("PrevRec.txt"), QStringLiteral("47. PREVISÃO DE RECEITA"), {}},
+        {QStringLiteral("PrevRec.txt"), QStringLiteral("47. PREVISÃO DE RECEITA"), make<PrevRecStep>()},
         {QStringLiteral("Processo.txt"), QStringLiteral("48. PROCESSO PAGAMENTO"), {}},
         {QStringLiteral("Licitaca.txt"), QStringLiteral("49. PRCESSO LICITARIO"), make<LicitacaStep>()},
         {QStringLiteral("Programappa.txt"), QStringLiteral("50. PROGRAMAS PPA"), make<ProgramappaStep>()},

@@ -193,6 +193,15 @@ private slots:
         QCOMPARE(log.serialize(), expected);
     }
 
+    // An error logged for a record whose key is empty in the database.
+    void writesEmptyTexts()
+    {
+        DataPacket log;
+        log.fields = {field("ID", Type::String, 60, "FixedChar"), field("SOLUCAO", Type::Blob, 0, "Text")};
+        log.rows = {{QString(), QString()}};
+        QVERIFY(log.serialize().contains("<ROW ID=\"\" SOLUCAO=\"\"/>"));
+    }
+
     void keepsParamsAndAppliesTheChangeLog()
     {
         // Rows 1 and 2 loaded, row 3 inserted; row 4 changes row 1; row 2 deleted.
