@@ -6,12 +6,14 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
 
 class CourtTable;
 class ErrorLog;
+class QSqlQuery;
 #include "shell/installation.h"
 
 // What every file step of one run may read: the inputs, the period, the
@@ -43,6 +45,11 @@ public:
     // "WHERE column = 'value'" would find it. The query runs once per run.
     bool exists(const QString &sql, const QString &value) const;
 
+    // The second-column values of the rows whose first column equals the key,
+    // in the order the rows came: one query per run instead of one per key.
+    // The query may use :EMPRESA, :DTINI and :DTFIM as a step's query does.
+    QStringList groupedValues(const QString &sql, const QString &key) const;
+
     // A court table of the parameter-table folder, loaded once per run.
     const CourtTable &courtTable(const QString &fileName) const;
 
@@ -57,8 +64,13 @@ private:
 
     mutable std::optional<QHash<QString, QString>> m_fontes;
     mutable QHash<QString, QSet<QString>> m_valueSets;
+    mutable QHash<QString, QHash<QString, QStringList>> m_valueGroups;
     mutable std::map<QString, std::unique_ptr<CourtTable>> m_courtTables;
 };
+
+// Binds the run's values that the prepared query names: :EMPRESA (entity
+// code), :DTINI and :DTFIM (first and last day of the month).
+void bindRunValues(QSqlQuery &query, const RunContext &run);
 
 // The text of an SQL value as Firebird compares it: trailing blanks do not count.
 QString comparableText(const QString &text);
