@@ -25,13 +25,7 @@ FileStep::~FileStep() = default;
 
 void FileStep::bindValues(QSqlQuery &query, const RunContext &run) const
 {
-    const QString text = query.lastQuery();
-    if (text.contains(QLatin1String(":EMPRESA")))
-        query.bindValue(QStringLiteral(":EMPRESA"), run.entidade());
-    if (text.contains(QLatin1String(":DTINI")))
-        query.bindValue(QStringLiteral(":DTINI"), run.period().inicio);
-    if (text.contains(QLatin1String(":DTFIM")))
-        query.bindValue(QStringLiteral(":DTFIM"), run.period().fim);
+    bindRunValues(query, run);
 }
 
 void FileStep::begin(const RunContext &) {}

@@ -23,6 +23,17 @@ QSqlQuery runQuery(const QSqlDatabase &database, const QString &sql)
 
 } // namespace
 
+void bindRunValues(QSqlQuery &query, const RunContext &run)
+{
+    const QString text = query.lastQuery();
+    if (text.contains(QLatin1String(":EMPRESA")))
+        query.bindValue(QStringLiteral(":EMPRESA"), run.entidade());
+    if (text.contains(QLatin1String(":DTINI")))
+        query.bindValue(QStringLiteral(":DTINI"), run.period().inicio);
+    if (text.contains(QLatin1String(":DTFIM")))
+        query.bindValue(QStringLiteral(":DTFIM"), run.period().fim);
+}
+
 QString comparableText(const QString &text)
 {
     qsizetype end = text.size();
@@ -93,6 +104,25 @@ QVariant RunContext::lookup(const QString &sql, const QStringList &key) const
     for (const QString &part : key)
         comparableKey.append(comparableText(part));
     return found->value(comparableKey);
+}
+
+QStringList RunContext::groupedValues(const QString &sql, const QString &key) const
+{
+    auto found = m_valueGroups.find(sql);
+    if (found == m_valueGroups.end()) {
+        QHash<QString, QStringList> groups;
+        QSqlQuery query(m_database);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+        bindRunValues(query, *this);
+        if (!query.exec())
+            throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+        while (query.next())
+            groups[comparableText(query.value(0).toString())].append(query.value(1).toString());
+        found = m_valueGroups.insert(sql, groups);
+    }
+    return found->value(comparableText(key));
 }
 
 const CourtTable &RunContext::courtTable(const QString &fileName) const

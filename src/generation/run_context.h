@@ -14,6 +14,7 @@
 
 class CourtTable;
 class ErrorLog;
+class QSqlQuery;
 #include "shell/installation.h"
 
 // What every file step of one run may read: the inputs, the period, the
@@ -50,6 +51,10 @@ public:
     // holds the texts of StepRow::text (dates dd/mm/yyyy). Null when no row
     // matches. The query runs once per run.
     QVariant lookup(const QString &sql, const QStringList &key) const;
+    // The second-column values of the rows whose first column equals the key,
+    // in the order the rows came: one query per run instead of one per key.
+    // The query may use :EMPRESA, :DTINI and :DTFIM as a step's query does.
+    QStringList groupedValues(const QString &sql, const QString &key) const;
 
     // A court table of the parameter-table folder, loaded once per run.
     const CourtTable &courtTable(const QString &fileName) const;
@@ -66,8 +71,13 @@ private:
     mutable std::optional<QHash<QString, QString>> m_fontes;
     mutable QHash<QString, QSet<QString>> m_valueSets;
     mutable QHash<QString, QHash<QStringList, QVariant>> m_lookups;
+    mutable QHash<QString, QHash<QString, QStringList>> m_valueGroups;
     mutable std::map<QString, std::unique_ptr<CourtTable>> m_courtTables;
 };
+
+// Binds the run's values that the prepared query names: :EMPRESA (entity
+// code), :DTINI and :DTFIM (first and last day of the month).
+void bindRunValues(QSqlQuery &query, const RunContext &run);
 
 // The text of an SQL value as Firebird compares it: trailing blanks do not count.
 QString comparableText(const QString &text);

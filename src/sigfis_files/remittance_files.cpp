@@ -4,6 +4,7 @@
 #include "sigfis_files/accounting_files.h"
 #include "sigfis_files/budget_files.h"
 #include "sigfis_files/budget_structure_files.h"
+#include "sigfis_files/commitment_files.h"
 #include "sigfis_files/contract_files.h"
 #include "sigfis_files/procurement_files.h"
 #include "sigfis_files/revenue_files.h"
@@ -48,15 +49,15 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("Cotacao.txt"), QStringLiteral("20. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO"), make<CotacaoStep>()},
         {QStringLiteral("Diaria.txt"), QStringLiteral("21. DIARIA"), {}},
         {QStringLiteral("Dotacao.txt"), QStringLiteral("25. DOTAÇÃO ORÇAMENTÁRIA"), make<DotacaoStep>()},
-        {QStringLiteral("Empenho.txt"), QStringLiteral("26. EMPENHOS"), {}},
+        {QStringLiteral("Empenho.txt"), QStringLiteral("26. EMPENHOS"), make<EmpenhoStep>()},
         {QStringLiteral("EspDesp.txt"), QStringLiteral("27. ESPECIFICAÇÃO DESPESA"), make<EspDespStep>()},
         {QStringLiteral("EspRec.txt"), QStringLiteral("28. ESPECIFICAÇÕES RECEITA"), make<EspRecStep>()},
-        {QStringLiteral("EstorEmp.txt"), QStringLiteral("19. ESTORNO DE EMPENHOS"), {}},
+        {QStringLiteral("EstorEmp.txt"), QStringLiteral("19. ESTORNO DE EMPENHOS"), make<EstorEmpStep>()},
         {QStringLiteral("Fiscal.txt"), QStringLiteral("30. FISCAL DE OBRA"), make<FiscalStep>()},
         {QStringLiteral("FolhaPgt.txt"), QStringLiteral("31. FOLHA DE PAGAMENTO"), {}},
         {QStringLiteral("Fonte.txt"), QStringLiteral("32. FONTE DE RECURSO"), make<FonteStep>()},
         {QStringLiteral("ItemLic.txt"), QStringLiteral("33. ITENS LICITAÇÃO"), make<ItemLicStep>()},
-        {QStringLiteral("LiqEmp.txt"), QStringLiteral("34. LIQUIDAÇÃO DESPESA"), {}},
+        {QStringLiteral("LiqEmp.txt"), QStringLiteral("34. LIQUIDAÇÃO DESPESA"), make<LiqEmpStep>()},
         {QStringLiteral("MovConta.txt"), QStringLiteral("35. MOVIMENTO CONTABIL MENSAL"), make<MovContaStep>()},
         {QStringLiteral("NotaFiscal.txt"), QStringLiteral("37. NOTA FISCAL"), {}},
         {QStringLiteral("Obra.txt"), QStringLiteral("38. OBRAS"), make<ObraStep>()},
@@ -64,11 +65,11 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("ObraFis.txt"), QStringLiteral("40. OBRA FISCAL"), make<ObraFisStep>()},
         {QStringLiteral("ObraMed.txt"), QStringLiteral("41. OBRA MEDIÇÃO"), make<ObraMedStep>()},
         {QStringLiteral("Orgao.txt"), QStringLiteral("42. ORGÃO"), make<OrgaoStep>()},
-        {QStringLiteral("PagEmp.txt"), QStringLiteral("43. PAGAMENTO DE EMPENHOS"), {}},
+        {QStringLiteral("PagEmp.txt"), QStringLiteral("43. PAGAMENTO DE EMPENHOS"), make<PagEmpStep>()},
         {QStringLiteral("PartConv.txt"), QStringLiteral("44. PARTICIPANTES DE CONVENIO"), make<PartConvStep>()},
         {QStringLiteral("PartLic.txt"), QStringLiteral("45. PARTICIPANTES DE LICITAÇÃO"), make<PartLicStep>()},
         {QStringLiteral("PrevRec.txt"), QStringLiteral("47. PREVISÃO DE RECEITA"), make<PrevRecStep>()},
-        {QStringLiteral("Processo.txt"), QStringLiteral("48. PROCESSO PAGAMENTO"), {}},
+        {QStringLiteral("Processo.txt"), QStringLiteral("48. PROCESSO PAGAMENTO"), make<ProcessoStep>()},
         {QStringLiteral("Licitaca.txt"), QStringLiteral("49. PRCESSO LICITARIO"), make<LicitacaStep>()},
         {QStringLiteral("Programappa.txt"), QStringLiteral("50. PROGRAMAS PPA"), make<ProgramappaStep>()},
         {QStringLiteral("Programa.txt"), QStringLiteral("51. PROGRAMA"), make<ProgramaStep>()},
