@@ -37,6 +37,16 @@ FieldSource soNumeros(const QString &column)
     return [column](const StepRow &row) { return QVariant(SO_NUMEROS(row.text(column))); };
 }
 
+FieldSource caracteres(const QString &column, int first, int count)
+{
+    return [column, first, count](const StepRow &row) { return QVariant(row.text(column).mid(first - 1, count)); };
+}
+
+FieldSource semQuebras(const QString &column)
+{
+    return [column](const StepRow &row) { return QVariant(REMOVE_QUEBRAS(row.text(column))); };
+}
+
 FieldSource fonteTce(const QString &column)
 {
     return [column](const StepRow &row) { return QVariant(row.run().DEVOLVE_FONTE(row.text(column))); };

@@ -18,6 +18,11 @@ FieldSource competencia(const QString &ano = QStringLiteral("ANO"), const QStrin
 FieldSource tipoDocumento(const QString &column = QStringLiteral("INSMF"));
 // The digits of a column.
 FieldSource soNumeros(const QString &column);
+// Characters `first` (from 1) to `first + count - 1` of the column's text.
+FieldSource caracteres(const QString &column, int first, int count);
+// The column's text without line breaks (REMOVE_QUEBRAS), for free texts
+// that are cleaned afterwards.
+FieldSource semQuebras(const QString &column);
 // The court code of the funding source in the column.
 FieldSource fonteTce(const QString &column = QStringLiteral("FONCODIGO"));
 

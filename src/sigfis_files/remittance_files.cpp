@@ -2,6 +2,8 @@
 
 #include "generation/file_step.h"
 #include "sigfis_files/budget_structure_files.h"
+#include "sigfis_files/personnel_files.h"
+#include "sigfis_files/retention_invoice_unpaid_files.h"
 
 #include <functional>
 
@@ -33,26 +35,26 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("AdConv.txt"), QStringLiteral("2. ADITIVO DE CONVENIO"), {}},
         {QStringLiteral("AltOrc.txt"), QStringLiteral("3. ALTERAÇÃO ORÇAMENTARIA"), {}},
         {QStringLiteral("APrevRec.txt"), QStringLiteral("5. ATUALIZAÇÃO PREVISTA RECEITA"), {}},
-        {QStringLiteral("Bilhete.txt"), QStringLiteral("7. BILHETE PASSAGEM"), {}},
+        {QStringLiteral("Bilhete.txt"), QStringLiteral("7. BILHETE PASSAGEM"), make<BilheteStep>()},
         {QStringLiteral("Concilia.txt"), QStringLiteral("13. CONCILIAÇÃO"), {}},
         {QStringLiteral("ContaCont.txt"), QStringLiteral("15. CONTA CONTÁBIL"), {}},
         {QStringLiteral("Contrato.txt"), QStringLiteral("16. CONTRATOS"), {}},
         {QStringLiteral("Convenio.txt"), QStringLiteral("18. CONVENIOS"), {}},
         {QStringLiteral("ConvLict.txt"), QStringLiteral("19. CONVIDADOS LICITAÇÃO"), {}},
         {QStringLiteral("Cotacao.txt"), QStringLiteral("20. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO"), {}},
-        {QStringLiteral("Diaria.txt"), QStringLiteral("21. DIARIA"), {}},
+        {QStringLiteral("Diaria.txt"), QStringLiteral("21. DIARIA"), make<DiariaStep>()},
         {QStringLiteral("Dotacao.txt"), QStringLiteral("25. DOTAÇÃO ORÇAMENTÁRIA"), {}},
         {QStringLiteral("Empenho.txt"), QStringLiteral("26. EMPENHOS"), {}},
         {QStringLiteral("EspDesp.txt"), QStringLiteral("27. ESPECIFICAÇÃO DESPESA"), {}},
         {QStringLiteral("EspRec.txt"), QStringLiteral("28. ESPECIFICAÇÕES RECEITA"), {}},
         {QStringLiteral("EstorEmp.txt"), QStringLiteral("19. ESTORNO DE EMPENHOS"), {}},
         {QStringLiteral("Fiscal.txt"), QStringLiteral("30. FISCAL DE OBRA"), {}},
-        {QStringLiteral("FolhaPgt.txt"), QStringLiteral("31. FOLHA DE PAGAMENTO"), {}},
+        {QStringLiteral("FolhaPgt.txt"), QStringLiteral("31. FOLHA DE PAGAMENTO"), make<FolhaPgtStep>()},
         {QStringLiteral("Fonte.txt"), QStringLiteral("32. FONTE DE RECURSO"), {}},
         {QStringLiteral("ItemLic.txt"), QStringLiteral("33. ITENS LICITAÇÃO"), {}},
         {QStringLiteral("LiqEmp.txt"), QStringLiteral("34. LIQUIDAÇÃO DESPESA"), {}},
         {QStringLiteral("MovConta.txt"), QStringLiteral("35. MOVIMENTO CONTABIL MENSAL"), {}},
-        {QStringLiteral("NotaFiscal.txt"), QStringLiteral("37. NOTA FISCAL"), {}},
+        {QStringLiteral("NotaFiscal.txt"), QStringLiteral("37. NOTA FISCAL"), make<NotaFiscalStep>()},
         {QStringLiteral("Obra.txt"), QStringLiteral("38. OBRAS"), {}},
         {QStringLiteral("ObraContrato.txt"), QStringLiteral("39. OBRA CONTRATO"), {}},
         {QStringLiteral("ObraFis.txt"), QStringLiteral("40. OBRA FISCAL"), {}},
@@ -70,9 +72,9 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("PubLic.txt"), QStringLiteral("55. PUBLICIDADE LICITAÇÃO"), {}},
         {QStringLiteral("RecLanc.txt"), QStringLiteral("56. RECEITA ARRECADADA"), {}},
         {QStringLiteral("Regulariza.txt"), QStringLiteral("58. REGULARIZAÇÃO"), {}},
-        {QStringLiteral("Retencao.txt"), QStringLiteral("61. RETENÇÃO EMPENHO"), {}},
+        {QStringLiteral("Retencao.txt"), QStringLiteral("61. RETENÇÃO EMPENHO"), make<RetencaoStep>()},
         {QStringLiteral("UnidOrca.txt"), QStringLiteral("67. UNIDADE ORÇAMENTARIA"), make<UnidOrcaStep>()},
-        {QStringLiteral("Restosap.txt"), QStringLiteral("68. RESTOS A PAGAR - PAGAMENTOS / CANCELAMENTOS"), {}},
+        {QStringLiteral("Restosap.txt"), QStringLiteral("68. RESTOS A PAGAR - PAGAMENTOS / CANCELAMENTOS"), make<RestosapStep>()},
     };
     return table;
 }
