@@ -47,6 +47,11 @@ FieldSource soNumeros(const QString &column)
     return [column](const StepRow &row) { return QVariant(SO_NUMEROS(row.text(column))); };
 }
 
+FieldSource caracteres(const QString &column, int first, int count)
+{
+    return [column, first, count](const StepRow &row) { return QVariant(row.text(column).mid(first - 1, count)); };
+}
+
 FieldSource semQuebras(const QString &column)
 {
     return [column](const StepRow &row) { return QVariant(REMOVE_QUEBRAS(row.text(column))); };

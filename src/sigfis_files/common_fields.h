@@ -22,6 +22,8 @@ FieldSource competencia(const QString &ano = QStringLiteral("ANO"), const QStrin
 FieldSource tipoDocumento(const QString &column = QStringLiteral("INSMF"));
 // The digits of a column.
 FieldSource soNumeros(const QString &column);
+// Characters `first` (from 1) to `first + count - 1` of the column's text.
+FieldSource caracteres(const QString &column, int first, int count);
 // A free-text column without its line breaks, so it stays on one record line.
 FieldSource semQuebras(const QString &column);
 // The court code of the funding source in the column.

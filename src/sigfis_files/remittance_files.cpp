@@ -6,7 +6,9 @@
 #include "sigfis_files/budget_structure_files.h"
 #include "sigfis_files/commitment_files.h"
 #include "sigfis_files/contract_files.h"
+#include "sigfis_files/personnel_files.h"
 #include "sigfis_files/procurement_files.h"
+#include "sigfis_files/retention_invoice_unpaid_files.h"
 #include "sigfis_files/revenue_files.h"
 #include "sigfis_files/works_files.h"
 
@@ -40,26 +42,26 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("AdConv.txt"), QStringLiteral("2. ADITIVO DE CONVENIO"), make<AdConvStep>()},
         {QStringLiteral("AltOrc.txt"), QStringLiteral("3. ALTERAÇÃO ORÇAMENTARIA"), make<AltOrcStep>()},
         {QStringLiteral("APrevRec.txt"), QStringLiteral("5. ATUALIZAÇÃO PREVISTA RECEITA"), make<APrevRecStep>()},
-        {QStringLiteral("Bilhete.txt"), QStringLiteral("7. BILHETE PASSAGEM"), {}},
+        {QStringLiteral("Bilhete.txt"), QStringLiteral("7. BILHETE PASSAGEM"), make<BilheteStep>()},
         {QStringLiteral("Concilia.txt"), QStringLiteral("13. CONCILIAÇÃO"), make<ConciliaStep>()},
         {QStringLiteral("ContaCont.txt"), QStringLiteral("15. CONTA CONTÁBIL"), make<ContaContStep>()},
         {QStringLiteral("Contrato.txt"), QStringLiteral("16. CONTRATOS"), make<ContratoStep>()},
         {QStringLiteral("Convenio.txt"), QStringLiteral("18. CONVENIOS"), make<ConvenioStep>()},
         {QStringLiteral("ConvLict.txt"), QStringLiteral("19. CONVIDADOS LICITAÇÃO"), make<ConvLictStep>()},
         {QStringLiteral("Cotacao.txt"), QStringLiteral("20. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO"), make<CotacaoStep>()},
-        {QStringLiteral("Diaria.txt"), QStringLiteral("21. DIARIA"), {}},
+        {QStringLiteral("Diaria.txt"), QStringLiteral("21. DIARIA"), make<DiariaStep>()},
         {QStringLiteral("Dotacao.txt"), QStringLiteral("25. DOTAÇÃO ORÇAMENTÁRIA"), make<DotacaoStep>()},
         {QStringLiteral("Empenho.txt"), QStringLiteral("26. EMPENHOS"), make<EmpenhoStep>()},
         {QStringLiteral("EspDesp.txt"), QStringLiteral("27. ESPECIFICAÇÃO DESPESA"), make<EspDespStep>()},
         {QStringLiteral("EspRec.txt"), QStringLiteral("28. ESPECIFICAÇÕES RECEITA"), make<EspRecStep>()},
         {QStringLiteral("EstorEmp.txt"), QStringLiteral("19. ESTORNO DE EMPENHOS"), make<EstorEmpStep>()},
         {QStringLiteral("Fiscal.txt"), QStringLiteral("30. FISCAL DE OBRA"), make<FiscalStep>()},
-        {QStringLiteral("FolhaPgt.txt"), QStringLiteral("31. FOLHA DE PAGAMENTO"), {}},
+        {QStringLiteral("FolhaPgt.txt"), QStringLiteral("31. FOLHA DE PAGAMENTO"), make<FolhaPgtStep>()},
         {QStringLiteral("Fonte.txt"), QStringLiteral("32. FONTE DE RECURSO"), make<FonteStep>()},
         {QStringLiteral("ItemLic.txt"), QStringLiteral("33. ITENS LICITAÇÃO"), make<ItemLicStep>()},
         {QStringLiteral("LiqEmp.txt"), QStringLiteral("34. LIQUIDAÇÃO DESPESA"), make<LiqEmpStep>()},
         {QStringLiteral("MovConta.txt"), QStringLiteral("35. MOVIMENTO CONTABIL MENSAL"), make<MovContaStep>()},
-        {QStringLiteral("NotaFiscal.txt"), QStringLiteral("37. NOTA FISCAL"), {}},
+        {QStringLiteral("NotaFiscal.txt"), QStringLiteral("37. NOTA FISCAL"), make<NotaFiscalStep>()},
         {QStringLiteral("Obra.txt"), QStringLiteral("38. OBRAS"), make<ObraStep>()},
         {QStringLiteral("ObraContrato.txt"), QStringLiteral("39. OBRA CONTRATO"), make<ObraContratoStep>()},
         {QStringLiteral("ObraFis.txt"), QStringLiteral("40. OBRA FISCAL"), make<ObraFisStep>()},
@@ -77,9 +79,9 @@ const std::vector<RunTableEntry> &runTable()
         {QStringLiteral("PubLic.txt"), QStringLiteral("55. PUBLICIDADE LICITAÇÃO"), make<PubLicStep>()},
         {QStringLiteral("RecLanc.txt"), QStringLiteral("56. RECEITA ARRECADADA"), make<RecLancStep>()},
         {QStringLiteral("Regulariza.txt"), QStringLiteral("58. REGULARIZAÇÃO"), make<RegularizaStep>()},
-        {QStringLiteral("Retencao.txt"), QStringLiteral("61. RETENÇÃO EMPENHO"), {}},
+        {QStringLiteral("Retencao.txt"), QStringLiteral("61. RETENÇÃO EMPENHO"), make<RetencaoStep>()},
         {QStringLiteral("UnidOrca.txt"), QStringLiteral("67. UNIDADE ORÇAMENTARIA"), make<UnidOrcaStep>()},
-        {QStringLiteral("Restosap.txt"), QStringLiteral("68. RESTOS A PAGAR - PAGAMENTOS / CANCELAMENTOS"), {}},
+        {QStringLiteral("Restosap.txt"), QStringLiteral("68. RESTOS A PAGAR - PAGAMENTOS / CANCELAMENTOS"), make<RestosapStep>()},
     };
     return table;
 }
