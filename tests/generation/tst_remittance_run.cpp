@@ -7,6 +7,7 @@
 #include "shell/ini_file.h"
 #include "shell/installation.h"
 #include "shell/sigfis_error.h"
+#include "sigfis_files/remittance_files.h"
 #include "step_harness.h"
 #include "test_database.h"
 
@@ -254,6 +255,36 @@ private slots:
         QCOMPARE(period.sDtIni(), inicio);
         QCOMPARE(period.sDtFim(), fim);
         QCOMPARE(period.anoReferencia(), ano);
+    }
+
+    // The court imports the files in the run's fixed order; Restosap.txt
+    // only exists after 2008.
+    void runTable_data()
+    {
+        QTest::addColumn<QString>("mexer");
+        QTest::addColumn<int>("count");
+        QTest::newRow("2024") << "2024" << 44;
+        QTest::newRow("2009") << "2009" << 44;
+        QTest::newRow("2008") << "2008" << 43;
+    }
+    void runTable()
+    {
+        QFETCH(QString, mexer);
+        QFETCH(int, count);
+        const QStringList order = {
+            "AdCont.txt", "AdConv.txt", "AltOrc.txt", "APrevRec.txt", "Bilhete.txt", "Concilia.txt",
+            "ContaCont.txt", "Contrato.txt", "Convenio.txt", "ConvLict.txt", "Cotacao.txt", "Diaria.txt",
+            "Dotacao.txt", "Empenho.txt", "EspDesp.txt", "EspRec.txt", "EstorEmp.txt", "Fiscal.txt",
+            "FolhaPgt.txt", "Fonte.txt", "ItemLic.txt", "LiqEmp.txt", "MovConta.txt", "NotaFiscal.txt",
+            "Obra.txt", "ObraContrato.txt", "ObraFis.txt", "ObraMed.txt", "Orgao.txt", "PagEmp.txt",
+            "PartConv.txt", "PartLic.txt", "PrevRec.txt", "Processo.txt", "Licitaca.txt", "Programappa.txt",
+            "Programa.txt", "ProjAtv.txt", "PubLic.txt", "RecLanc.txt", "Regulariza.txt", "Retencao.txt",
+            "UnidOrca.txt", "Restosap.txt"};
+        QStringList names;
+        for (const auto &step : remittanceSteps(mexer))
+            names.append(step->fileName());
+        QCOMPARE(names, order.mid(0, count));
+        QCOMPARE(remittanceSteps(mexer)[13]->caption(), QStringLiteral("26. EMPENHOS"));
     }
 
     void errorLogKeepsTheFirstReportOfARecord()
