@@ -12,7 +12,6 @@ namespace {
 // 64 KB; text parameters travel in UTF-8, up to four bytes a character.
 constexpr int kMaxBlockRows = 100;
 constexpr int kMessageBytes = 60000;
-constexpr int kRowsPerTransaction = 50000;
 
 SigfisError failure(const QString &what, const QSqlError &error)
 {
@@ -104,7 +103,8 @@ void TableWriter::flush()
     m_database.rowsWritten(written);
 }
 
-BatchDatabase::BatchDatabase(QSqlDatabase database) : m_database(std::move(database))
+BatchDatabase::BatchDatabase(QSqlDatabase database, int rowsPerTransaction)
+    : m_database(std::move(database)), m_rowsPerTransaction(rowsPerTransaction)
 {
     if (!m_database.transaction())
         throw failure(QStringLiteral("Erro ao iniciar a transação."), m_database.lastError());
@@ -130,7 +130,7 @@ TableWriter &BatchDatabase::table(const QString &name, const QStringList &column
 void BatchDatabase::rowsWritten(int rows)
 {
     m_rowsInTransaction += rows;
-    if (m_rowsInTransaction < kRowsPerTransaction)
+    if (m_rowsInTransaction < m_rowsPerTransaction)
         return;
     if (!m_database.commit())
         throw failure(QStringLiteral("Erro ao confirmar a transação."), m_database.lastError());

@@ -44,7 +44,8 @@ private:
 class BatchDatabase
 {
 public:
-    explicit BatchDatabase(QSqlDatabase database);
+    // Commits every `rowsPerTransaction` rows, at the end of a block.
+    explicit BatchDatabase(QSqlDatabase database, int rowsPerTransaction = 50000);
     ~BatchDatabase();
     BatchDatabase(const BatchDatabase &) = delete;
     BatchDatabase &operator=(const BatchDatabase &) = delete;
@@ -67,6 +68,7 @@ private:
 
     QSqlDatabase m_database;
     std::map<QString, std::pair<QStringList, std::unique_ptr<TableWriter>>> m_writers;
+    int m_rowsPerTransaction;
     int m_rowsInTransaction = 0;
     int m_generation = 0;
     bool m_finished = false;

@@ -52,7 +52,7 @@ void writeInstallation(DemoContext &c)
 {
     DemoRandom &r = c.random;
     c.entities = {
-        {1, QStringLiteral("PREFEITURA MUNICIPAL DE SANTO ANTÔNIO DE PÁDUA"), DemoPeople::cnpj(r), 4217, 0, 45},
+        {1, QStringLiteral("PREFEITURA MUNICIPAL DE SANTO ANTÔNIO DE PÁDUA"), DemoPeople::cnpj(r), 4217, 0, 38},
         {2, QStringLiteral("FUNDO MUNICIPAL DE SAÚDE DE SANTO ANTÔNIO DE PÁDUA"), DemoPeople::cnpj(r), 4218, 0, 20},
         {3, QStringLiteral("FUNDO MUNICIPAL DE EDUCAÇÃO - FUNDEB"), DemoPeople::cnpj(r), 4219, 0, 8},
         {4, QStringLiteral("CÂMARA MUNICIPAL DE SANTO ANTÔNIO DE PÁDUA"), DemoPeople::cnpj(r), 0, 0, 6},

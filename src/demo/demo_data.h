@@ -9,7 +9,7 @@
 #include <QString>
 
 // What one generator leaves for the next: the keys and classifications that
-// the movement refers to. The generators run in the order of the members.
+// the movement refers to.
 
 struct DemoEntity
 {

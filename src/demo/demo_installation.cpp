@@ -100,6 +100,15 @@ std::map<QString, qint64> fillDatabase(const QString &path, const DatabaseSessio
 
 } // namespace
 
+QString demoOptionsProblem(const DemoOptions &options)
+{
+    if (options.ano < 2000 || options.ano > 2099)
+        return QStringLiteral("Ano do exercício inválido: %1 (de 2000 a 2099).").arg(options.ano);
+    if (options.escala < 1 || options.escala > kDemoTopScale)
+        return QStringLiteral("Escala inválida: %1 (de 1 a %2).").arg(options.escala).arg(kDemoTopScale);
+    return {};
+}
+
 bool isDemoInstallationComplete(const QString &folder, int ano)
 {
     const QStringList files = installationFiles(rootOf(folder), ano);
@@ -108,10 +117,8 @@ bool isDemoInstallationComplete(const QString &folder, int ano)
 
 void buildDemoInstallation(const QString &folder, const DemoOptions &options)
 {
-    if (options.ano < 2000 || options.ano > 2099)
-        throw SigfisError(QStringLiteral("Ano do exercício inválido: %1.").arg(options.ano));
-    if (options.escala < 1 || options.escala > kDemoTopScale)
-        throw SigfisError(QStringLiteral("Escala inválida: %1 (de 1 a %2).").arg(options.escala).arg(kDemoTopScale));
+    if (const QString problem = demoOptionsProblem(options); !problem.isEmpty())
+        throw SigfisError(problem);
     if (folder.trimmed().isEmpty())
         throw SigfisError(QStringLiteral("Informe a pasta da instalação."));
 

@@ -19,6 +19,9 @@ struct DemoOptions
 
 inline constexpr int kDemoTopScale = 100;
 
+// What is wrong with the options, empty when nothing is.
+QString demoOptionsProblem(const DemoOptions &options);
+
 // A complete accounting installation of one invented exercise year in the
 // folder: Kebo.ini in local mode, the year's database filled with the
 // municipality's data, the court's parameter tables and the annex templates.

@@ -1,6 +1,7 @@
 #include "demo/demo_data.h"
 #include "demo/demo_people.h"
 
+#include <QMap>
 #include <QVariant>
 
 namespace {
@@ -89,7 +90,7 @@ Tender writeTender(DemoContext &c, int number, int year, const QDate &opening, c
 
     TableWriter &cadpro = c.db.table(QStringLiteral("CADPRO"), {"NUMLIC", "ITEM", "CODIF", "CADPRO", "FICHA", "QUAN1", "VAUN1", "SUBEM"});
     const int items = r.between(3, 6);
-    QHash<int, int> wins;
+    QMap<int, int> wins; // ordered, so that ties always go the same way
     for (int item = 1; item <= items; ++item) {
         const QString product = r.pick(c.stockItems);
         const int quantity = r.between(10, 500);

@@ -73,6 +73,10 @@ int main(int argc, char *argv[])
         err << QStringLiteral("%1 deve ser um número inteiro.\n").arg(anoOk ? QStringLiteral("--escala") : QStringLiteral("--ano"));
         return EntradaInvalida;
     }
+    if (const QString problem = demoOptionsProblem(options); !problem.isEmpty()) {
+        err << problem << '\n';
+        return EntradaInvalida;
+    }
     options.recriar = parser.isSet(QStringLiteral("recriar"));
     options.log = &err;
     try {
