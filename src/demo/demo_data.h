@@ -84,7 +84,6 @@ struct DemoCommitment
     qint64 value = 0; // cents, after the reversal
     QString tpem;
     QString catec;
-    bool person = false;
 };
 
 struct DemoContext

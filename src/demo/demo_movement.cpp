@@ -157,7 +157,6 @@ private:
         p.commitment.value = amountFor(m_c.random, sheet.catec);
         p.commitment.tpem = tpem;
         p.commitment.catec = sheet.catec;
-        p.commitment.person = creditor.person;
         p.produ = description(m_c.random, sheet, creditor.nome);
         const int roll = m_c.random.between(1, 100);
         p.parcels = roll <= 75 ? 1 : (roll <= 92 ? 2 : 3);
