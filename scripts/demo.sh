@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, creates the demo installation and runs the
-# remittance of March of its exercise year on it.
+# Installs what is needed, builds, creates the demonstration installation
+# (kept between runs) and generates its SIGFIS remittance of March.
+#   bash scripts/demo.sh [pasta-da-instalacao]
 source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 instalar_pacotes
 compilar
 
-DEMO="${SIGFIS_DEMO:-$RAIZ/demo}"
-"$BUILD/src/demo/sigfis-demo" --destino "$DEMO"
-set +e
-"$BUILD/src/generation/sigfis-gerar" --instalacao "$DEMO" --mes 03 --entidade 1 \
-  --responsavel "Maria da Conceição Souza" --cpf 11144477735 --inicio-mandato 01/01/2021 \
-  --tipo-ato "1 - Lei" --saida "$DEMO/remessa"
-status=$?
-set -e
-echo "Arquivos gravados em $DEMO/remessa; log de erros em $DEMO/LOG_ERROS.XML"
-# 1 means files written with logged errors, which the demo data has on purpose.
-[ "$status" -le 1 ]
+DESTINO="${1:-$RAIZ/demo}"
+SAIDA="$DESTINO/REMESSA"
+mkdir -p "$SAIDA"
+"$BUILD/src/demo/sigfis-demo" --destino "$DESTINO" --ano 2024
+
+# Exit code 1 only says that the remittance logged errors: the demo data
+# carries a few on purpose.
+codigo=0
+"$BUILD/src/generation/sigfis-gerar" --instalacao "$DESTINO" --mes 03 --entidade 1 \
+  --responsavel "Márcia Conceição Simões" --cpf "111.444.777-35" --inicio-mandato 01/01/2021 \
+  --tipo-ato "1 - Lei" --saida "$SAIDA" || codigo=$?
+if [ "$codigo" -gt 1 ]; then
+  exit "$codigo"
+fi
+echo "Arquivos gerados em $SAIDA"

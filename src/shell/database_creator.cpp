@@ -8,14 +8,31 @@
 
 namespace {
 
-QString isqlProgram()
+QString firebirdTool(const QStringList &names)
 {
-    for (const char *name : {"isql-fb", "isql"}) {
-        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    for (const QString &name : names) {
+        const QString found = QStandardPaths::findExecutable(name);
         if (!found.isEmpty())
             return found;
     }
-    throw SigfisError(QStringLiteral("O utilitário isql do Firebird não foi encontrado."));
+    return {};
+}
+
+// Runs a Firebird tool, the script (if any) on its standard input; any
+// output means a failure.
+void runTool(const QString &program, const QStringList &arguments, const QString &script, const QString &fdbPath)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(program, arguments);
+    if (!tool.waitForStarted())
+        throw SigfisError(QStringLiteral("Não foi possível executar %1.").arg(program));
+    tool.write(script.toUtf8());
+    tool.closeWriteChannel();
+    tool.waitForFinished(-1);
+    const QString output = QString::fromUtf8(tool.readAll()).trimmed();
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0 || !output.isEmpty())
+        throw SigfisError(QStringLiteral("Falha ao criar o banco de dados %1:\n%2").arg(fdbPath, output));
 }
 
 QString sqlLiteral(QString text)
@@ -35,22 +52,23 @@ QString accountingSchemaScript()
 
 void createAccountingDatabase(const QString &fdbPath, const QString &user, const QString &password)
 {
-    // The script goes through standard input so that the password never
-    // shows on a command line.
-    const QString script = QStringLiteral("SET SQL DIALECT 3;\nSET NAMES UTF8;\n")
-        + QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252;\n")
-              .arg(sqlLiteral(fdbPath), sqlLiteral(user), sqlLiteral(password))
-        + accountingSchemaScript() + QStringLiteral("\nCOMMIT;\n");
-
-    QProcess isql;
-    isql.setProcessChannelMode(QProcess::MergedChannels);
-    isql.start(isqlProgram(), {QStringLiteral("-q"), QStringLiteral("-b")});
-    if (!isql.waitForStarted())
-        throw SigfisError(QStringLiteral("Não foi possível executar o isql do Firebird."));
-    isql.write(script.toUtf8());
-    isql.closeWriteChannel();
-    isql.waitForFinished(-1);
-    const QString output = QString::fromUtf8(isql.readAll()).trimmed();
-    if (isql.exitStatus() != QProcess::NormalExit || isql.exitCode() != 0 || !output.isEmpty())
-        throw SigfisError(QStringLiteral("Falha ao criar o banco de dados %1:\n%2").arg(fdbPath, output));
+    const QString isql = firebirdTool({QStringLiteral("isql-fb"), QStringLiteral("isql")});
+    if (isql.isEmpty())
+        throw SigfisError(QStringLiteral("O utilitário isql do Firebird não foi encontrado."));
+    // Scripts go through standard input so that the password never shows on
+    // a command line.
+    const QString header = QStringLiteral("SET SQL DIALECT 3;\nSET NAMES UTF8;\n");
+    const QString connect = QStringLiteral(" %1 USER %2 PASSWORD %3").arg(sqlLiteral(fdbPath), sqlLiteral(user), sqlLiteral(password));
+    runTool(isql, {QStringLiteral("-q"), QStringLiteral("-b")},
+            header + QStringLiteral("CREATE DATABASE") + connect + QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252;\n"),
+            fdbPath);
+    // These databases are demos and test copies: without a disk
+    // synchronisation at every commit they fill many times faster.
+    const QString gfix = firebirdTool({QStringLiteral("gfix"), QStringLiteral("gfix-fb")});
+    if (!gfix.isEmpty())
+        runTool(gfix, {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"), user, fdbPath}, {}, fdbPath);
+    runTool(isql, {QStringLiteral("-q"), QStringLiteral("-b")},
+            header + QStringLiteral("CONNECT") + connect + QStringLiteral(";\n") + accountingSchemaScript()
+                + QStringLiteral("\nCOMMIT;\n"),
+            fdbPath);
 }

@@ -70,13 +70,15 @@ public:
     // An accounting entity, nothing when it does not exist.
     std::optional<EntityRecord> entidade(int empresa);
 
-private:
+    // The login of Kebo.ini, or the accounting system's default.
     struct Login
     {
         QString user;
         QString password;
     };
     Login login() const;
+
+private:
 
     Installation m_installation;
     QString m_connectionName;

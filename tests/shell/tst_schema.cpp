@@ -1,50 +1,12 @@
+#include "system_queries.h"
 #include "test_database.h"
 
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-struct SystemQuery
-{
-    QString label; // the "-- <window or file>: <what>" line
-    QString sql;
-};
-
-// Reads the query file: each text ends at a line holding only ";;" and is
-// named by the last comment line before it.
-QList<SystemQuery> readSystemQueries()
-{
-    QFile file(QStringLiteral(SYSTEM_QUERIES));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        qFatal("cannot read %s", SYSTEM_QUERIES);
-    QList<SystemQuery> queries;
-    SystemQuery current;
-    QStringList sqlLines;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        if (line == QLatin1String(";;")) {
-            current.sql = sqlLines.join(QLatin1Char('\n')).trimmed();
-            queries.append(current);
-            current = {};
-            sqlLines.clear();
-        } else if (line.startsWith(QLatin1String("--"))) {
-            current.label = line.mid(2).trimmed();
-        } else {
-            sqlLines.append(line);
-        }
-    }
-    if (!sqlLines.join(QString()).trimmed().isEmpty())
-        qFatal("%s: text after the last \";;\"", SYSTEM_QUERIES);
-    return queries;
-}
-
-} // namespace
 
 class TestSchema : public QObject
 {
@@ -68,7 +30,7 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("sql");
-        const QList<SystemQuery> queries = readSystemQueries();
+        const QList<SystemQuery> queries = readSystemQueries(QStringLiteral(SYSTEM_QUERIES));
         QVERIFY(!queries.isEmpty());
         for (const SystemQuery &query : queries)
             QTest::newRow(qPrintable(query.label)) << query.label << query.sql;

@@ -1,0 +1,109 @@
+#include "demo/demo_data.h"
+
+#include <QVariant>
+
+namespace {
+
+void writeAssets(DemoContext &c)
+{
+    DemoRandom &r = c.random;
+    TableWriter &destino = c.db.table(QStringLiteral("PT_CADPATD"), {"CODIGO_DES", "NAUNI_DES"});
+    const QStringList organs = {QStringLiteral("Gabinete do Prefeito"), QStringLiteral("Secretaria de Administração"),
+                                QStringLiteral("Secretaria de Educação"), QStringLiteral("Secretaria de Saúde"),
+                                QStringLiteral("Secretaria de Obras e Serviços Públicos"), QStringLiteral("Câmara Municipal")};
+    for (int i = 0; i < organs.size(); ++i)
+        destino.insert({i + 1, organs.at(i)});
+
+    struct Unit { int codigo; QString nome; int empresa; int destino; };
+    const QList<Unit> units = {
+        {1, QStringLiteral("Gabinete do Prefeito - Sede"), 1, 1}, {2, QStringLiteral("Departamento de Recursos Humanos"), 1, 2},
+        {3, QStringLiteral("Escola Municipal São José"), 1, 3}, {4, QStringLiteral("Escola Municipal Professora Inês Simões"), 3, 3},
+        {5, QStringLiteral("Unidade Básica de Saúde do Centro"), 2, 4}, {6, QStringLiteral("Policlínica Municipal"), 2, 4},
+        {7, QStringLiteral("Garagem e Oficina Municipal"), 1, 5}, {8, QStringLiteral("Plenário e Gabinetes"), 4, 6}};
+    TableWriter &setor = c.db.table(QStringLiteral("PT_CADPATS"), {"CODIGO_SET", "NOSET_SET", "EMPRESA_SET", "CODIGO_DES_SET"});
+    for (const Unit &u : units)
+        setor.insert({u.codigo, u.nome, u.empresa, u.destino});
+
+    TableWriter &tipo = c.db.table(QStringLiteral("PT_TIPOMOV"), {"CODIGO_TMV", "DESCRICAO_TMV"});
+    tipo.insert({QStringLiteral("A"), QStringLiteral("Aquisição / Incorporação")});
+    tipo.insert({QStringLiteral("B"), QStringLiteral("Baixa")});
+    tipo.insert({QStringLiteral("R"), QStringLiteral("Transferência entre Unidades")});
+
+    struct Kind { QString balco, name; int group; qint64 low, high; };
+    const QList<Kind> kinds = {
+        {QStringLiteral("142101"), QStringLiteral("Mesa de escritório em MDF com gavetas"), 1, 300, 1500},
+        {QStringLiteral("142101"), QStringLiteral("Cadeira giratória com braços"), 1, 250, 900},
+        {QStringLiteral("142102"), QStringLiteral("Veículo utilitário Fiat Strada"), 2, 60000, 95000},
+        {QStringLiteral("142103"), QStringLiteral("Microcomputador Intel Core i5 com monitor"), 3, 2800, 5200},
+        {QStringLiteral("142103"), QStringLiteral("Impressora multifuncional a laser"), 3, 900, 2500},
+        {QStringLiteral("142199"), QStringLiteral("Condicionador de ar split 12.000 BTUs"), 4, 1600, 3200}};
+    TableWriter &bem = c.db.table(QStringLiteral("PT_CADPAT"),
+        {"CODIGO_PAT", "DISCR_PAT", "BALCO_PAT", "CODIGO_GRU_PAT", "CHAPA_PAT", "QUAN_PAT", "OBS_PAT", "CODIGO_SET_ATU_PAT"});
+    TableWriter &mov = c.db.table(QStringLiteral("PT_MOVBEM"),
+        {"CODIGO_MOV", "CODIGO_PAT_MOV", "CODIGO_SET_MOV", "BALCO_MOV", "TIPO_MOV", "DATA_MOV", "DOCUMENTO_MOV", "HISTORICO_MOV", "VALOR_MOV"});
+    int movement = 1;
+    for (int asset = 1; asset <= 150 * c.structure; ++asset) {
+        const Kind &kind = kinds.at(asset % kinds.size());
+        const Unit &unit = units.at(r.between(0, int(units.size()) - 1));
+        // Most assets come from earlier years; the rest arrive this year.
+        const bool thisYear = asset % 4 == 0;
+        const QDate acquired = thisYear ? r.workday(c.year, r.between(1, 12)) : r.workday(c.year - r.between(1, 9), r.between(1, 12));
+        const qint64 value = r.cents(kind.low, kind.high);
+        int holder = unit.codigo;
+        QDate transferred;
+        if (asset % 9 == 0) {
+            transferred = r.workday(c.year, r.between(1, 12));
+            holder = units.at((asset / 9) % units.size()).codigo;
+        }
+        bem.insert({asset, kind.name, kind.balco, kind.group, QStringLiteral("%1").arg(asset, 6, 10, QLatin1Char('0')), 1,
+                    asset % 5 == 0 ? QStringLiteral("Em bom estado de conservação.") : QString(), holder});
+        mov.insert({movement++, asset, unit.codigo, kind.balco, QStringLiteral("A"), acquired,
+                    QStringLiteral("NF %1").arg(10000 + asset), QStringLiteral("Aquisição conforme nota fiscal e termo de recebimento."), reais(value)});
+        if (transferred.isValid() && transferred > acquired)
+            mov.insert({movement++, asset, holder, kind.balco, QStringLiteral("R"), transferred, QStringLiteral("Guia %1").arg(asset),
+                        QStringLiteral("Transferência de responsabilidade entre unidades."), 0});
+        // Write-offs: a few a month, the old ones first.
+        if (!thisYear && asset % 13 == 0) {
+            const QDate written = r.workday(c.year, 1 + (asset / 13) % 12);
+            mov.insert({movement++, asset, holder, kind.balco, QStringLiteral("B"), written, QStringLiteral("Processo %1/%2").arg(asset).arg(c.year),
+                        QStringLiteral("Baixa por obsolescência e desgaste, conforme laudo da comissão de inventário."), reais(-value)});
+        }
+    }
+}
+
+void writeStock(DemoContext &c)
+{
+    DemoRandom &r = c.random;
+    TableWriter &destino = c.db.table(QStringLiteral("CADDESTINO"), {"DESTINO", "NOME"});
+    const QStringList names = {QStringLiteral("Secretaria Municipal de Administração"), QStringLiteral("Escola Municipal São José"),
+                               QStringLiteral("Unidade Básica de Saúde do Centro"), QStringLiteral("Creche Municipal Pequeno Príncipe"),
+                               QStringLiteral("Garagem Municipal")};
+    for (int i = 0; i < names.size(); ++i) {
+        const QString code = QStringLiteral("%1").arg(i + 1, 9, 10, QLatin1Char('0'));
+        destino.insert({code, names.at(i)});
+        c.destinations.append(code);
+    }
+    TableWriter &estmov = c.db.table(QStringLiteral("ESTMOV"), {"CODIGO", "CADPRO", "DATA", "TIPO", "DESTINO", "QUANT", "VALOR"});
+    int codigo = 1;
+    for (const QString &item : c.stockItems) {
+        // A balance carried from the previous year, then purchases and
+        // deliveries to the units along this one.
+        const qint64 price = r.cents(2, 300);
+        estmov.insert({codigo++, item, QDate(c.year - 1, 12, 15), QStringLiteral("E"), QVariant(), 200, reais(price * 200)});
+        for (int month = 1; month <= 12; ++month)
+            for (int i = 0; i < c.scale; ++i) {
+                const int in = r.between(20, 80);
+                estmov.insert({codigo++, item, r.workday(c.year, month, 1, 10), QStringLiteral("E"), QVariant(), in, reais(price * in)});
+                const int out = r.between(10, in);
+                estmov.insert({codigo++, item, r.workday(c.year, month, 11, 28), QStringLiteral("S"), r.pick(c.destinations), out, reais(price * out)});
+            }
+    }
+}
+
+} // namespace
+
+void writeAssetsAndStock(DemoContext &context)
+{
+    writeAssets(context);
+    writeStock(context);
+}

@@ -1,0 +1,183 @@
+#include "demo/demo_installation.h"
+
+#include "demo/batch_writer.h"
+#include "demo/demo_court_files.h"
+#include "demo/demo_data.h"
+#include "shell/database_creator.h"
+#include "shell/database_session.h"
+#include "shell/ini_file.h"
+#include "shell/installation.h"
+#include "shell/sigfis_error.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QStringList>
+#include <QTextStream>
+#include <QUuid>
+
+namespace {
+
+const QStringList kTemplates = {"01", "07", "08", "09", "10", "13", "14", "15", "16", "19", "22", "23", "24", "25", "26"};
+const QStringList kCourtTables = {"FONTE_RECURSO_RJ.XML", "ESP_DESPESA_RJ.XML", "ESP_RECEITA_RJ.XML", "PLANO_CONTAS_RJ.XML"};
+
+QString rootOf(const QString &folder)
+{
+    return QDir(folder).absolutePath() + QLatin1Char('/');
+}
+
+QString yearFolder(const QString &root, int ano)
+{
+    return root + QStringLiteral("ARQ%1/").arg(ano);
+}
+
+QString databaseFile(const QString &root, int ano)
+{
+    return yearFolder(root, ano) + QStringLiteral("KEBO%1.FDB").arg(ano);
+}
+
+QStringList installationFiles(const QString &root, int ano)
+{
+    QStringList files = {root + QStringLiteral("Kebo.ini"), databaseFile(root, ano),
+                         yearFolder(root, ano) + QStringLiteral("TCERJMODELO17.txt")};
+    for (const QString &table : kCourtTables)
+        files << root + QStringLiteral("TABDEF/") + table;
+    for (const QString &number : kTemplates)
+        files << root + QStringLiteral("TABDEF/rj/Modelo.%1.doc").arg(number);
+    return files;
+}
+
+void makeFolder(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        throw SigfisError(QStringLiteral("Não é possível criar o diretório: ") + QDir::toNativeSeparators(path));
+}
+
+void removeFile(const QString &path)
+{
+    if (QFile::exists(path) && !QFile::remove(path))
+        throw SigfisError(QStringLiteral("Não foi possível apagar o arquivo %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+// Fills the new database file and tells the rows written per table.
+std::map<QString, qint64> fillDatabase(const QString &path, const DatabaseSession::Login &login, const DemoOptions &options)
+{
+    const QString connection = QUuid::createUuid().toString();
+    std::map<QString, qint64> counts;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connection);
+        db.setDatabaseName(path);
+        db.setUserName(login.user);
+        db.setPassword(login.password);
+        if (!db.open()) {
+            const QString error = db.lastError().text();
+            db = {};
+            QSqlDatabase::removeDatabase(connection);
+            throw SigfisError(QStringLiteral("Não foi possível abrir o banco de dados %1.\n%2").arg(path, error));
+        }
+        try {
+            BatchDatabase batch(db);
+            DemoContext context(batch, options.ano, options.escala);
+            writeInstallationAndBudget(context);
+            writeProcurement(context);
+            writeMovement(context);
+            writeAssetsAndStock(context);
+            batch.finish();
+            counts = batch.rowCounts();
+        } catch (...) {
+            db.close();
+            db = {};
+            QSqlDatabase::removeDatabase(connection);
+            throw;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return counts;
+}
+
+} // namespace
+
+QString demoOptionsProblem(const DemoOptions &options)
+{
+    if (options.ano < 2000 || options.ano > 2099)
+        return QStringLiteral("Ano do exercício inválido: %1 (de 2000 a 2099).").arg(options.ano);
+    if (options.escala < 1 || options.escala > kDemoTopScale)
+        return QStringLiteral("Escala inválida: %1 (de 1 a %2).").arg(options.escala).arg(kDemoTopScale);
+    return {};
+}
+
+bool isDemoInstallationComplete(const QString &folder, int ano)
+{
+    const QStringList files = installationFiles(rootOf(folder), ano);
+    return std::all_of(files.cbegin(), files.cend(), [](const QString &file) { return QFile::exists(file); });
+}
+
+void buildDemoInstallation(const QString &folder, const DemoOptions &options)
+{
+    if (const QString problem = demoOptionsProblem(options); !problem.isEmpty())
+        throw SigfisError(problem);
+    if (folder.trimmed().isEmpty())
+        throw SigfisError(QStringLiteral("Informe a pasta da instalação."));
+
+    const QString root = rootOf(folder);
+    if (!options.recriar && isDemoInstallationComplete(root, options.ano)) {
+        if (options.log)
+            *options.log << QStringLiteral("Instalação completa já existe em %1; nada foi alterado.\n").arg(QDir::toNativeSeparators(root)) << Qt::flush;
+        return;
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    const QString year = yearFolder(root, options.ano);
+    makeFolder(year);
+    makeFolder(root + QStringLiteral("TABDEF/rj"));
+
+    IniFile kebo(root + QStringLiteral("Kebo.ini"));
+    kebo.writeString(QStringLiteral("KEBO"), QStringLiteral("Ano"), QString::number(options.ano));
+    kebo.writeString(QStringLiteral("KEBO"), QStringLiteral("Servidor"), QString());
+    kebo.writeString(QStringLiteral("KEBO"), QStringLiteral("Caminho_Base_Dados"), root);
+
+    writeDemoCourtTables(root + QStringLiteral("TABDEF/"), options.ano);
+    writeDemoTemplates(root + QStringLiteral("TABDEF/rj/"));
+    writeDemoWriteOffJustification(year);
+
+    // Built under another name and renamed when full: a file with the
+    // database's name is always a complete one.
+    const QString target = databaseFile(root, options.ano);
+    const QString building = target + QStringLiteral(".NOVO");
+    removeFile(building);
+    const DatabaseSession::Login login = DatabaseSession(Installation(root), QUuid::createUuid().toString()).login();
+    createAccountingDatabase(building, login.user, login.password);
+    std::map<QString, qint64> counts;
+    QElapsedTimer filling;
+    filling.start();
+    try {
+        counts = fillDatabase(building, login, options);
+    } catch (...) {
+        QFile::remove(building);
+        throw;
+    }
+    removeFile(target);
+    if (!QFile::rename(building, target))
+        throw SigfisError(QStringLiteral("Não foi possível renomear %1.").arg(QDir::toNativeSeparators(building)));
+
+    const double fillSeconds = double(filling.elapsed()) / 1000.0;
+    if (!options.log)
+        return;
+    QTextStream &log = *options.log;
+    qint64 total = 0;
+    log << QStringLiteral("Instalação de demonstração criada em %1 (exercício %2, escala %3)\n")
+               .arg(QDir::toNativeSeparators(root)).arg(options.ano).arg(options.escala);
+    for (const auto &[table, rows] : counts) {
+        log << QStringLiteral("  %1 %2\n").arg(table, -22).arg(rows, 10);
+        total += rows;
+    }
+    const double seconds = double(timer.elapsed()) / 1000.0;
+    log << QStringLiteral("  %1 %2\n").arg(QStringLiteral("Total"), -22).arg(total, 10)
+        << QStringLiteral("Tempo: %1 s; dados gravados em %2 s (%3 linhas por segundo)\n")
+               .arg(seconds, 0, 'f', 1).arg(fillSeconds, 0, 'f', 1).arg(qint64(double(total) / qMax(fillSeconds, 0.001)))
+        << Qt::flush;
+}

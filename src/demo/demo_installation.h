@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QTextStream;
+
+struct DemoOptions
+{
+    int ano = 2024;
+    // Multiplies the monthly movement; kDemoTopScale gives well over a
+    // million rows to the tables the remittance reads.
+    int escala = 1;
+    // Rebuilds an installation that is already complete.
+    bool recriar = false;
+    // Where the rows written per table and the time taken are told; none
+    // when null.
+    QTextStream *log = nullptr;
+};
+
+inline constexpr int kDemoTopScale = 100;
+
+// What is wrong with the options, empty when nothing is.
+QString demoOptionsProblem(const DemoOptions &options);
+
+// A complete accounting installation of one invented exercise year in the
+// folder: Kebo.ini in local mode, the year's database filled with the
+// municipality's data, the court's parameter tables and the annex templates.
+// A complete installation is left untouched unless `recriar` is set. The
+// database is built under a temporary name and renamed at the end, so an
+// interrupted build never looks complete. Throws SigfisError.
+void buildDemoInstallation(const QString &folder, const DemoOptions &options);
+
+// Every file of a complete demo installation is present.
+bool isDemoInstallationComplete(const QString &folder, int ano);
