@@ -177,7 +177,6 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, Ru
 
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!query.prepare(step.sql(context)))
         throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
                               .arg(step.fileName(), query.lastError().text()));

@@ -39,8 +39,7 @@ qint64 fetchEveryQuery(QSqlDatabase database, const RunInputs &inputs, const QSt
     for (const auto &step : remittanceSteps(mexer)) {
         QSqlQuery query(database);
         query.setForwardOnly(true);
-        query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        if (!query.prepare(step->sql(context)))
+            if (!query.prepare(step->sql(context)))
             qFatal("%s", qPrintable(query.lastError().text()));
         step->bindValues(query, context);
         if (!query.exec())

@@ -32,13 +32,13 @@ void StepRow::attach(const QSqlQuery &query)
 {
     const QSqlRecord record = query.record();
     m_columns.clear();
-    m_decimalColumn.clear();
+    m_decimalScale.clear();
     for (int i = 0; i < record.count(); ++i) {
         const QString name = record.fieldName(i).toUpper();
         if (!m_columns.contains(name)) // the first of two equal names wins, as in a dataset
             m_columns.insert(name, i);
         const QSqlField field = record.field(i);
-        m_decimalColumn.append(field.metaType().id() == QMetaType::Double);
+        m_decimalScale.append(field.metaType().id() == QMetaType::Double ? field.precision() : 0);
     }
     m_values.resize(record.count());
 }
@@ -47,8 +47,10 @@ void StepRow::load(const QSqlQuery &query)
 {
     for (int i = 0; i < m_values.size(); ++i) {
         QVariant value = query.value(i);
-        if (m_decimalColumn[i] && !value.isNull() && value.metaType().id() == QMetaType::QString)
-            value = QVariant::fromValue(Decimal{value.toString()});
+        // The driver scales NUMERIC values through a double; rounding back to
+        // the column's scale gives the stored decimal exactly.
+        if (m_decimalScale[i] > 0 && !value.isNull())
+            value = QVariant::fromValue(Decimal{QString::number(value.toDouble(), 'f', m_decimalScale[i])});
         m_values[i] = value;
     }
 }

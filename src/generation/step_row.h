@@ -8,8 +8,8 @@
 class QSqlQuery;
 class RunContext;
 
-// An exact decimal as the database sent it ("1234.50"), so amounts never pass
-// through binary floating point.
+// An exact decimal of a NUMERIC column, as text with its scale ("1234.50"),
+// so amounts are never rounded twice.
 struct Decimal
 {
     QString text;
@@ -40,6 +40,6 @@ public:
 private:
     const RunContext &m_run;
     QHash<QString, int> m_columns;
-    QList<bool> m_decimalColumn;
+    QList<int> m_decimalScale; // decimals of a NUMERIC column, 0 for others
     QList<QVariant> m_values;
 };
