@@ -55,6 +55,31 @@ private slots:
         QCOMPARE(records[0].size(), 200);
     }
 
+    // Amounts reach the file exactly, however large, and cents that binary
+    // floating point cannot hold keep their value.
+    void amounts_data()
+    {
+        QTest::addColumn<QString>("dotac");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("cents") << "0.57" << "0000000000000057";
+        QTest::newRow("millions") << "18000000.00" << "0000001800000000";
+        QTest::newRow("billions") << "123456789012.34" << "0012345678901234";
+        QTest::newRow("negative") << "-9999999.99" << "-000000999999999";
+    }
+    void amounts()
+    {
+        QFETCH(QString, dotac);
+        QFETCH(QString, field);
+        TestInstallation db;
+        db.exec(QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0001', 'Programa')"));
+        db.exec(QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PROGRAMA, DOTAC) VALUES (1, 1, '0001', ?)"), {dotac});
+        StepHarness harness(db);
+        harness.run<ProgramaStep>(QStringLiteral("Programa.txt"));
+        const QStringList records = harness.records(QStringLiteral("Programa.txt"));
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].mid(184, 16), field);
+    }
+
     void projetoAtividadeKind_data()
     {
         QTest::addColumn<QString>("projativ");
