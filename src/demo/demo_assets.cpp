@@ -91,7 +91,7 @@ void writeStock(DemoContext &c)
         const qint64 price = r.cents(2, 300);
         estmov.insert({codigo++, item, QDate(c.year - 1, 12, 15), QStringLiteral("E"), QVariant(), 200, reais(price * 200)});
         for (int month = 1; month <= 12; ++month)
-            for (int i = 0; i < c.scale; ++i) {
+            for (int i = 0; i < c.scaleOf(month); ++i) {
                 const int in = r.between(20, 80);
                 estmov.insert({codigo++, item, r.workday(c.year, month, 1, 10), QStringLiteral("E"), QVariant(), in, reais(price * in)});
                 const int out = r.between(10, in);

@@ -93,7 +93,11 @@ struct DemoContext
     BatchDatabase &db;
     DemoRandom random;
     int year;
-    int scale;     // multiplies the monthly movement
+    int scale;     // multiplies the movement of the demo month
+    // How many times the month's movement is written: the scale in the demo
+    // month, once in the others, so a large build stays quick.
+    int scaleOf(int month) const { return month == kDemoMonth ? scale : 1; }
+    static constexpr int kDemoMonth = 3;
     int structure; // multiplies the registers, far less than the scale
 
     QList<DemoEntity> entities;

@@ -7,8 +7,8 @@ class QTextStream;
 struct DemoOptions
 {
     int ano = 2024;
-    // Multiplies the monthly movement; kDemoTopScale gives well over a
-    // million rows to the tables the remittance reads.
+    // Multiplies the movement of the demo month (March); kDemoTopScale puts
+    // over a million rows that the remittance reads into that one month.
     int escala = 1;
     // Rebuilds an installation that is already complete.
     bool recriar = false;
@@ -17,7 +17,7 @@ struct DemoOptions
     QTextStream *log = nullptr;
 };
 
-inline constexpr int kDemoTopScale = 100;
+inline constexpr int kDemoTopScale = 300;
 
 // What is wrong with the options, empty when nothing is.
 QString demoOptionsProblem(const DemoOptions &options);

@@ -179,7 +179,7 @@ private:
             const DemoCreditor payrollCreditor{entity.creditor, entity.nome, entity.cnpj, false};
 
             for (int month = 1; month <= 12; ++month) {
-                for (int i = 0; i < entity.monthlyCommitments * m_c.scale; ++i) {
+                for (int i = 0; i < entity.monthlyCommitments * m_c.scaleOf(month); ++i) {
                     const DemoSheet &sheet = *r.pick(ordinary);
                     const QDate date = r.workday(m_c.year, month, 1, 28);
                     const bool person = startsWith(sheet.catec, "3.3.90.36");
@@ -200,25 +200,25 @@ private:
                     plan.append(p);
                 }
                 for (const DemoSheet *sheet : payroll)
-                    for (int i = 0; i < m_c.scale; ++i) {
+                    for (int i = 0; i < m_c.scaleOf(month); ++i) {
                         Planned p = planned(*sheet, r.workday(m_c.year, month, 20, 25), payrollCreditor, QStringLiteral("ES"));
                         p.parcels = 1;
                         plan.append(p);
                     }
-                for (int i = 0; i < 2 * m_c.scale && !allowances.isEmpty(); ++i) {
+                for (int i = 0; i < 2 * m_c.scaleOf(month) && !allowances.isEmpty(); ++i) {
                     Planned p = planned(*r.pick(allowances), r.workday(m_c.year, month, 1, 20), r.pick(m_c.servants), QStringLiteral("OR"));
                     p.parcels = 1;
                     p.travel = 'D';
                     plan.append(p);
                 }
-                for (int i = 0; i < m_c.scale && !tickets.isEmpty(); ++i) {
+                for (int i = 0; i < m_c.scaleOf(month) && !tickets.isEmpty(); ++i) {
                     Planned p = planned(*r.pick(tickets), r.workday(m_c.year, month, 1, 20), r.pick(m_c.suppliers), QStringLiteral("OR"));
                     p.parcels = 1;
                     p.travel = 'V';
                     plan.append(p);
                 }
                 if (e == 1)
-                    for (int i = 0; i < m_c.scale; ++i) {
+                    for (int i = 0; i < m_c.scaleOf(month); ++i) {
                         Planned p = planned(*r.pick(consumption), r.workday(m_c.year, month, 1, 20), r.pick(m_c.servants), QStringLiteral("AD"));
                         p.commitment.value = r.cents(500, 4000);
                         p.produ = QStringLiteral("Adiantamento (suprimento de fundos) para despesas miúdas de pronto pagamento.");
@@ -505,8 +505,8 @@ private:
             if (sheet.extra)
                 continue;
             DemoAccount &account = m_c.accountFor(sheet.empresa, sheet.vingrupo, sheet.vincodigo);
-            const int entries = sheet.entriesPerMonth * m_c.scale;
-            for (int month = 1; month <= 12; ++month)
+            for (int month = 1; month <= 12; ++month) {
+                const int entries = sheet.entriesPerMonth * m_c.scaleOf(month);
                 for (int i = 0; i < entries; ++i) {
                     // Entries spread over the month, the last one near its end.
                     const int from = 1 + i * 27 / entries;
@@ -520,6 +520,7 @@ private:
                     else
                         m_c.ledger(sheet.empresa, date, kCollected, sheet.balco, account.balco, -value);
                 }
+            }
         }
     }
 
