@@ -90,6 +90,9 @@ int main(int argc, char *argv[])
         out << problem->message << '\n';
         return 2;
     }
+    // Both measures start with the database's pages already in memory.
+    fetchEveryQuery(session.database(), inputs, mexer, installation);
+
     QElapsedTimer timer;
     timer.start();
     RunObserver quiet;
