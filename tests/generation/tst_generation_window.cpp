@@ -9,6 +9,7 @@
 #include "shell/ini_file.h"
 #include "shell/installation.h"
 #include "shell/ui/message_box.h"
+#include "sigfis_files/remittance_files.h"
 #include "item_view_clicks.h"
 #include "step_harness.h"
 #include "test_database.h"
@@ -376,6 +377,48 @@ private slots:
         QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
         QVERIFY(control<QPushButton>("btnVisualizar")->isVisible());
         QCOMPARE(control<QProgressBar>("GTodos")->value(), 2);
+    }
+
+    // While a run is on its way the window is not closed and no second run
+    // starts, even after "Cancelar" enabled "Gerar Arquivos" again.
+    void clicksDuringARunAreRefused()
+    {
+        open(threeFiles);
+        bool closed = true;
+        connect(statusList(), &QAbstractItemModel::rowsInserted, this, [&] {
+            if (statusList()->rowCount() != 2)
+                return;
+            closed = m_window->close();
+            QMetaObject::invokeMethod(control<QPushButton>("BitParar"), &QPushButton::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(control<QPushButton>("btnGeraArq"), &QPushButton::click, Qt::QueuedConnection);
+        });
+        generate();
+        QVERIFY(!closed);
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_boxes.size(), 2);
+        QCOMPARE(m_boxes[1].text, RemittanceRun::cancelledMessage());
+        QCOMPARE(statusList()->rowCount(), 2);
+        QVERIFY(m_window->close());
+    }
+
+    // Without a list of its own the window writes the remittance's files.
+    void writesTheRemittanceByDefault()
+    {
+        m_db->exec(QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('1', '02', 'Secretaria de Obras')"));
+        m_db->exec(QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PODER) VALUES (1, 1, '1')"));
+        open({});
+        generate();
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].text, RemittanceRun::successMessage(m_harness->outputFolder()));
+        QCOMPARE(statusList()->rowCount(), int(remittanceSteps(QStringLiteral("2024")).size()));
+        int orgao = -1;
+        for (int row = 0; row < statusList()->rowCount(); ++row) {
+            if (statusText(row, 0) == QLatin1String("Orgao.txt"))
+                orgao = row;
+        }
+        QVERIFY(orgao >= 0);
+        QCOMPARE(statusText(orgao, 1), QStringLiteral("1"));
+        QVERIFY(QFile::exists(m_harness->outputFolder() + QStringLiteral("Orgao.txt")));
     }
 
     void databaseErrorKeepsGenerateDisabledUntilCancel()

@@ -527,6 +527,7 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
             outcome = run.run(inputs, display);
         } catch (...) {
             m_running = false;
+            GParte->finish();
             throw;
         }
         m_running = false;
