@@ -310,6 +310,7 @@ QWidget *TfrmGeraArquivoTXT::buildStatusPanel()
     lstStatus->setSelectionMode(QAbstractItemView::SingleSelection);
     lstStatus->verticalHeader()->hide();
     lstStatus->setShowGrid(false);
+    lstStatus->setWordWrap(false);
     for (int column = 0; column < StatusListModel::ColumnCount; ++column)
         lstStatus->setColumnWidth(column, StatusListModel::columnWidth(column));
 
@@ -467,9 +468,9 @@ void TfrmGeraArquivoTXT::btnEntidadeClick()
     edEmpresa->setFocus();
 }
 
-QWidget *TfrmGeraArquivoTXT::controlOf(int field) const
+QWidget *TfrmGeraArquivoTXT::controlOf(InputField field) const
 {
-    switch (InputField(field)) {
+    switch (field) {
     case InputField::Mes:
         return cboMes;
     case InputField::Nome:
@@ -501,7 +502,7 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
                 MessageBox::warning(this, kAtencao, problem->message);
             else
                 MessageBox::information(this, kAtencao, problem->message);
-            if (QWidget *control = controlOf(int(problem->field)))
+            if (QWidget *control = controlOf(problem->field))
                 control->setFocus();
             return;
         }

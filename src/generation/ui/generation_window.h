@@ -27,6 +27,7 @@ class QTableView;
 class RowsProgressBar;
 class StatusListModel;
 struct RunInputs;
+enum class InputField;
 
 // The monthly SIGFIS remittance: the inputs of a run, "Gerar Arquivos", the
 // status list of the files and the log of the errors found in the data.
@@ -70,7 +71,7 @@ private:
 
     RunInputs inputsFromControls() const;
     void putInputs(const RunInputs &inputs);
-    QWidget *controlOf(int field) const;
+    QWidget *controlOf(InputField field) const;
     void showError(const QString &message);
 
     void openErrorGrid();
