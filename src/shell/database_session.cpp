@@ -23,6 +23,13 @@ SigfisError databaseError(const QString &what, const QSqlError &error)
 
 } // namespace
 
+EntityRecord entityRecordOf(const QSqlQuery &query)
+{
+    // A null code reads as 0 through the driver: not related is empty.
+    const QVariant codaudesp = query.value(2);
+    return {query.value(0).toInt(), query.value(1).toString(), codaudesp.isNull() ? QString() : codaudesp.toString()};
+}
+
 DatabaseNotFound::DatabaseNotFound()
     : SigfisError(QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."))
 {
@@ -125,5 +132,5 @@ std::optional<EntityRecord> DatabaseSession::entidade(int empresa)
         throw databaseError(QStringLiteral("Erro ao ler a entidade."), query.lastError());
     if (!query.next())
         return std::nullopt;
-    return EntityRecord{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()};
+    return entityRecordOf(query);
 }

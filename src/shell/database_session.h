@@ -9,6 +9,8 @@
 
 #include "shell/installation.h"
 
+class QSqlQuery;
+
 // The accounting database could not be opened: the program cannot go on.
 class DatabaseNotFound : public SigfisError
 {
@@ -32,6 +34,10 @@ struct EntityRecord
     QString nome;
     QString codaudesp; // the court's management-unit code, empty when not related
 };
+
+// The entity of a query's current row whose first columns are EMPRESA, NOME
+// and CODAUDESP.
+EntityRecord entityRecordOf(const QSqlQuery &query);
 
 // The program's one connection to the accounting database of the exercise
 // year: the year's database file in the database folder, embedded when

@@ -29,6 +29,7 @@ private slots:
                            QStringLiteral("2023")});
         installation.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (?, ?, ?)"),
                           {2, QStringLiteral("Fundo Municipal de Saúde"), 1234});
+        installation.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (3, 'Câmara Municipal')"));
 
         const Installation kebo(installation.folder());
         DatabaseSession session(kebo);
@@ -42,6 +43,8 @@ private slots:
         QVERIFY(entidade);
         QCOMPARE(entidade->nome, QStringLiteral("Fundo Municipal de Saúde"));
         QCOMPARE(entidade->codaudesp, QStringLiteral("1234"));
+        // An entity not related to a court unit has no code, not "0".
+        QCOMPARE(session.entidade(3)->codaudesp, QString());
         QVERIFY(!session.entidade(99));
     }
 

@@ -1,0 +1,610 @@
+#include "generation/ui/generation_window.h"
+
+#include "generation/file_step.h"
+#include "generation/remittance_run.h"
+#include "generation/run_inputs.h"
+#include "generation/ui/error_log_model.h"
+#include "generation/ui/status_list_model.h"
+#include "registries/ui/entity_search_dialog.h"
+#include "shell/database_session.h"
+#include "shell/executa_programa.h"
+#include "shell/ini_file.h"
+#include "shell/sigfis_error.h"
+#include "shell/ui/message_box.h"
+#include "sigfis_files/remittance_files.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString kAtencao = QStringLiteral("Atenção");
+const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
+// The date edit shows this date as blank: no mandate date typed.
+const QDate kNoDate(1900, 1, 1);
+constexpr int kDefaultListShare = 70;
+
+} // namespace
+
+// GParte: the rows of the file being written. The run streams the rows and
+// never knows a file's count in advance, so the bar runs busy and shows the
+// count written so far.
+class RowsProgressBar : public QProgressBar
+{
+public:
+    using QProgressBar::QProgressBar;
+
+    void start()
+    {
+        m_rows = 0;
+        setRange(0, 0);
+    }
+    void setRows(qint64 rows) { m_rows = rows; }
+    void finish()
+    {
+        setRange(0, 1);
+        setValue(m_rows > 0 ? 1 : 0);
+    }
+    void reset()
+    {
+        m_rows = 0;
+        setRange(0, 1);
+        setValue(0);
+    }
+
+    QString text() const override
+    {
+        return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(m_rows) + QStringLiteral(" linhas");
+    }
+
+private:
+    qint64 m_rows = 0;
+};
+
+// Shows a run in the window and keeps the window alive between files, where
+// "Cancelar" is seen.
+class TfrmGeraArquivoTXT::RunDisplay : public RunObserver
+{
+public:
+    explicit RunDisplay(TfrmGeraArquivoTXT &window) : w(window) {}
+
+    void runStarted(int fileCount) override
+    {
+        w.GTodos->setRange(0, fileCount);
+        w.GTodos->setValue(0);
+    }
+
+    void fileStarted(int, const FileStep &step) override
+    {
+        w.m_status->addFile(step.fileName());
+        const QModelIndex row = w.m_status->index(w.m_status->rowCount() - 1, 0);
+        w.lstStatus->setCurrentIndex(row);
+        w.lstStatus->scrollTo(row);
+        w.lblStatus->setText(step.caption());
+        w.GParte->start();
+        w.repaint();
+        QCoreApplication::processEvents();
+    }
+
+    void rowsWritten(qint64 rows) override
+    {
+        w.GParte->setRows(rows);
+        w.GParte->repaint();
+    }
+
+    void fileFinished(int index, const StatusEntry &entry, const QList<ErrorLogRow> &newErrors) override
+    {
+        w.m_status->setCurrent(entry);
+        if (!newErrors.isEmpty()) {
+            w.m_errors->append(newErrors);
+            if (w.pnlErro->isHidden())
+                w.openErrorGrid();
+        }
+        w.GParte->finish();
+        w.GTodos->setValue(index + 1);
+        w.repaint();
+        QCoreApplication::processEvents();
+    }
+
+    bool stopRequested() override { return w.m_parar; }
+
+private:
+    TfrmGeraArquivoTXT &w;
+};
+
+TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(const Installation &installation, DatabaseSession &session, QWidget *parent,
+                                       StepFactory steps)
+    : QWidget(parent), m_installation(installation), m_session(session),
+      m_steps(steps ? std::move(steps) : StepFactory(remittanceSteps))
+{
+    setObjectName(QStringLiteral("frmGeraArquivoTXT"));
+    m_status = new StatusListModel(this);
+    m_errors = new ErrorLogModel(this);
+    buildControls();
+}
+
+TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() = default;
+
+namespace {
+
+template<typename Widget>
+Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QGroupBox *framed(const QString &title, QWidget *content, QWidget *extra = nullptr)
+{
+    auto *box = new QGroupBox(title);
+    auto *layout = new QHBoxLayout(box);
+    layout->addWidget(content, 1);
+    if (extra)
+        layout->addWidget(extra);
+    return box;
+}
+
+} // namespace
+
+void TfrmGeraArquivoTXT::buildControls()
+{
+    pnlTitulo = named(new QLabel(this), "pnlTitulo");
+    pnlTitulo->setStyleSheet(QStringLiteral("QLabel { background: #1f3f73; color: white; font-size: 16pt; "
+                                            "font-weight: bold; padding: 6px; }"));
+    auto *lblLayout = named(new QLabel(QStringLiteral("Layout Arquivos Versão 2010"), this), "lblLayout");
+    lblLayout->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+
+    cboMes = named(new QComboBox(this), "cboMes");
+    for (int month = 1; month <= 12; ++month)
+        cboMes->addItem(periodoText(month));
+    cboMes->setCurrentIndex(-1);
+
+    edNome = named(new QLineEdit(this), "edNome");
+    edCPF = named(new QLineEdit(this), "edCPF");
+    evDtInicio = named(new QDateEdit(this), "evDtInicio");
+    evDtInicio->setDisplayFormat(kDateFormat);
+    evDtInicio->setCalendarPopup(true);
+    evDtInicio->setMinimumDate(kNoDate);
+    evDtInicio->setSpecialValueText(QStringLiteral(" "));
+    evDtInicio->setDate(kNoDate);
+    cbAto = named(new QComboBox(this), "cbAto");
+    cbAto->setEditable(true);
+    cbAto->setInsertPolicy(QComboBox::NoInsert);
+    cbAto->addItems({QStringLiteral("1 - Lei"), QStringLiteral("2 - Decreto"), QStringLiteral("3 - Portaria"),
+                     QStringLiteral("4 - Outros")});
+    cbAto->setCurrentIndex(-1);
+
+    edCaminho = named(new QLineEdit(this), "edCaminho");
+    btnAbrir = named(new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this), "btnAbrir");
+    edUnidade = named(new QLineEdit(this), "edUnidade");
+    edEmpresa = named(new QLineEdit(this), "edEmpresa");
+    edEmpresa->setMaximumWidth(80);
+    btnEntidade = named(new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), this),
+                        "btnEntidade");
+    lblNome = named(new QLabel(this), "lblNome");
+    chContas = named(new QCheckBox(QStringLiteral("Ignorar Contas Sem Relacionamento"), this), "chContas");
+
+    btnGeraArq = named(new QPushButton(QStringLiteral("Gerar Arquivos"), this), "btnGeraArq");
+    BitParar = named(new QPushButton(QStringLiteral("Cancelar"), this), "BitParar");
+    btnVisualizar = named(new QPushButton(QStringLiteral("Imprimir Erros"), this), "btnVisualizar");
+    btnVisualizar->hide();
+    BtnImportar = named(new QPushButton(this), "BtnImportar");
+
+    lblStatus = named(new QLabel(this), "lblStatus");
+    GParte = named(new RowsProgressBar(this), "GParte");
+    GParte->reset();
+    GTodos = named(new QProgressBar(this), "GTodos");
+    GTodos->setFormat(QStringLiteral("%v de %m"));
+    GTodos->setRange(0, 1);
+    GTodos->setValue(0);
+
+    auto *pnlInputs = new QGridLayout;
+    pnlInputs->addWidget(framed(QStringLiteral(" Selecione a Referência "), cboMes), 0, 0);
+    auto *responsavel = new QGridLayout;
+    responsavel->addWidget(new QLabel(QStringLiteral("Nome do Secretário Municipal Resnponsável:")), 0, 0, 1, 3);
+    responsavel->addWidget(edNome, 1, 0, 1, 3);
+    responsavel->addWidget(new QLabel(QStringLiteral("CPF: (99999999999)")), 2, 0);
+    responsavel->addWidget(new QLabel(QStringLiteral("Dt Ini. Mandato:")), 2, 1);
+    responsavel->addWidget(new QLabel(QStringLiteral("Tipo de Ato Juridico:")), 2, 2);
+    responsavel->addWidget(edCPF, 3, 0);
+    responsavel->addWidget(evDtInicio, 3, 1);
+    responsavel->addWidget(cbAto, 3, 2);
+    pnlInputs->addLayout(responsavel, 0, 1, 2, 1);
+    pnlInputs->addWidget(framed(QStringLiteral(" Salvo Arquivos em: "), edCaminho, btnAbrir), 1, 0);
+    auto *entidade = new QWidget;
+    auto *entidadeLayout = new QHBoxLayout(entidade);
+    entidadeLayout->setContentsMargins(0, 0, 0, 0);
+    entidadeLayout->addWidget(edEmpresa);
+    entidadeLayout->addWidget(btnEntidade);
+    entidadeLayout->addWidget(lblNome, 1);
+    pnlInputs->addWidget(framed(QStringLiteral(" Entidade Contábil: "), entidade), 2, 0);
+    pnlInputs->addWidget(framed(QStringLiteral(" Unidade Gestora: "), edUnidade), 2, 1);
+    pnlInputs->addWidget(chContas, 3, 0);
+    pnlInputs->setColumnStretch(0, 1);
+    pnlInputs->setColumnStretch(1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {btnGeraArq, BitParar, btnVisualizar, BtnImportar}) {
+        button->setMinimumHeight(44);
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+
+    pnlInferior = named(new QSplitter(Qt::Vertical, this), "pnlInferior");
+    pnlInferior->setChildrenCollapsible(false);
+    pnlInferior->addWidget(buildStatusPanel());
+    pnlInferior->addWidget(buildErrorPanel());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(pnlTitulo);
+    layout->addWidget(lblLayout);
+    layout->addLayout(pnlInputs);
+    layout->addLayout(buttons);
+    layout->addWidget(lblStatus);
+    layout->addWidget(GParte);
+    layout->addWidget(GTodos);
+    layout->addWidget(pnlInferior, 1);
+
+    setTabOrder(cboMes, edNome);
+    setTabOrder(edNome, edCPF);
+    setTabOrder(edCPF, evDtInicio);
+    setTabOrder(evDtInicio, cbAto);
+    setTabOrder(cbAto, edCaminho);
+    setTabOrder(edCaminho, edEmpresa);
+    setTabOrder(edEmpresa, edUnidade);
+    // Enter goes to the next field; the line edits inside the date edit and
+    // the combo box see the key first.
+    const std::pair<QWidget *, QWidget *> enterOrder[] = {{edNome, edCPF},   {edCPF, evDtInicio},
+                                                          {evDtInicio, cbAto}, {cbAto, edCaminho},
+                                                          {edCaminho, edEmpresa}, {edEmpresa, edUnidade}};
+    for (const auto &[from, to] : enterOrder) {
+        m_enterNext.insert(from, to);
+        from->installEventFilter(this);
+        if (QLineEdit *inner = from->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly)) {
+            m_enterNext.insert(inner, to);
+            inner->installEventFilter(this);
+        }
+    }
+
+    connect(btnAbrir, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnAbrirClick);
+    connect(btnEntidade, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnEntidadeClick);
+    connect(btnGeraArq, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnGeraArqClick);
+    connect(BitParar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BitPararClick);
+    connect(btnVisualizar, &QPushButton::clicked, this, [this] { emit imprimirErrosSolicitado(m_errors->rows()); });
+    connect(BtnImportar, &QPushButton::clicked, this,
+            [this] { emit sequenciaImportacaoSolicitada(edCaminho->text()); });
+    connect(lstStatus, &QTableView::doubleClicked, this, &TfrmGeraArquivoTXT::lstStatusDblClick);
+}
+
+QWidget *TfrmGeraArquivoTXT::buildStatusPanel()
+{
+    auto *panel = named(new QWidget, "pnlStatus");
+    lstStatus = named(new QTableView(panel), "lstStatus");
+    lstStatus->setModel(m_status);
+    lstStatus->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstStatus->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstStatus->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstStatus->verticalHeader()->hide();
+    lstStatus->setShowGrid(false);
+    lstStatus->setWordWrap(false);
+    for (int column = 0; column < StatusListModel::ColumnCount; ++column)
+        lstStatus->setColumnWidth(column, StatusListModel::columnWidth(column));
+
+    auto *legend = new QHBoxLayout;
+    for (const StatusListModel::LegendEntry &entry : StatusListModel::legend()) {
+        auto *picture = new QLabel(panel);
+        picture->setPixmap(entry.picture.pixmap(16, 16));
+        legend->addWidget(picture);
+        legend->addWidget(new QLabel(entry.text, panel));
+        legend->addSpacing(16);
+    }
+    legend->addStretch();
+
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lstStatus, 1);
+    layout->addLayout(legend);
+    return panel;
+}
+
+QWidget *TfrmGeraArquivoTXT::buildErrorPanel()
+{
+    pnlErro = named(new QWidget, "pnlErro");
+    auto *title = named(new QLabel(QStringLiteral("Loq de Erros - Arquivos Exportados"), pnlErro), "lblLogErros");
+    title->setStyleSheet(QStringLiteral("QLabel { background: #1f3f73; color: white; font-weight: bold; padding: 3px; }"));
+    DBGridLog = named(new QTableView(pnlErro), "DBGridLog");
+    DBGridLog->setModel(m_errors);
+    DBGridLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridLog->verticalHeader()->hide();
+    DBGridLog->setColumnWidth(ErrorLogModel::Status, 30);
+    DBGridLog->setColumnWidth(ErrorLogModel::Seq, 45);
+    DBGridLog->setColumnWidth(ErrorLogModel::Tipo, 180);
+    DBGridLog->setColumnWidth(ErrorLogModel::Id, 140);
+    DBGridLog->setColumnWidth(ErrorLogModel::Erro, 320);
+    DBGridLog->horizontalHeader()->setStretchLastSection(true);
+
+    auto *layout = new QVBoxLayout(pnlErro);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(title);
+    layout->addWidget(DBGridLog, 1);
+    pnlErro->hide();
+    return pnlErro;
+}
+
+void TfrmGeraArquivoTXT::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    try {
+        FormShow();
+    } catch (const SigfisError &error) {
+        showError(error.message());
+    }
+}
+
+void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *event)
+{
+    // The run is on the stack below the event processing that brought this
+    // close: the window must outlive it.
+    if (m_running) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TfrmGeraArquivoTXT::FormShow()
+{
+    closeErrorGrid();
+    m_mexer = m_session.cliente().mexer;
+    const QString title = QStringLiteral("S I G F I S  -  ") + m_mexer;
+    pnlTitulo->setText(title);
+    setWindowTitle(title);
+    BtnImportar->setText(QStringLiteral("Sequência\nde Importação"));
+    const IniFile parametros(m_installation.DIRETORIO(QStringLiteral("D")) + RemittanceRun::kParamFileName);
+    putInputs(RunInputs::remembered(parametros));
+}
+
+void TfrmGeraArquivoTXT::putInputs(const RunInputs &inputs)
+{
+    if (!inputs.nome.isEmpty())
+        edNome->setText(inputs.nome);
+    edCPF->setText(inputs.cpf);
+    cbAto->setCurrentText(inputs.tipoAto);
+    edCaminho->setText(inputs.caminho);
+    edUnidade->setText(inputs.unidade);
+    edEmpresa->setText(inputs.entidade);
+    lblNome->setText(inputs.nomeEntidade);
+    cboMes->setCurrentIndex(cboMes->findText(inputs.periodo));
+    const QDate mandate = QDate::fromString(inputs.dataInicioMandato, kDateFormat);
+    evDtInicio->setDate(mandate.isValid() ? mandate : kNoDate);
+}
+
+RunInputs TfrmGeraArquivoTXT::inputsFromControls() const
+{
+    RunInputs inputs;
+    inputs.periodo = cboMes->currentText();
+    inputs.nome = edNome->text();
+    inputs.cpf = edCPF->text();
+    inputs.dataInicioMandato = evDtInicio->date() == kNoDate ? QString() : evDtInicio->date().toString(kDateFormat);
+    inputs.tipoAto = cbAto->currentText();
+    inputs.caminho = edCaminho->text();
+    inputs.unidade = edUnidade->text();
+    inputs.entidade = edEmpresa->text();
+    inputs.nomeEntidade = lblNome->text();
+    inputs.ignorarContasSemRelacionamento = chContas->isChecked();
+    return inputs;
+}
+
+bool TfrmGeraArquivoTXT::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        QWidget *next = m_enterNext.value(watched);
+        if (next && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmGeraArquivoTXT::btnAbrirClick()
+{
+    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Salvar Arquivos em"),
+                                                             edCaminho->text());
+    if (chosen.isEmpty())
+        return;
+    QString folder = QDir::toNativeSeparators(chosen);
+    if (!folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    edCaminho->setText(folder);
+}
+
+void TfrmGeraArquivoTXT::btnEntidadeClick()
+{
+    try {
+        TFrmPesquisaEmpresa search(m_session.database(), this);
+        if (search.exec() == QDialog::Accepted) {
+            if (const auto entity = search.current()) {
+                edEmpresa->setText(QString::number(entity->empresa));
+                lblNome->setText(entity->nome);
+                // The unit of the entity chosen before is never kept for this one.
+                edUnidade->setText(entity->codaudesp);
+                if (entity->codaudesp.isEmpty())
+                    MessageBox::warning(this, kAtencao, RemittanceRun::unitRelationshipWarning());
+            }
+        }
+    } catch (const SigfisError &error) {
+        showError(error.message());
+    }
+    edEmpresa->setFocus();
+}
+
+QWidget *TfrmGeraArquivoTXT::controlOf(InputField field) const
+{
+    switch (field) {
+    case InputField::Mes:
+        return cboMes;
+    case InputField::Nome:
+        return edNome;
+    case InputField::Cpf:
+        return edCPF;
+    case InputField::Caminho:
+        return edCaminho;
+    case InputField::Entidade:
+        return edEmpresa;
+    case InputField::Unidade:
+        return edUnidade;
+    case InputField::Nenhum:
+        break;
+    }
+    return nullptr;
+}
+
+void TfrmGeraArquivoTXT::btnGeraArqClick()
+{
+    // A click let through while a cancelled run still finishes its file.
+    if (m_running)
+        return;
+    try {
+        RemittanceRun run(m_installation, m_session.database(), m_mexer, m_steps(m_mexer));
+        RunInputs inputs = inputsFromControls();
+        if (const auto problem = run.checkInputs(inputs)) {
+            if (problem->warning)
+                MessageBox::warning(this, kAtencao, problem->message);
+            else
+                MessageBox::information(this, kAtencao, problem->message);
+            if (QWidget *control = controlOf(problem->field))
+                control->setFocus();
+            return;
+        }
+        edCaminho->setText(inputs.caminho);
+
+        closeErrorGrid();
+        GParte->reset();
+        GTodos->setRange(0, run.fileCount());
+        GTodos->setValue(0);
+        lblStatus->clear();
+        m_errors->clear();
+        m_parar = false;
+        btnGeraArq->setEnabled(false);
+        btnVisualizar->setEnabled(false);
+        btnVisualizar->hide();
+        m_status->clear();
+        repaint();
+
+        RunDisplay display(*this);
+        m_running = true;
+        RunOutcome outcome;
+        try {
+            outcome = run.run(inputs, display);
+        } catch (...) {
+            m_running = false;
+            GParte->finish();
+            throw;
+        }
+        m_running = false;
+
+        if (outcome == RunOutcome::Cancelada) {
+            MessageBox::information(this, kAtencao, RemittanceRun::cancelledMessage());
+            return;
+        }
+        if (outcome == RunOutcome::ConcluidaComErros) {
+            MessageBox::warning(this, kAtencao, RemittanceRun::errorsMessage());
+            btnVisualizar->show();
+        } else {
+            MessageBox::information(this, kAtencao, RemittanceRun::successMessage(edCaminho->text()));
+            btnVisualizar->hide();
+        }
+        btnGeraArq->setEnabled(true);
+        btnVisualizar->setEnabled(true);
+    } catch (const SigfisError &error) {
+        showError(error.message());
+    }
+}
+
+void TfrmGeraArquivoTXT::BitPararClick()
+{
+    m_parar = true;
+    btnGeraArq->setEnabled(true);
+    btnVisualizar->setEnabled(true);
+    if (!m_errors->rows().isEmpty()) {
+        MessageBox::warning(this, kAtencao, RemittanceRun::cancelledWithErrorsMessage());
+        btnVisualizar->show();
+    }
+}
+
+void TfrmGeraArquivoTXT::lstStatusDblClick(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QString path = m_status->entry(index.row()).path;
+    // A quote would end the file's argument early.
+    if (path.trimmed().isEmpty() || path.contains(QLatin1Char('"')) || !QFileInfo::exists(path))
+        return;
+    const QString editor = m_installation.keboIni().readString(QStringLiteral("ZADUD"), QStringLiteral("BLOCO_NOTAS"));
+    if (editor.isEmpty() || !QFileInfo::exists(editor))
+        return;
+    // An editor path with blanks is quoted, or only its first word would run.
+    const QString program = editor.contains(QLatin1Char(' ')) ? QLatin1Char('"') + editor + QLatin1Char('"') : editor;
+    EXECUTA_PROGRAMA(program + QStringLiteral(" \"") + path + QLatin1Char('"'));
+}
+
+void TfrmGeraArquivoTXT::showError(const QString &message)
+{
+    MessageBox::error(this, QGuiApplication::applicationDisplayName(), message);
+}
+
+int TfrmGeraArquivoTXT::statusListShare() const
+{
+    const IniFile parametros(m_installation.DIRETORIO(QStringLiteral("D")) + RemittanceRun::kParamFileName);
+    const QString value = parametros.readString(QStringLiteral("ZADUD"), QStringLiteral("PNLERRO"));
+    if (value.isEmpty() || value == QLatin1String("99"))
+        return kDefaultListShare;
+    bool ok = false;
+    const int share = value.toInt(&ok);
+    if (!ok)
+        throw SigfisError(QStringLiteral("'%1' não é um valor inteiro válido").arg(value));
+    return std::clamp(share, 0, 100);
+}
+
+void TfrmGeraArquivoTXT::openErrorGrid()
+{
+    const int share = statusListShare();
+    pnlErro->show();
+    // Sizes given as shares: the splitter spreads its height in proportion.
+    pnlInferior->setSizes({share * 100, (100 - share) * 100});
+}
+
+void TfrmGeraArquivoTXT::closeErrorGrid()
+{
+    pnlErro->hide();
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "generation/error_log.h"
+#include "shell/installation.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DatabaseSession;
+class ErrorLogModel;
+class FileStep;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QTableView;
+class RowsProgressBar;
+class StatusListModel;
+struct RunInputs;
+enum class InputField;
+
+// The monthly SIGFIS remittance: the inputs of a run, "Gerar Arquivos", the
+// status list of the files and the log of the errors found in the data.
+// Hosted as a maximised child of the main window.
+class TfrmGeraArquivoTXT : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The files of a run for an exercise year; the remittance's by default.
+    using StepFactory = std::function<std::vector<std::unique_ptr<FileStep>>(const QString &mexer)>;
+
+    TfrmGeraArquivoTXT(const Installation &installation, DatabaseSession &session, QWidget *parent = nullptr,
+                       StepFactory steps = {});
+    ~TfrmGeraArquivoTXT() override;
+
+signals:
+    // "Imprimir Erros": the log of the last run, to be printed.
+    void imprimirErrosSolicitado(const QList<ErrorLogRow> &rows);
+    // "Sequência de Importação": the guide of the files in the output folder.
+    void sequenciaImportacaoSolicitada(const QString &outputFolder);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class RunDisplay;
+
+    void buildControls();
+    QWidget *buildStatusPanel();
+    QWidget *buildErrorPanel();
+
+    void FormShow();
+    void btnAbrirClick();
+    void btnEntidadeClick();
+    void btnGeraArqClick();
+    void BitPararClick();
+    void lstStatusDblClick(const QModelIndex &index);
+
+    RunInputs inputsFromControls() const;
+    void putInputs(const RunInputs &inputs);
+    QWidget *controlOf(InputField field) const;
+    void showError(const QString &message);
+
+    void openErrorGrid();
+    void closeErrorGrid();
+    int statusListShare() const;
+
+    Installation m_installation;
+    DatabaseSession &m_session;
+    StepFactory m_steps;
+    QString m_mexer;
+    bool m_shown = false;
+    bool m_running = false;
+    bool m_parar = false;
+    QHash<QObject *, QWidget *> m_enterNext;
+
+    QLabel *pnlTitulo = nullptr;
+    QComboBox *cboMes = nullptr;
+    QLineEdit *edNome = nullptr;
+    QLineEdit *edCPF = nullptr;
+    QDateEdit *evDtInicio = nullptr;
+    QComboBox *cbAto = nullptr;
+    QLineEdit *edCaminho = nullptr;
+    QPushButton *btnAbrir = nullptr;
+    QLineEdit *edUnidade = nullptr;
+    QLineEdit *edEmpresa = nullptr;
+    QLabel *lblNome = nullptr;
+    QPushButton *btnEntidade = nullptr;
+    QCheckBox *chContas = nullptr;
+    QPushButton *btnGeraArq = nullptr;
+    QPushButton *BitParar = nullptr;
+    QPushButton *btnVisualizar = nullptr;
+    QPushButton *BtnImportar = nullptr;
+    QLabel *lblStatus = nullptr;
+    RowsProgressBar *GParte = nullptr;
+    QProgressBar *GTodos = nullptr;
+    QSplitter *pnlInferior = nullptr;
+    QTableView *lstStatus = nullptr;
+    QWidget *pnlErro = nullptr;
+    QTableView *DBGridLog = nullptr;
+    StatusListModel *m_status = nullptr;
+    ErrorLogModel *m_errors = nullptr;
+};

@@ -1,0 +1,135 @@
+#include "generation/ui/status_list_model.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+constexpr int kPictureSize = 16;
+
+// A round lamp of the status colour; drawn here so the program needs no
+// image files.
+QIcon lamp(const QColor &colour)
+{
+    QPixmap pixmap(kPictureSize, kPictureSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour.darker(160), 1));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(2.5, 2.5, kPictureSize - 5, kPictureSize - 5));
+    return QIcon(pixmap);
+}
+
+struct Picture
+{
+    QString code;
+    QIcon icon;
+    QString legend;
+};
+
+// Built on first use: pictures need the application object.
+const QList<Picture> &pictures()
+{
+    static const QList<Picture> list = {
+        {FileStatus::Preenchendo, lamp(QColor(255, 200, 0)), QStringLiteral("Sendo Preenchido")},
+        {FileStatus::Gerado, lamp(QColor(0, 170, 0)), QStringLiteral("Gerado com Sucesso")},
+        {FileStatus::ComErros, lamp(QColor(220, 0, 0)), QStringLiteral("Dados incorretos no arquivo")},
+        {FileStatus::SemDados, lamp(QColor(70, 130, 220)), QStringLiteral("Nenhuma Informação Encontrada")},
+        {QString(), lamp(QColor(150, 150, 150)), QStringLiteral("Não Gerado")},
+    };
+    return list;
+}
+
+} // namespace
+
+int StatusListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+int StatusListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant StatusListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_entries.size())
+        return {};
+    const StatusEntry &row = m_entries.at(index.row());
+    if (role == Qt::DecorationRole && index.column() == Arquivo)
+        return picture(row.code);
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case Arquivo:
+        return row.fileName;
+    case Linhas:
+        return row.lines;
+    case Data:
+        return row.date;
+    case Tamanho:
+        return row.size;
+    case Caminho:
+        return row.path;
+    default:
+        return {};
+    }
+}
+
+QVariant StatusListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const QStringList titles = {QStringLiteral("Arquivo Gerado"), QStringLiteral("Linhas"),
+                                       QStringLiteral("Data"), QStringLiteral("Tamanho"),
+                                       QStringLiteral("Arquivo Gerado em...")};
+    return titles.value(section);
+}
+
+int StatusListModel::columnWidth(int column)
+{
+    static const int widths[ColumnCount] = {200, 75, 90, 99, 280};
+    return column >= 0 && column < ColumnCount ? widths[column] : 0;
+}
+
+void StatusListModel::addFile(const QString &fileName)
+{
+    beginInsertRows({}, int(m_entries.size()), int(m_entries.size()));
+    m_entries.append({fileName, FileStatus::Preenchendo, {}, {}, {}, {}});
+    endInsertRows();
+}
+
+void StatusListModel::setCurrent(const StatusEntry &entry)
+{
+    if (m_entries.isEmpty())
+        return;
+    const int row = int(m_entries.size()) - 1;
+    m_entries[row] = entry;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void StatusListModel::clear()
+{
+    beginResetModel();
+    m_entries.clear();
+    endResetModel();
+}
+
+QIcon StatusListModel::picture(const QString &code)
+{
+    for (const Picture &picture : pictures()) {
+        if (picture.code == code)
+            return picture.icon;
+    }
+    return {};
+}
+
+QList<StatusListModel::LegendEntry> StatusListModel::legend()
+{
+    QList<LegendEntry> entries;
+    for (const Picture &picture : pictures())
+        entries.append({picture.icon, picture.legend});
+    return entries;
+}

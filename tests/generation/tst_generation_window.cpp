@@ -1,0 +1,572 @@
+#include "generation/file_step.h"
+#include "generation/remittance_run.h"
+#include "generation/run_context.h"
+#include "generation/step_row.h"
+#include "generation/ui/generation_window.h"
+#include "generation/ui/status_list_model.h"
+#include "registries/ui/entity_search_dialog.h"
+#include "shell/database_session.h"
+#include "shell/ini_file.h"
+#include "shell/installation.h"
+#include "shell/ui/message_box.h"
+#include "sigfis_files/remittance_files.h"
+#include "item_view_clicks.h"
+#include "step_harness.h"
+#include "test_database.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// One record per entity; entities without a court unit are logged when the
+// step validates.
+class EntityStep : public FileStep
+{
+public:
+    EntityStep(QString fileName, bool validates,
+               QString sql = QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA "
+                                            "WHERE EMPRESA >= :EMPRESA ORDER BY EMPRESA"))
+        : FileStep(fileName, QStringLiteral("9. ") + fileName.toUpper()), m_validates(validates), m_sql(std::move(sql))
+    {
+    }
+    QString sql(const RunContext &) const override { return m_sql; }
+    const RecordLayout &layout() const override
+    {
+        static const RecordLayout layout{
+            {1, 1, 3, FieldFormat::NumeroDireita, column(QStringLiteral("EMPRESA"))},
+            {2, 4, 12, FieldFormat::Texto, column(QStringLiteral("NOME"))},
+        };
+        return layout;
+    }
+    void validate(const StepRow &row, StepReport &report) const override
+    {
+        if (m_validates && row.text(QStringLiteral("CODAUDESP")).isEmpty())
+            report.logError(7, QStringLiteral("ENTIDADE"), QStringLiteral("RELACIONE A ENTIDADE"),
+                            QStringLiteral("SEM UNIDADE GESTORA"), row.text(QStringLiteral("EMPRESA")));
+    }
+
+private:
+    bool m_validates;
+    QString m_sql;
+};
+
+const QString kNoRows = QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA WHERE EMPRESA > 10 + :EMPRESA");
+
+// Entidades.txt logs entity 2, Vazio.txt has no row, Lista.txt is clean.
+std::vector<std::unique_ptr<FileStep>> threeFiles(const QString &)
+{
+    std::vector<std::unique_ptr<FileStep>> steps;
+    steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Entidades.txt"), true));
+    steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Vazio.txt"), true, kNoRows));
+    steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Lista.txt"), false));
+    return steps;
+}
+
+std::vector<std::unique_ptr<FileStep>> cleanFiles(const QString &)
+{
+    std::vector<std::unique_ptr<FileStep>> steps;
+    steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Lista.txt"), false));
+    return steps;
+}
+
+std::vector<std::unique_ptr<FileStep>> brokenFile(const QString &)
+{
+    std::vector<std::unique_ptr<FileStep>> steps;
+    steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Lista.txt"), false));
+    steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Quebrado.txt"), false,
+                                                 QStringLiteral("SELECT NADA FROM TABELA_INEXISTENTE")));
+    steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Depois.txt"), false));
+    return steps;
+}
+
+} // namespace
+
+class TestGenerationWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestInstallation> m_db;
+    std::unique_ptr<StepHarness> m_harness;
+    std::unique_ptr<DatabaseSession> m_session;
+    std::unique_ptr<TfrmGeraArquivoTXT> m_window;
+    QList<MessageBox::Shown> m_boxes;
+
+    Installation installation() const { return Installation(m_db->folder()); }
+    QString parametersPath() const
+    {
+        return installation().DIRETORIO(QStringLiteral("D")) + RemittanceRun::kParamFileName;
+    }
+
+    void open(TfrmGeraArquivoTXT::StepFactory steps)
+    {
+        m_window = std::make_unique<TfrmGeraArquivoTXT>(installation(), *m_session, nullptr, std::move(steps));
+        m_window->resize(1100, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    template<typename Widget>
+    Widget *control(const char *name) const
+    {
+        Widget *widget = m_window->findChild<Widget *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    QAbstractItemModel *statusList() const { return control<QTableView>("lstStatus")->model(); }
+    QAbstractItemModel *errorGrid() const { return control<QTableView>("DBGridLog")->model(); }
+    QString statusText(int row, int column) const { return statusList()->index(row, column).data().toString(); }
+
+    void generate() { control<QPushButton>("btnGeraArq")->click(); }
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TestInstallation>();
+        m_db->exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('29.138.369/0001-47', 'Município', '2024')"));
+        m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'Prefeitura São José', 101)"));
+        m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (2, 'Câmara Municipal', NULL)"));
+        m_harness = std::make_unique<StepHarness>(*m_db);
+        IniFile parametros(parametersPath());
+        m_harness->inputs.remember(parametros);
+        m_session = std::make_unique<DatabaseSession>(installation(), QStringLiteral("janela"));
+        m_boxes.clear();
+        MessageBox::setHook([this](const MessageBox::Shown &shown) {
+            m_boxes.append(shown);
+            return QMessageBox::Ok;
+        });
+    }
+    void cleanup()
+    {
+        MessageBox::setHook({});
+        m_window.reset();
+        m_session.reset();
+        m_harness.reset();
+        m_db.reset();
+    }
+
+    void showPutsTheRememberedInputs()
+    {
+        open(threeFiles);
+        QCOMPARE(control<QLabel>("pnlTitulo")->text(), QStringLiteral("S I G F I S  -  2024"));
+        QCOMPARE(control<QPushButton>("BtnImportar")->text(), QStringLiteral("Sequência\nde Importação"));
+        QCOMPARE(control<QComboBox>("cboMes")->currentText(), QStringLiteral("03 - Março"));
+        QCOMPARE(control<QComboBox>("cboMes")->count(), 12);
+        QCOMPARE(control<QLineEdit>("edNome")->text(), QStringLiteral("Maria da Conceição Souza"));
+        QCOMPARE(control<QLineEdit>("edCPF")->text(), QStringLiteral("111.444.777-35"));
+        QCOMPARE(control<QDateEdit>("evDtInicio")->date(), QDate(2021, 1, 1));
+        QCOMPARE(control<QComboBox>("cbAto")->currentText(), QStringLiteral("1 - Lei"));
+        QCOMPARE(control<QLineEdit>("edCaminho")->text(), m_harness->outputFolder());
+        QCOMPARE(control<QLineEdit>("edUnidade")->text(), QStringLiteral("1234"));
+        QCOMPARE(control<QLineEdit>("edEmpresa")->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLabel>("lblNome")->text(), QStringLiteral("Prefeitura Municipal"));
+        QVERIFY(control<QWidget>("pnlErro")->isHidden());
+        QVERIFY(control<QPushButton>("btnVisualizar")->isHidden());
+        QVERIFY(m_boxes.isEmpty());
+    }
+
+    // A first use: nothing remembered, the date edit blank and the run
+    // remembering what it was given.
+    void firstUseStartsBlank()
+    {
+        QVERIFY(QFile::remove(parametersPath()));
+        open(cleanFiles);
+        QCOMPARE(control<QComboBox>("cboMes")->currentIndex(), -1);
+        QCOMPARE(control<QDateEdit>("evDtInicio")->text().trimmed(), QString());
+        QCOMPARE(control<QLineEdit>("edNome")->text(), QString());
+    }
+
+    void enterMovesTheFocus()
+    {
+        open(threeFiles);
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        const QStringList order = {"edNome", "edCPF", "evDtInicio", "cbAto", "edCaminho", "edEmpresa", "edUnidade"};
+        control<QWidget>("edNome")->setFocus();
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QWidget *focused = QApplication::focusWidget();
+            while (focused && focused->parentWidget() != m_window.get() && !order.contains(focused->objectName()))
+                focused = focused->parentWidget();
+            QVERIFY(focused);
+            QCOMPARE(focused->objectName(), order[i]);
+        }
+        // Enter in the act list moved on without adding an item.
+        QCOMPARE(control<QComboBox>("cbAto")->count(), 4);
+    }
+
+    void inputChecks_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("month") << "cboMes" << "" << "Escolha o Mês de Referência!" << false << "cboMes";
+        QTest::newRow("name") << "edNome" << "" << "O Campo Nome do Responsável não pode Ficar em Branco!" << false
+                              << "edNome";
+        QTest::newRow("cpf") << "edCPF" << "" << "Informe o CPF do Secretário Municipal Responsável!" << false
+                             << "edCPF";
+        QTest::newRow("folder") << "edCaminho" << "/nao/existe/saida" << "Caminho Inválido!" << false << "edCaminho";
+        QTest::newRow("entity") << "edEmpresa" << "" << "Escolha uma Entidade Contábil!" << false << "edEmpresa";
+        QTest::newRow("unit") << "edUnidade" << "" << RemittanceRun::unitRelationshipWarning() << true << "edUnidade";
+        QTest::newRow("court table") << "ESP_RECEITA_RJ.XML" << ""
+                                     << "Não Foi Localizado o Arquivo de Parâmetros \"ESPECIFICAÇÃO DA RECEITA\"!\n"
+                                        "Faça uma Atualização do Módulo \"Definições de Tabelas\", antes de Continuar!"
+                                     << false << "chContas";
+    }
+    void inputChecks()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        QFETCH(bool, warning);
+        QFETCH(QString, focus);
+        open(threeFiles);
+        if (field == QLatin1String("cboMes"))
+            control<QComboBox>("cboMes")->setCurrentIndex(-1);
+        else if (field.endsWith(QLatin1String(".XML")))
+            QVERIFY(QFile::remove(m_db->folder() + QStringLiteral("TABDEF/") + field));
+        else
+            m_window->findChild<QLineEdit *>(field)->setText(value);
+        control<QWidget>("chContas")->setFocus();
+
+        generate();
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].caption, QStringLiteral("Atenção"));
+        QCOMPARE(m_boxes[0].text, message);
+        QCOMPARE(m_boxes[0].icon, warning ? MessageBox::Icon::Warning : MessageBox::Icon::Information);
+        QCOMPARE(m_window->focusWidget()->objectName(), focus);
+        QCOMPARE(statusList()->rowCount(), 0);
+        QVERIFY(QDir(m_harness->outputFolder()).isEmpty());
+        QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
+    }
+
+    void runFillsTheListAndTheErrorGrid()
+    {
+        open(threeFiles);
+        QSignalSpy print(m_window.get(), &TfrmGeraArquivoTXT::imprimirErrosSolicitado);
+        QSignalSpy guide(m_window.get(), &TfrmGeraArquivoTXT::sequenciaImportacaoSolicitada);
+        generate();
+
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Warning);
+        QCOMPARE(m_boxes[0].caption, QStringLiteral("Atenção"));
+        QCOMPARE(m_boxes[0].text, RemittanceRun::errorsMessage());
+
+        QCOMPARE(statusList()->rowCount(), 3);
+        const QString folder = m_harness->outputFolder();
+        QCOMPARE(statusText(0, 0), QStringLiteral("Entidades.txt"));
+        QCOMPARE(statusText(0, 1), QStringLiteral("2"));
+        QCOMPARE(statusText(0, 2), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(statusText(0, 3), QStringLiteral("0,03 Kb"));
+        QCOMPARE(statusText(0, 4), folder + QStringLiteral("Entidades.txt"));
+        QCOMPARE(statusText(1, 0), QStringLiteral("Vazio.txt"));
+        QCOMPARE(statusText(1, 4), QString());
+        QCOMPARE(statusText(2, 4), folder + QStringLiteral("Lista.txt"));
+        const QStringList codes = {QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("1")};
+        for (int row = 0; row < codes.size(); ++row) {
+            const QIcon shown = statusList()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+            QCOMPARE(shown.cacheKey(), StatusListModel::picture(codes[row]).cacheKey());
+        }
+        QVERIFY(StatusListModel::picture(codes[0]).cacheKey() != StatusListModel::picture(codes[2]).cacheKey());
+        QVERIFY(!QFile::exists(folder + QStringLiteral("Vazio.txt")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("Lista.txt")));
+
+        QAbstractItemModel *grid = errorGrid();
+        QCOMPARE(grid->rowCount(), 1);
+        QStringList titles;
+        QStringList values;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            titles << grid->headerData(column, Qt::Horizontal).toString();
+            values << grid->index(0, column).data().toString();
+        }
+        QCOMPARE(titles, (QStringList{"...", "SEQ", "TIPO", "CHAVE", "ERRO", "SOLUÇÃO"}));
+        QCOMPARE(values, (QStringList{"E", "7", "ENTIDADE", "2", "SEM UNIDADE GESTORA", "RELACIONE A ENTIDADE"}));
+        QVERIFY(control<QWidget>("pnlErro")->isVisible());
+
+        QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
+        auto *imprimir = control<QPushButton>("btnVisualizar");
+        QVERIFY(imprimir->isVisible() && imprimir->isEnabled());
+        QCOMPARE(control<QProgressBar>("GTodos")->value(), 3);
+        QCOMPARE(control<QProgressBar>("GTodos")->maximum(), 3);
+        QCOMPARE(control<QProgressBar>("GParte")->text(), QStringLiteral("2 linhas"));
+        QCOMPARE(control<QLabel>("lblStatus")->text(), QStringLiteral("9. LISTA.TXT"));
+
+        imprimir->click();
+        QCOMPARE(print.size(), 1);
+        const auto rows = print[0][0].value<QList<ErrorLogRow>>();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].id, QStringLiteral("2"));
+        control<QPushButton>("BtnImportar")->click();
+        QCOMPARE(guide.size(), 1);
+        QCOMPARE(guide[0][0].toString(), folder);
+
+        // The next run starts with the grid closed and the list emptied.
+        bool gridClosedAtStart = false;
+        int rowsAtStart = -1;
+        connect(statusList(), &QAbstractItemModel::rowsInserted, this, [&] {
+            if (rowsAtStart < 0) {
+                rowsAtStart = statusList()->rowCount();
+                gridClosedAtStart = control<QWidget>("pnlErro")->isHidden();
+            }
+        });
+        generate();
+        QCOMPARE(rowsAtStart, 1);
+        QVERIFY(gridClosedAtStart);
+        QCOMPARE(errorGrid()->rowCount(), 1);
+    }
+
+    // A folder typed without its final separator gets it, so the files go
+    // inside it and the message names it.
+    void successfulRun()
+    {
+        open(cleanFiles);
+        const QString typed = m_db->folder() + QStringLiteral("remessa");
+        control<QLineEdit>("edCaminho")->setText(typed);
+        generate();
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Information);
+        QCOMPARE(m_boxes[0].text, QStringLiteral("Operação Concluida com Sucesso!\n\nArquivos Gerados em: ") + typed
+                                      + QLatin1Char('/'));
+        QVERIFY(QFile::exists(typed + QStringLiteral("/Lista.txt")));
+        QCOMPARE(control<QLineEdit>("edCaminho")->text(), typed + QLatin1Char('/'));
+        QVERIFY(control<QPushButton>("btnVisualizar")->isHidden());
+        QVERIFY(control<QWidget>("pnlErro")->isHidden());
+        QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
+        QCOMPARE(IniFile(parametersPath()).readString(QStringLiteral("PCERJ"), QStringLiteral("CAMINHO")),
+                 typed + QLatin1Char('/'));
+    }
+
+    // "Cancelar" clicked while the second file starts: that file is
+    // completed, the third is never written.
+    void cancelBetweenFiles()
+    {
+        open(threeFiles);
+        auto *parar = control<QPushButton>("BitParar");
+        connect(statusList(), &QAbstractItemModel::rowsInserted, this, [&] {
+            if (statusList()->rowCount() == 2)
+                QMetaObject::invokeMethod(parar, &QPushButton::click, Qt::QueuedConnection);
+        });
+        generate();
+
+        QCOMPARE(m_boxes.size(), 2);
+        QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Warning);
+        QCOMPARE(m_boxes[0].text, RemittanceRun::cancelledWithErrorsMessage());
+        QCOMPARE(m_boxes[1].caption, QStringLiteral("Atenção"));
+        QCOMPARE(m_boxes[1].text, QStringLiteral("Operação Cancelada!!"));
+        QCOMPARE(statusList()->rowCount(), 2);
+        QCOMPARE(statusText(1, 0), QStringLiteral("Vazio.txt"));
+        QVERIFY(!QFile::exists(m_harness->outputFolder() + QStringLiteral("Lista.txt")));
+        QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
+        QVERIFY(control<QPushButton>("btnVisualizar")->isVisible());
+        QCOMPARE(control<QProgressBar>("GTodos")->value(), 2);
+    }
+
+    // While a run is on its way the window is not closed and no second run
+    // starts, even after "Cancelar" enabled "Gerar Arquivos" again.
+    void clicksDuringARunAreRefused()
+    {
+        open(threeFiles);
+        bool closed = true;
+        connect(statusList(), &QAbstractItemModel::rowsInserted, this, [&] {
+            if (statusList()->rowCount() != 2)
+                return;
+            closed = m_window->close();
+            QMetaObject::invokeMethod(control<QPushButton>("BitParar"), &QPushButton::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(control<QPushButton>("btnGeraArq"), &QPushButton::click, Qt::QueuedConnection);
+        });
+        generate();
+        QVERIFY(!closed);
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_boxes.size(), 2);
+        QCOMPARE(m_boxes[1].text, RemittanceRun::cancelledMessage());
+        QCOMPARE(statusList()->rowCount(), 2);
+        QVERIFY(m_window->close());
+    }
+
+    // Without a list of its own the window writes the remittance's files.
+    void writesTheRemittanceByDefault()
+    {
+        m_db->exec(QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('1', '02', 'Secretaria de Obras')"));
+        m_db->exec(QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PODER) VALUES (1, 1, '1')"));
+        open({});
+        generate();
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].text, RemittanceRun::successMessage(m_harness->outputFolder()));
+        QCOMPARE(statusList()->rowCount(), int(remittanceSteps(QStringLiteral("2024")).size()));
+        int orgao = -1;
+        for (int row = 0; row < statusList()->rowCount(); ++row) {
+            if (statusText(row, 0) == QLatin1String("Orgao.txt"))
+                orgao = row;
+        }
+        QVERIFY(orgao >= 0);
+        QCOMPARE(statusText(orgao, 1), QStringLiteral("1"));
+        QVERIFY(QFile::exists(m_harness->outputFolder() + QStringLiteral("Orgao.txt")));
+    }
+
+    void databaseErrorKeepsGenerateDisabledUntilCancel()
+    {
+        open(brokenFile);
+        generate();
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Error);
+        QVERIFY(m_boxes[0].text.startsWith(QStringLiteral("Erro no banco de dados ao gerar Quebrado.txt")));
+        QCOMPARE(statusList()->rowCount(), 2);
+        QVERIFY(!QFile::exists(m_harness->outputFolder() + QStringLiteral("Depois.txt")));
+        auto *gerar = control<QPushButton>("btnGeraArq");
+        QVERIFY(!gerar->isEnabled());
+
+        control<QPushButton>("BitParar")->click();
+        QVERIFY(gerar->isEnabled());
+        QCOMPARE(m_boxes.size(), 1);
+    }
+
+    void errorGridSplit_data()
+    {
+        QTest::addColumn<QString>("pnlerro");
+        QTest::addColumn<int>("share");
+        QTest::newRow("not set") << "" << 70;
+        QTest::newRow("99") << "99" << 70;
+        QTest::newRow("50") << "50" << 50;
+        QTest::newRow("30") << "30" << 30;
+    }
+    void errorGridSplit()
+    {
+        QFETCH(QString, pnlerro);
+        QFETCH(int, share);
+        if (!pnlerro.isEmpty())
+            IniFile(parametersPath()).writeString(QStringLiteral("ZADUD"), QStringLiteral("PNLERRO"), pnlerro);
+        open(threeFiles);
+        generate();
+        QVERIFY(control<QWidget>("pnlErro")->isVisible());
+        QApplication::processEvents();
+        const QList<int> sizes = control<QSplitter>("pnlInferior")->sizes();
+        const double listShare = 100.0 * sizes[0] / (sizes[0] + sizes[1]);
+        QVERIFY2(qAbs(listShare - share) < 2, qPrintable(QString::number(listShare)));
+    }
+
+    void errorGridSplitNotANumber()
+    {
+        IniFile(parametersPath()).writeString(QStringLiteral("ZADUD"), QStringLiteral("PNLERRO"), QStringLiteral("metade"));
+        open(threeFiles);
+        generate();
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Error);
+        QCOMPARE(m_boxes[0].text, QStringLiteral("'metade' não é um valor inteiro válido"));
+        QCOMPARE(statusList()->rowCount(), 1);
+        QVERIFY(!control<QPushButton>("btnGeraArq")->isEnabled());
+    }
+
+    void doubleClickOpensTheEditor_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("written file") << "script" << 0 << true;
+        QTest::newRow("file without data") << "script" << 1 << false;
+        QTest::newRow("no editor set") << "" << 0 << false;
+        QTest::newRow("missing editor") << "/nao/existe/editor" << 0 << false;
+    }
+    void doubleClickOpensTheEditor()
+    {
+        QFETCH(QString, editor);
+        QFETCH(int, row);
+        QFETCH(bool, opens);
+        // An editor in a folder with blanks that writes down what it opened.
+        const QString marker = m_db->folder() + QStringLiteral("aberto.txt");
+        if (editor == QLatin1String("script")) {
+            QVERIFY(QDir(m_db->folder()).mkpath(QStringLiteral("Editor de Texto")));
+            editor = m_db->folder() + QStringLiteral("Editor de Texto/editor.sh");
+            QFile script(editor);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\n").arg(marker).toUtf8());
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        installation().keboIni().writeString(QStringLiteral("ZADUD"), QStringLiteral("BLOCO_NOTAS"), editor);
+        open(threeFiles);
+        generate();
+
+        doubleClickRow(control<QTableView>("lstStatus"), row);
+        if (opens) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker) && QFileInfo(marker).size() > 0, 10000);
+            QFile opened(marker);
+            QVERIFY(opened.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(opened.readAll()).trimmed(),
+                     m_harness->outputFolder() + QStringLiteral("Entidades.txt"));
+        } else {
+            QTest::qWait(500);
+            QVERIFY(!QFile::exists(marker));
+        }
+        QCOMPARE(m_boxes.size(), 1); // the end of the run only
+    }
+
+    void entityButton_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("empresa");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("unidade");
+        QTest::addColumn<bool>("warned");
+        // Ordered by name: Câmara (no court unit), then Prefeitura.
+        QTest::newRow("related entity") << 1 << true << "1" << "Prefeitura São José" << "101" << false;
+        QTest::newRow("entity without unit") << 0 << true << "2" << "Câmara Municipal" << "" << true;
+        QTest::newRow("voltar") << 0 << false << "1" << "Prefeitura Municipal" << "1234" << false;
+    }
+    void entityButton()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, confirm);
+        QFETCH(QString, empresa);
+        QFETCH(QString, nome);
+        QFETCH(QString, unidade);
+        QFETCH(bool, warned);
+        open(threeFiles);
+        control<QWidget>("edNome")->setFocus();
+        bool searched = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *search = qobject_cast<TFrmPesquisaEmpresa *>(QApplication::activeModalWidget());
+            QVERIFY(search);
+            QCOMPARE(search->windowTitle(), QStringLiteral("Pesquisa de Entidades"));
+            search->grid()->setCurrentIndex(search->grid()->model()->index(row, 1));
+            if (confirm)
+                QTest::keyClick(search->grid(), Qt::Key_Return);
+            else
+                search->btnVoltar()->click();
+            searched = true;
+        });
+        control<QPushButton>("btnEntidade")->click();
+        QVERIFY(searched);
+        QCOMPARE(control<QLineEdit>("edEmpresa")->text(), empresa);
+        QCOMPARE(control<QLabel>("lblNome")->text(), nome);
+        QCOMPARE(control<QLineEdit>("edUnidade")->text(), unidade);
+        QCOMPARE(m_boxes.size(), warned ? 1 : 0);
+        if (warned) {
+            QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Warning);
+            QCOMPARE(m_boxes[0].caption, QStringLiteral("Atenção"));
+            QCOMPARE(m_boxes[0].text, RemittanceRun::unitRelationshipWarning());
+        }
+        QCOMPARE(m_window->focusWidget()->objectName(), QStringLiteral("edEmpresa"));
+    }
+};
+
+QTEST_MAIN(TestGenerationWindow)
+#include "tst_generation_window.moc"
