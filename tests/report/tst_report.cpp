@@ -1,5 +1,6 @@
 #include "report/report.h"
 #include "shell/sigfis_error.h"
+#include "pdf_text.h"
 
 #include <QBuffer>
 #include <QProcess>
@@ -17,14 +18,7 @@ QStringList pdfPages(const Report &report)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     report.exportPdf(path);
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
+    return pdfTextPages(path);
 }
 
 QString pdfInfo(const Report &report)
@@ -32,10 +26,7 @@ QString pdfInfo(const Report &report)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     report.exportPdf(path);
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
-    pdfinfo.waitForFinished();
-    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    return ::pdfInfo(path);
 }
 
 double brazilianNumber(QString text)
