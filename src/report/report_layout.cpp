@@ -57,7 +57,11 @@ QStringList textLines(const QString &text, const QFont &font, double width, bool
         textLayout.beginLayout();
         for (QTextLine line = textLayout.createLine(); line.isValid(); line = textLayout.createLine()) {
             line.setLineWidth(width * kTextUnitsPerMm);
-            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            // The blanks where a line wraps are not drawn; leading ones (an indent) are.
+            QString text = paragraph.mid(line.textStart(), line.textLength());
+            while (text.endsWith(u' '))
+                text.chop(1);
+            lines << text;
         }
         textLayout.endLayout();
     }

@@ -124,6 +124,7 @@ private slots:
         QString text = buildImportGuide(dir.path());
         for (int n = 1; n <= 150; ++n)
             text += QStringLiteral("linha %1\n").arg(n, 3, 10, QLatin1Char('0'));
+        text += QStringLiteral("    recuada\n");
         const QString path = dir.filePath(QStringLiteral("guia.pdf"));
         importGuideReport(text).exportPdf(path);
 
@@ -139,6 +140,7 @@ private slots:
         // The fixed-pitch body keeps the columns.
         QVERIFY(all.contains(QStringLiteral("Cargo.txt          |Cadastro/Cargos")));
         QVERIFY(all.contains(QStringLiteral("linha 150")));
+        QVERIFY(all.contains(QStringLiteral("\n    recuada\n")));
         // pdftotext reads the spaced "F I M" as it likes.
         static const QRegularExpression fim(QStringLiteral("F ?I ?M"));
         QVERIFY(pages.last().indexOf(fim) > pages.last().indexOf(QStringLiteral("linha 150")));
