@@ -1,10 +1,12 @@
 #include "report/report.h"
 #include "shell/sigfis_error.h"
 #include "pdf_text.h"
+#include "test_database.h"
 
 #include <QBuffer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -337,6 +339,19 @@ private slots:
         QCOMPARE(sheet.count(QStringLiteral("<row ")), 2 + 3 * 42 + 1);
         QVERIFY(sheet.contains(QStringLiteral("<v>7260</v>")));
         QVERIFY(sheet.contains(QStringLiteral("<v>820</v>")));
+    }
+
+    void rowsOfAQuery()
+    {
+        TestInstallation installation;
+        QSqlQuery query(installation.database());
+        QVERIFY(query.exec(QStringLiteral("SELECT 1 AS N, CAST('Prefeitura' AS VARCHAR(20)) AS NOME FROM RDB$DATABASE "
+                                          "UNION ALL SELECT 2, NULL FROM RDB$DATABASE")));
+        const Rows rows = rowsOf(query);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).value(QStringLiteral("NOME")).toString(), QStringLiteral("Prefeitura"));
+        QCOMPARE(rows.at(1).value(QStringLiteral("N")).toInt(), 2);
+        QVERIFY(rows.at(1).value(QStringLiteral("NOME")).isNull());
     }
 
     void unwritablePdfIsReported()
