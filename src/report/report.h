@@ -1,0 +1,55 @@
+#pragma once
+
+#include "report/report_definition.h"
+
+#include <QImage>
+
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace report {
+
+namespace layout {
+struct Primitive;
+}
+
+// A report laid out on its pages for its rows: drawn on screen, printed,
+// written as PDF or as a spreadsheet. Laying out measures text, so a
+// QGuiApplication must exist (the offscreen platform will do).
+class Report
+{
+public:
+    Report(ReportDefinition definition, Rows rows);
+    ~Report();
+    Report(Report &&) noexcept;
+    Report &operator=(Report &&) noexcept;
+
+    const ReportDefinition &definition() const { return m_definition; }
+    const Rows &rows() const { return m_rows; }
+    int pageCount() const;
+
+    // Draws one page (from 0); the painter's unit must be the millimetre and
+    // its origin the paper's top left corner.
+    void paintPage(QPainter &painter, int index) const;
+    QImage pageImage(int index, double dotsPerInch) const;
+
+    // The pages from `first` to `last` (from 1; 0 for the last page) on a
+    // printer or PDF writer, whose page layout it sets (no margins: the
+    // report keeps its own). A QPrinter must be full-page.
+    void print(QPagedPaintDevice &device, int first = 1, int last = 0) const;
+
+    // Throw SigfisError when the file cannot be written.
+    void exportPdf(const QString &path) const;
+    // One row per band line (headers once, groups, details, sub-reports,
+    // sums), one cell per text; numbers and dates as such.
+    void exportSpreadsheet(const QString &path) const;
+
+private:
+    ReportDefinition m_definition;
+    Rows m_rows;
+    std::vector<std::vector<layout::Primitive>> m_pages;
+};
+
+} // namespace report

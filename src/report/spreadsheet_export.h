@@ -1,0 +1,13 @@
+#pragma once
+
+#include "report/report_definition.h"
+
+namespace report {
+
+// The report as a worksheet (XLSX): the page header once, then every band in
+// print order without pages; each line of text of a band is a row and each
+// text a cell, from left to right. Throws SigfisError when the file cannot
+// be written.
+void writeSpreadsheet(const ReportDefinition &definition, const Rows &rows, const QString &path);
+
+} // namespace report

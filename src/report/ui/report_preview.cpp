@@ -1,0 +1,212 @@
+#include "report/ui/report_preview.h"
+
+#include "report/report.h"
+#include "shell/sigfis_error.h"
+#include "shell/ui/message_box.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kScreenDpi = 96;
+// Zoom choices: a percentage, or 0 for the page width and -1 for the whole page.
+const struct
+{
+    const char16_t *caption;
+    int percent;
+} kZoomChoices[] = {{u"Largura da página", 0}, {u"Página inteira", -1}, {u"50%", 50},  {u"75%", 75},
+                    {u"100%", 100},           {u"150%", 150},          {u"200%", 200}};
+
+QToolButton *toolButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+} // namespace
+
+TReportPreview::TReportPreview(const report::Report &report, QWidget *parent)
+    : QDialog(parent), m_report(report)
+{
+    setObjectName(QStringLiteral("TReportPreview"));
+    setWindowTitle(report.definition().name.isEmpty() ? QStringLiteral("Visualização")
+                                                      : report.definition().name);
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+
+    auto *tools = new QHBoxLayout;
+    auto *btnImprimir = toolButton(QStringLiteral("Imprimir"), this);
+    auto *btnPdf = toolButton(QStringLiteral("PDF"), this);
+    auto *btnPlanilha = toolButton(QStringLiteral("Planilha"), this);
+    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    btnPdf->setObjectName(QStringLiteral("btnPdf"));
+    btnPlanilha->setObjectName(QStringLiteral("btnPlanilha"));
+    btnPdf->setToolTip(QStringLiteral("Exportar para PDF"));
+    btnPlanilha->setToolTip(QStringLiteral("Exportar para planilha (XLSX)"));
+    btnPrimeira = toolButton(QStringLiteral("|<"), this);
+    btnAnterior = toolButton(QStringLiteral("<"), this);
+    btnProxima = toolButton(QStringLiteral(">"), this);
+    btnUltima = toolButton(QStringLiteral(">|"), this);
+    btnPrimeira->setToolTip(QStringLiteral("Primeira página"));
+    btnAnterior->setToolTip(QStringLiteral("Página anterior"));
+    btnProxima->setToolTip(QStringLiteral("Próxima página"));
+    btnUltima->setToolTip(QStringLiteral("Última página"));
+    lblPagina = new QLabel(this);
+    lblPagina->setObjectName(QStringLiteral("lblPagina"));
+    cboZoom = new QComboBox(this);
+    cboZoom->setObjectName(QStringLiteral("cboZoom"));
+    for (const auto &choice : kZoomChoices)
+        cboZoom->addItem(QString::fromUtf16(choice.caption), choice.percent);
+    auto *btnFechar = toolButton(QStringLiteral("Fechar"), this);
+
+    tools->addWidget(btnImprimir);
+    tools->addWidget(btnPdf);
+    tools->addWidget(btnPlanilha);
+    tools->addSpacing(16);
+    tools->addWidget(cboZoom);
+    tools->addSpacing(16);
+    tools->addWidget(btnPrimeira);
+    tools->addWidget(btnAnterior);
+    tools->addWidget(lblPagina);
+    tools->addWidget(btnProxima);
+    tools->addWidget(btnUltima);
+    tools->addStretch();
+    tools->addWidget(btnFechar);
+
+    m_pageView = new QLabel;
+    m_pageView->setAlignment(Qt::AlignCenter);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(m_pageView);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(tools);
+    layout->addWidget(m_scroll, 1);
+
+    connect(btnImprimir, &QToolButton::clicked, this, &TReportPreview::btnImprimirClick);
+    connect(btnPdf, &QToolButton::clicked, this, &TReportPreview::btnPdfClick);
+    connect(btnPlanilha, &QToolButton::clicked, this, &TReportPreview::btnPlanilhaClick);
+    connect(btnFechar, &QToolButton::clicked, this, &QDialog::accept);
+    connect(btnPrimeira, &QToolButton::clicked, this, [this] { showPage(0); });
+    connect(btnAnterior, &QToolButton::clicked, this, [this] { showPage(m_page - 1); });
+    connect(btnProxima, &QToolButton::clicked, this, [this] { showPage(m_page + 1); });
+    connect(btnUltima, &QToolButton::clicked, this, [this] { showPage(m_report.pageCount() - 1); });
+    connect(cboZoom, &QComboBox::currentIndexChanged, this, [this] { render(); });
+
+    showPage(0);
+}
+
+void TReportPreview::preview(QWidget *parent, const report::Report &report)
+{
+    TReportPreview window(report, parent);
+    window.setWindowState(Qt::WindowMaximized);
+    window.exec();
+}
+
+void TReportPreview::showPage(int index)
+{
+    m_page = std::clamp(index, 0, std::max(0, m_report.pageCount() - 1));
+    lblPagina->setText(QStringLiteral("Página %1 de %2").arg(m_page + 1).arg(m_report.pageCount()));
+    btnPrimeira->setEnabled(m_page > 0);
+    btnAnterior->setEnabled(m_page > 0);
+    btnProxima->setEnabled(m_page + 1 < m_report.pageCount());
+    btnUltima->setEnabled(m_page + 1 < m_report.pageCount());
+    render();
+}
+
+double TReportPreview::zoomFactor() const
+{
+    const int percent = cboZoom->currentData().toInt();
+    if (percent > 0)
+        return percent / 100.0;
+    const QSizeF paper = m_report.definition().page.paperSize() * (kScreenDpi / 25.4);
+    const QSize room = m_scroll->viewport()->size() - QSize(24, 24);
+    const double byWidth = room.width() / paper.width();
+    return percent == 0 ? byWidth : std::min(byWidth, room.height() / paper.height());
+}
+
+void TReportPreview::render()
+{
+    if (m_report.pageCount() == 0)
+        return;
+    const double dpi = kScreenDpi * std::max(0.1, zoomFactor()) * devicePixelRatioF();
+    QPixmap page = QPixmap::fromImage(m_report.pageImage(m_page, dpi));
+    page.setDevicePixelRatio(devicePixelRatioF());
+    m_pageView->setPixmap(page);
+}
+
+void TReportPreview::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (cboZoom->currentData().toInt() <= 0)
+        render();
+}
+
+QString TReportPreview::suggestedPath(const QString &suffix) const
+{
+    QString name = m_report.definition().name;
+    for (const QChar c : QStringLiteral("\\/:*?\"<>|"))
+        name.replace(c, u'_');
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("Relatorio");
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name + suffix);
+}
+
+void TReportPreview::btnImprimirClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setDocName(m_report.definition().name);
+    const report::PageSetup &page = m_report.definition().page;
+    printer.setPageLayout(QPageLayout(QPageSize(page.paper), page.orientation, QMarginsF()));
+    printer.setFromTo(1, m_report.pageCount());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (printer.printRange() == QPrinter::PageRange)
+        m_report.print(printer, printer.fromPage(), printer.toPage());
+    else
+        m_report.print(printer);
+}
+
+void TReportPreview::btnPdfClick()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar para PDF"),
+                                                      suggestedPath(QStringLiteral(".pdf")),
+                                                      QStringLiteral("Arquivo PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    try {
+        m_report.exportPdf(path);
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QStringLiteral("Atenção"), error.message());
+    }
+}
+
+void TReportPreview::btnPlanilhaClick()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar para planilha"),
+                                                      suggestedPath(QStringLiteral(".xlsx")),
+                                                      QStringLiteral("Planilha do Excel (*.xlsx)"));
+    if (path.isEmpty())
+        return;
+    try {
+        m_report.exportSpreadsheet(path);
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QStringLiteral("Atenção"), error.message());
+    }
+}

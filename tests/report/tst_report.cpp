@@ -1,0 +1,365 @@
+#include "report/report.h"
+#include "shell/sigfis_error.h"
+#include "pdf_text.h"
+#include "test_database.h"
+
+#include <QBuffer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace report;
+
+namespace {
+
+// The text of every page of the report's PDF, as pdftotext reads it.
+QStringList pdfPages(const Report &report)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    report.exportPdf(path);
+    return pdfTextPages(path);
+}
+
+QString pdfInfo(const Report &report)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    report.exportPdf(path);
+    return ::pdfInfo(path);
+}
+
+double brazilianNumber(QString text)
+{
+    return text.remove(u'.').replace(u',', u'.').toDouble();
+}
+
+// 3 groups (A, B, C) of 40 rows; VALOR of row n is n, so every sum is known.
+Rows groupedRows()
+{
+    Rows rows;
+    for (int n = 1; n <= 120; ++n)
+        rows.append(Row{{QStringLiteral("GRUPO"), QString(QChar(u'A' + (n - 1) / 40))},
+                        {QStringLiteral("NOME"), QStringLiteral("Linha %1").arg(n, 3, 10, QLatin1Char('0'))},
+                        {QStringLiteral("VALOR"), double(n)}});
+    return rows;
+}
+
+ReportDefinition listDefinition()
+{
+    ReportDefinition definition;
+    definition.name = QStringLiteral("Lista de teste");
+    const double width = definition.page.bodyWidth();
+    const QString amount = QStringLiteral("#,0.00");
+
+    definition.pageHeader.height = 14;
+    definition.pageHeader.elements = {
+        text({0, 0, width, 6}, QStringLiteral("LISTA DE TESTE"), bold(12, Qt::AlignHCenter)),
+        text({0, 7, 30, 5}, QStringLiteral("TRANSPORTE")),
+        sum({30, 7, 30, 5}, QStringLiteral("VALOR"), SumScope::Carried, plain(8, Qt::AlignRight), amount),
+        pageNumber({width - 50, 7, 50, 5}, plain(9, Qt::AlignRight)),
+    };
+    Group group;
+    group.field = QStringLiteral("GRUPO");
+    group.header.height = 6;
+    group.header.elements = {text({0, 0, 20, 6}, QStringLiteral("Grupo:"), bold(9)),
+                             field({20, 0, 40, 6}, QStringLiteral("GRUPO"), bold(9))};
+    group.footer.height = 6;
+    group.footer.elements = {
+        text({0, 0, 60, 6}, QStringLiteral("A TRANSPORTAR/TOTAL"), bold(9)),
+        sum({60, 0, 40, 6}, QStringLiteral("VALOR"), SumScope::Group, bold(9, Qt::AlignRight), amount),
+    };
+    definition.groups = {group};
+    definition.detail.height = 5;
+    definition.detail.elements = {
+        field({0, 0, 60, 5}, QStringLiteral("NOME")),
+        field({60, 0, 40, 5}, QStringLiteral("VALOR"), plain(8, Qt::AlignRight), amount),
+    };
+    definition.summary.height = 8;
+    definition.summary.elements = {
+        text({0, 1, 60, 6}, QStringLiteral("TOTAL GERAL"), bold(10)),
+        sum({60, 1, 40, 6}, QStringLiteral("VALOR"), SumScope::Report, bold(10, Qt::AlignRight), amount),
+    };
+    definition.pageFooter.height = 6;
+    definition.pageFooter.elements = {
+        line({0, 0.5}, {width, 0.5}),
+        text({0, 1, 40, 5}, QStringLiteral("A TRANSPORTAR")),
+        sum({40, 1, 40, 5}, QStringLiteral("VALOR"), SumScope::Carried, plain(8, Qt::AlignRight), amount),
+    };
+    return definition;
+}
+
+QList<int> rowNumbers(const QString &page)
+{
+    QList<int> numbers;
+    static const QRegularExpression linha(QStringLiteral("Linha (\\d{3})"));
+    for (auto match = linha.globalMatch(page); match.hasNext();)
+        numbers << match.next().captured(1).toInt();
+    return numbers;
+}
+
+double captured(const QString &page, const QString &pattern)
+{
+    const QRegularExpressionMatch match = QRegularExpression(pattern).match(page);
+    return match.hasMatch() ? brazilianNumber(match.captured(1)) : -1;
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesCarrySumsAndGroupTotals()
+    {
+        const Report report(listDefinition(), groupedRows());
+        const QStringList pages = pdfPages(report);
+        QCOMPARE(pages.size(), report.pageCount());
+        QVERIFY2(report.pageCount() >= 3, qPrintable(QString::number(report.pageCount())));
+
+        QList<int> all;
+        double before = 0;
+        for (int p = 0; p < pages.size(); ++p) {
+            const QString &page = pages.at(p);
+            QVERIFY(page.contains(QStringLiteral("Página %1 de %2").arg(p + 1).arg(pages.size())));
+            QCOMPARE(captured(page, QStringLiteral("TRANSPORTE\\s+([\\d.]+,\\d\\d)")), before);
+            const QList<int> rows = rowNumbers(page);
+            all << rows;
+            for (const int n : rows)
+                before += n;
+            QCOMPARE(captured(page, QStringLiteral("A TRANSPORTAR\\s+([\\d.]+,\\d\\d)")), before);
+        }
+        QList<int> expected;
+        for (int n = 1; n <= 120; ++n)
+            expected << n;
+        QCOMPARE(all, expected);
+
+        const QString text = pages.join(u'\f');
+        static const QRegularExpression groupTotal(QStringLiteral("A TRANSPORTAR/TOTAL\\s+([\\d.]+,\\d\\d)"));
+        QList<double> totals;
+        for (auto match = groupTotal.globalMatch(text); match.hasNext();)
+            totals << brazilianNumber(match.next().captured(1));
+        // 1 + ... + 40, 41 + ... + 80, 81 + ... + 120
+        QCOMPARE(totals, (QList<double>{820, 2420, 4020}));
+        QCOMPARE(captured(text, QStringLiteral("TOTAL GERAL\\s+([\\d.]+,\\d\\d)")), 7260.0);
+        QVERIFY(text.indexOf(QRegularExpression(QStringLiteral("Grupo:\\s+A")))
+                < text.indexOf(QRegularExpression(QStringLiteral("Grupo:\\s+B"))));
+    }
+
+    void groupStartsNewPage()
+    {
+        ReportDefinition definition = listDefinition();
+        definition.groups[0].newPage = true;
+        const QStringList pages = pdfPages(Report(definition, groupedRows().mid(0, 90)));
+        // Every group begins at the top of a page, right under the page header.
+        int starts = 0;
+        for (const QString &page : pages) {
+            const qsizetype group = page.indexOf(QRegularExpression(QStringLiteral("Grupo:\\s+[ABC]")));
+            if (group < 0)
+                continue;
+            ++starts;
+            QCOMPARE(rowNumbers(page.left(group)), QList<int>());
+        }
+        QCOMPARE(starts, 3);
+    }
+
+    void groupKeptTogether()
+    {
+        // A first group filling most of the page, then one that fits on a
+        // page of its own but not in what is left.
+        Rows rows = groupedRows().mid(0, 40);
+        for (int n = 1; n <= 20; ++n)
+            rows.append(Row{{QStringLiteral("GRUPO"), QStringLiteral("B")},
+                            {QStringLiteral("NOME"), QStringLiteral("Linha %1").arg(100 + n)},
+                            {QStringLiteral("VALOR"), 1.0}});
+        ReportDefinition definition = listDefinition();
+        definition.groups[0].keepTogether = true;
+        const QStringList kept = pdfPages(Report(definition, rows));
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(rowNumbers(kept.at(1)).size(), 20);
+        QVERIFY(kept.at(1).contains(QRegularExpression(QStringLiteral("Grupo:\\s+B"))));
+
+        definition.groups[0].keepTogether = false;
+        const QStringList flowing = pdfPages(Report(definition, rows));
+        QVERIFY(rowNumbers(flowing.at(1)).size() < 20);
+    }
+
+    void memoGrowsOverPages()
+    {
+        ReportDefinition definition;
+        definition.name = QStringLiteral("Memo");
+        const double width = definition.page.bodyWidth();
+        definition.pageHeader.height = 8;
+        definition.pageHeader.elements = {pageNumber({0, 0, width, 6}, plain(9, Qt::AlignRight))};
+        definition.detail.height = 12;
+        definition.detail.elements = {
+            text({0, 0, 20, 5}, QStringLiteral("Obs.:"), bold(8)),
+            memo({20, 0, width - 20, 5}, QStringLiteral("OBS"), plain(8)),
+            field({20, 6, 60, 5}, QStringLiteral("DEPOIS")),
+        };
+        // Words that wrap at the width, with numbered marks to follow the order.
+        QStringList words;
+        for (int n = 1; n <= 1500; ++n)
+            words << QStringLiteral("palavra%1").arg(n, 4, 10, QLatin1Char('0'));
+        const Report report(definition, {Row{{QStringLiteral("OBS"), words.join(u' ')},
+                                             {QStringLiteral("DEPOIS"), QStringLiteral("Abaixo do memo")}}});
+        const QStringList pages = pdfPages(report);
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+
+        const QString text = pages.join(u'\f');
+        static const QRegularExpression mark(QStringLiteral("palavra(\\d{4})"));
+        int expected = 1;
+        for (auto match = mark.globalMatch(text); match.hasNext(); ++expected)
+            QCOMPARE(match.next().captured(1).toInt(), expected);
+        QCOMPARE(expected, 1501);
+        QVERIFY(pages.last().indexOf(QStringLiteral("Abaixo do memo")) > pages.last().indexOf(QStringLiteral("palavra1500")));
+        QVERIFY(pages.last().contains(QStringLiteral("Página %1 de %1").arg(pages.size())));
+    }
+
+    void subReportsStackInOneDetail()
+    {
+        const auto block = [](const QString &title, const QString &list) {
+            SubReport sub;
+            sub.rows = [list](const Row &master) {
+                Rows rows;
+                for (const QVariant &value : master.value(list).toList())
+                    rows.append(Row{{QStringLiteral("VALOR"), value}});
+                return rows;
+            };
+            sub.header.height = 6;
+            sub.header.elements = {text({0, 0, 80, 6}, title, bold(10))};
+            sub.detail.height = 5;
+            sub.detail.elements = {field({0, 0, 60, 5}, QStringLiteral("VALOR"), plain(8, Qt::AlignRight),
+                                         QStringLiteral("$#,0.00;-$#,0.00"))};
+            sub.footer.height = 6;
+            sub.footer.elements = {
+                text({0, 0, 20, 6}, QStringLiteral("Total"), bold(10)),
+                sum({20, 0, 40, 6}, QStringLiteral("VALOR"), SumScope::Report, bold(10, Qt::AlignRight),
+                    QStringLiteral("$#,0.00;-$#,0.00")),
+            };
+            return sub;
+        };
+        ReportDefinition definition;
+        definition.name = QStringLiteral("Blocos");
+        definition.detail.height = 30;
+        definition.detail.elements = {
+            subReport({0, 0, 100, 10}, block(QStringLiteral("CHEQUES"), QStringLiteral("UM"))),
+            subReport({0, 10, 100, 10}, block(QStringLiteral("ANEXO I"), QStringLiteral("DOIS"))),
+            text({0, 22, 100, 6}, QStringLiteral("RESUMO")),
+        };
+        const Row account{{QStringLiteral("UM"), QVariantList{1234.5, -34.5}},
+                          {QStringLiteral("DOIS"), QVariantList{0.25, 0.25, 0.5}}};
+        const QString text = pdfPages(Report(definition, {account})).join(u'\f');
+
+        const QStringList order{QStringLiteral("CHEQUES"), QStringLiteral("R$ 1.234,50"),
+                                QStringLiteral("-R$ 34,50"), QStringLiteral("R$ 1.200,00"),
+                                QStringLiteral("ANEXO I"), QStringLiteral("R$ 0,25"), QStringLiteral("R$ 0,50"),
+                                QStringLiteral("R$ 1,00"), QStringLiteral("RESUMO")};
+        qsizetype at = 0;
+        for (const QString &piece : order) {
+            const qsizetype found = text.indexOf(piece, at);
+            QVERIFY2(found >= 0, qPrintable(piece + QStringLiteral(" in\n") + text));
+            at = found + piece.size();
+        }
+    }
+
+    void pageSizes_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("A4 portrait") << int(QPageSize::A4) << int(QPageLayout::Portrait) << "595 x 842 pts (A4)";
+        QTest::newRow("A4 landscape") << int(QPageSize::A4) << int(QPageLayout::Landscape) << "842 x 595 pts (A4)";
+        QTest::newRow("Letter portrait") << int(QPageSize::Letter) << int(QPageLayout::Portrait)
+                                         << "612 x 792 pts (letter)";
+        QTest::newRow("Letter landscape") << int(QPageSize::Letter) << int(QPageLayout::Landscape)
+                                          << "792 x 612 pts (letter)";
+    }
+
+    void pageSizes()
+    {
+        QFETCH(int, paper);
+        QFETCH(int, orientation);
+        QFETCH(QString, size);
+        ReportDefinition definition = listDefinition();
+        definition.page.paper = QPageSize::PageSizeId(paper);
+        definition.page.orientation = QPageLayout::Orientation(orientation);
+        const Report report(definition, groupedRows().mid(0, 5));
+        const QString info = pdfInfo(report);
+        QVERIFY2(info.contains(QStringLiteral("Page size:       ") + size), qPrintable(info));
+        // The footer sits at the bottom margin of the oriented page.
+        const QString page = pdfPages(report).value(0);
+        QVERIFY(page.indexOf(QStringLiteral("A TRANSPORTAR ")) > page.indexOf(QStringLiteral("TOTAL GERAL")));
+    }
+
+    void imageIsDrawnStretched()
+    {
+        QImage red(4, 4, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+
+        ReportDefinition definition;
+        definition.pageHeader.height = 20;
+        definition.pageHeader.elements = {image({10, 0, 18, 17.5}, QImage::fromData(png)),
+                                          box({40, 0, 30, 10}, 1)};
+        const Report report(definition, {});
+        const QImage page = report.pageImage(0, 254); // 10 dots per millimetre
+        QCOMPARE(QColor(page.pixel(6.35 * 10 + 100 + 90, 6.35 * 10 + 87)), QColor(Qt::red));
+        QCOMPARE(QColor(page.pixel(6.35 * 10 + 100 + 190, 6.35 * 10 + 87)), QColor(Qt::white));
+        // The box's frame, not its inside.
+        QCOMPARE(QColor(page.pixel(6.35 * 10 + 400, 6.35 * 10 + 50)), QColor(Qt::black));
+        QCOMPARE(QColor(page.pixel(6.35 * 10 + 550, 6.35 * 10 + 50)), QColor(Qt::white));
+    }
+
+    void spreadsheetHasOneRowPerBandLine()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lista.xlsx"));
+        const Report report(listDefinition(), groupedRows());
+        report.exportSpreadsheet(path);
+
+        const auto unzip = [&path](const QString &member) {
+            QProcess process;
+            process.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, member});
+            process.waitForFinished();
+            return QString::fromUtf8(process.readAllStandardOutput());
+        };
+        const QString strings = unzip(QStringLiteral("xl/sharedStrings.xml"));
+        const QString sheet = unzip(QStringLiteral("xl/worksheets/sheet1.xml"));
+        QVERIFY(strings.contains(QStringLiteral("LISTA DE TESTE")));
+        QVERIFY(strings.contains(QStringLiteral("Linha 120")));
+        QVERIFY(strings.contains(QStringLiteral("A TRANSPORTAR/TOTAL")));
+        // Title, page header line, 3 x (group header + 40 rows + footer), summary.
+        QCOMPARE(sheet.count(QStringLiteral("<row ")), 2 + 3 * 42 + 1);
+        QVERIFY(sheet.contains(QStringLiteral("<v>7260</v>")));
+        QVERIFY(sheet.contains(QStringLiteral("<v>820</v>")));
+    }
+
+    void rowsOfAQuery()
+    {
+        TestInstallation installation;
+        QSqlQuery query(installation.database());
+        QVERIFY(query.exec(QStringLiteral("SELECT 1 AS N, CAST('Prefeitura' AS VARCHAR(20)) AS NOME FROM RDB$DATABASE "
+                                          "UNION ALL SELECT 2, NULL FROM RDB$DATABASE")));
+        const Rows rows = rowsOf(query);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).value(QStringLiteral("NOME")).toString(), QStringLiteral("Prefeitura"));
+        QCOMPARE(rows.at(1).value(QStringLiteral("N")).toInt(), 2);
+        QVERIFY(rows.at(1).value(QStringLiteral("NOME")).isNull());
+    }
+
+    void unwritablePdfIsReported()
+    {
+        const Report report(listDefinition(), {});
+        QVERIFY_THROWS_EXCEPTION(SigfisError, report.exportPdf(QStringLiteral("/nonexistent/folder/r.pdf")));
+    }
+};
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"

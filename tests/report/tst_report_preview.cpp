@@ -1,0 +1,78 @@
+#include "report/report.h"
+#include "report/ui/report_preview.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+using namespace report;
+
+namespace {
+
+Report pagesReport(int rows)
+{
+    ReportDefinition definition;
+    definition.name = QStringLiteral("Prévia");
+    definition.detail.height = 50;
+    definition.detail.elements = {field({0, 0, 100, 10}, QStringLiteral("N"))};
+    Rows data;
+    for (int n = 1; n <= rows; ++n)
+        data.append(Row{{QStringLiteral("N"), n}});
+    return Report(definition, data);
+}
+
+} // namespace
+
+class TestReportPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void navigatesThePages()
+    {
+        const Report report = pagesReport(12); // five bands to a page
+        QCOMPARE(report.pageCount(), 3);
+        TReportPreview preview(report);
+        auto *label = preview.findChild<QLabel *>(QStringLiteral("lblPagina"));
+        QCOMPARE(label->text(), QStringLiteral("Página 1 de 3"));
+
+        const auto buttons = preview.findChildren<QToolButton *>();
+        const auto button = [&buttons](const QString &text) {
+            for (QToolButton *candidate : buttons)
+                if (candidate->text() == text)
+                    return candidate;
+            return static_cast<QToolButton *>(nullptr);
+        };
+        QVERIFY(!button(QStringLiteral("<"))->isEnabled());
+        button(QStringLiteral(">|"))->click();
+        QCOMPARE(preview.currentPage(), 2);
+        QCOMPARE(label->text(), QStringLiteral("Página 3 de 3"));
+        QVERIFY(!button(QStringLiteral(">"))->isEnabled());
+        button(QStringLiteral("<"))->click();
+        QCOMPARE(preview.currentPage(), 1);
+        preview.showPage(99);
+        QCOMPARE(preview.currentPage(), 2);
+    }
+
+    void zoomScalesThePage()
+    {
+        const Report report = pagesReport(1);
+        TReportPreview preview(report);
+        auto *zoom = preview.findChild<QComboBox *>(QStringLiteral("cboZoom"));
+        const auto pageWidth = [&preview] {
+            for (QLabel *label : preview.findChildren<QLabel *>())
+                if (!label->pixmap().isNull())
+                    return label->pixmap().deviceIndependentSize().width();
+            return 0.0;
+        };
+        zoom->setCurrentIndex(zoom->findText(QStringLiteral("100%")));
+        const double full = pageWidth();
+        QVERIFY(qAbs(full - 210 / 25.4 * 96) < 2); // A4 at the screen's 96 dpi
+        zoom->setCurrentIndex(zoom->findText(QStringLiteral("50%")));
+        QVERIFY(qAbs(pageWidth() - full / 2) < 2);
+    }
+};
+
+QTEST_MAIN(TestReportPreview)
+#include "tst_report_preview.moc"
