@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Abre o programa de janelas numa tela virtual (Xvfb) sobre uma instalação e
+# grava capturas de tela (PNG).
+#
+# Uso: scripts/capturas.sh PASTA_DA_INSTALACAO [PASTA_DAS_CAPTURAS]
+#
+# A instalação é a pasta do Kebo.ini. Os valores MULT/EMPRESA do registro vêm
+# do arquivo indicado por SIGFIS_REGISTRO, quando houver. SIGFIS_ESPERA dá os
+# segundos de espera até a janela estar pronta (padrão 6).
+source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
+
+if [ $# -lt 1 ] || [ ! -d "$1" ]; then
+  echo "Uso: $0 PASTA_DA_INSTALACAO [PASTA_DAS_CAPTURAS]" >&2
+  exit 2
+fi
+INSTALACAO="$(cd "$1" && pwd)"
+CAPTURAS="${2:-$RAIZ/capturas}"
+ESPERA="${SIGFIS_ESPERA:-6}"
+PROGRAMA="$BUILD/src/shell/ui/sigfis-tce"
+
+instalar_pacotes
+if ! command -v import >/dev/null || ! command -v xvfb-run >/dev/null; then
+  como_root apt-get update -q
+  como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends imagemagick xvfb xauth
+fi
+[ -x "$PROGRAMA" ] || compilar
+mkdir -p "$CAPTURAS"
+
+# Roda dentro da tela virtual: abre o programa, espera, fotografa a tela.
+capturar() {
+  local saida="$1"
+  shift
+  QT_QPA_PLATFORM=xcb "$PROGRAMA" --instalacao "$INSTALACAO" "$@" &
+  local programa=$!
+  sleep "$ESPERA"
+  import -window root "$saida"
+  # O cliente do Firebird embarcado segura o SIGTERM.
+  kill "$programa" 2>/dev/null || true
+  for _ in 1 2 3 4 5; do
+    kill -0 "$programa" 2>/dev/null || break
+    sleep 1
+  done
+  kill -KILL "$programa" 2>/dev/null || true
+  wait "$programa" 2>/dev/null || true
+  echo "Captura gravada: $saida"
+}
+export INSTALACAO PROGRAMA ESPERA
+
+# xvfb-run passa por sh, que não leva funções exportadas: a definição vai no comando.
+na_tela_virtual() {
+  xvfb-run -a -s "-screen 0 1366x768x24" bash -c "$(declare -f capturar); capturar \"\$@\"" capturar "$@"
+}
+
+na_tela_virtual "$CAPTURAS/janela_principal.png"
+na_tela_virtual "$CAPTURAS/package_information.png" x design

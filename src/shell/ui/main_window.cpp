@@ -1,0 +1,317 @@
+#include "shell/ui/main_window.h"
+
+#include "shell/database_session.h"
+#include "shell/executa_programa.h"
+#include "shell/kebo_registry.h"
+#include "shell/session_values.h"
+#include "shell/ui/backdrop.h"
+#include "shell/ui/message_box.h"
+#include "shell/ui/product_picture.h"
+#include "shell/ui/text_editor_path.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kUnificaDownload = QStringLiteral("https://www.kebo.com.br/downloads/Unifica.exe");
+
+// The build's version as four numbers: major, minor, release, build.
+QString VERSAO_EXE()
+{
+    QStringList numbers = QStringLiteral(SIGFIS_VERSION).split(QLatin1Char('.'));
+    while (numbers.size() < 4)
+        numbers.append(QStringLiteral("0"));
+    return numbers.mid(0, 4).join(QLatin1Char('.'));
+}
+
+QLabel *statusPanel(const QString &name, QWidget *parent)
+{
+    auto *panel = new QLabel(parent);
+    panel->setObjectName(name);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    return panel;
+}
+
+// A menu entry whose window is not part of the program yet.
+void addUnavailable(QMenu *menu, const QString &text)
+{
+    menu->addAction(text)->setEnabled(false);
+}
+
+} // namespace
+
+TFrmPrincipalRJ::TFrmPrincipalRJ(DatabaseSession &dm, Installation installation, QWidget *parent)
+    : QMainWindow(parent),
+      m_dm(dm),
+      m_installation(std::move(installation)),
+      m_menuBar(new QMenuBar),
+      m_mdiArea(new QMdiArea)
+{
+    // The top panel sits above the menu bar.
+    auto *top = new QWidget;
+    auto *topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->setSpacing(0);
+    topLayout->addWidget(createTopPanel());
+    topLayout->addWidget(m_menuBar);
+    setMenuWidget(top);
+    createMenus();
+
+    auto *central = new QWidget;
+    auto *centralLayout = new QHBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(createSideBar());
+    m_mdiArea->setObjectName(QStringLiteral("areaFilhas"));
+    m_mdiArea->setBackground(QColor(128, 128, 128));
+    centralLayout->addWidget(m_mdiArea, 1);
+    setCentralWidget(central);
+
+    createStatusBar();
+
+    // Without a window manager to maximise it, the window still fills the work area.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(screen->availableSize());
+    setWindowState(Qt::WindowMaximized);
+}
+
+QWidget *TFrmPrincipalRJ::createTopPanel()
+{
+    auto *panel = new QFrame;
+    panel->setObjectName(QStringLiteral("pnlTopo"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setAutoFillBackground(true);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, QColor(10, 36, 84));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    panel->setPalette(colours);
+
+    auto *picture = new QLabel(panel);
+    picture->setObjectName(QStringLiteral("imgProduto"));
+    picture->setPixmap(productPicture(QSize(300, 64)));
+
+    LBLENTIDADE = new QLabel(panel);
+    LBLENTIDADE->setObjectName(QStringLiteral("LBLENTIDADE"));
+    QFont entityFont = LBLENTIDADE->font();
+    entityFont.setBold(true);
+    entityFont.setPointSizeF(entityFont.pointSizeF() * 1.4);
+    LBLENTIDADE->setFont(entityFont);
+
+    btnSair = new QPushButton(QStringLiteral("Sair"), panel);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    btnSair->setMinimumSize(90, 40);
+    connect(btnSair, &QPushButton::clicked, this, &TFrmPrincipalRJ::btnSairClick);
+
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(8, 6, 12, 6);
+    layout->addWidget(picture);
+    layout->addSpacing(24);
+    layout->addWidget(LBLENTIDADE, 1);
+    layout->addWidget(btnSair);
+    return panel;
+}
+
+QWidget *TFrmPrincipalRJ::createSideBar()
+{
+    auto *bar = new QFrame;
+    bar->setObjectName(QStringLiteral("pnlLateral"));
+    bar->setFrameShape(QFrame::StyledPanel);
+    bar->setFixedWidth(180);
+
+    auto group = [bar](const QString &title, QPushButton *button) {
+        auto *box = new QGroupBox(title, bar);
+        auto *layout = new QVBoxLayout(box);
+        button->setMinimumHeight(36);
+        layout->addWidget(button);
+        return box;
+    };
+    btnGerarArquivos = new QPushButton(QStringLiteral("Gerar Arquivos"));
+    btnGerarArquivos->setObjectName(QStringLiteral("btnGerarArquivos"));
+    btnGerarArquivos->setEnabled(false);
+    connect(btnGerarArquivos, &QPushButton::clicked, this, &TFrmPrincipalRJ::btnGerarArquivosClick);
+    btnAnexos = new QPushButton(QStringLiteral("ANEXOS"));
+    btnAnexos->setObjectName(QStringLiteral("btnAnexos"));
+    btnAnexos->setEnabled(false);
+
+    auto *layout = new QVBoxLayout(bar);
+    layout->addWidget(group(QStringLiteral("S I G F I S"), btnGerarArquivos));
+    layout->addWidget(group(QStringLiteral("MUNICIPAL"), btnAnexos));
+    layout->addStretch(1);
+    return bar;
+}
+
+void TFrmPrincipalRJ::createMenus()
+{
+    QMenu *tables = m_menuBar->addMenu(QStringLiteral("     Relacionamento das Tabelas     "));
+    addUnavailable(tables, QStringLiteral("Relacionamento das Entidades Contábeis (KEBO - SIGFIS)"));
+    addUnavailable(tables, QStringLiteral("Relacionamento das Fontes de Recurso (KEBO - SIGFIS)"));
+    tables->addSeparator();
+    addUnavailable(tables, QStringLiteral("Relacionamento da Receita Orçamentária"));
+    tables->addSeparator();
+    addUnavailable(tables, QStringLiteral("Relacionamento do Plano de Contas"));
+
+    QMenu *court = m_menuBar->addMenu(QStringLiteral("    Tabelas TCE - RJ    "));
+    addUnavailable(court, QStringLiteral("Consulta Tabela de Itens de Receita"));
+    court->addSeparator();
+    addUnavailable(court, QStringLiteral("Consulta Tabela de Itens de Despesa"));
+
+    QMenu *signers = m_menuBar->addMenu(QStringLiteral("    Cadastro Responsáveis    "));
+    addUnavailable(signers, QStringLiteral("Responsáveis pelo Patrimônio"));
+    signers->addSeparator();
+    addUnavailable(signers, QStringLiteral("Responsáveis pelo Almoxarifado"));
+    signers->addSeparator();
+    addUnavailable(signers, QStringLiteral("Responsáveis pela Contábilidade"));
+
+    QMenu *utilities = m_menuBar->addMenu(QStringLiteral("    Utilitários    "));
+    addUnavailable(utilities, QStringLiteral("Acertar Envio de Dotação Orçamentária"));
+    utilities->addSeparator();
+    utilities->addAction(QStringLiteral("Acerta Cadastros Duplicador  (Fornecedores)"), this,
+                         &TFrmPrincipalRJ::AcertaCadastrosDuplicadosClick);
+    utilities->addSeparator();
+    utilities->addAction(QStringLiteral("Caminho do Editor de Texto (Bloco de Notas)"), this,
+                         &TFrmPrincipalRJ::CaminhoNotasClick);
+}
+
+void TFrmPrincipalRJ::createStatusBar()
+{
+    m_pnlExercicio = statusPanel(QStringLiteral("pnlExercicio"), statusBar());
+    m_pnlCliente = statusPanel(QStringLiteral("pnlCliente"), statusBar());
+    QLabel *system = statusPanel(QStringLiteral("pnlSistema"), statusBar());
+    system->setText(QStringLiteral("SIGFIS - Remessa ao TCE-RJ"));
+    statusBar()->addWidget(m_pnlExercicio, 1);
+    statusBar()->addWidget(m_pnlCliente, 3);
+    statusBar()->addWidget(system, 2);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void TFrmPrincipalRJ::setGeraArquivoFactory(ChildFactory factory)
+{
+    m_geraArquivoFactory = std::move(factory);
+    btnGerarArquivos->setEnabled(bool(m_geraArquivoFactory));
+}
+
+void TFrmPrincipalRJ::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFrmPrincipalRJ::FormShow()
+{
+    try {
+        const KeboRegistryValues registry = readKeboRegistry();
+        MULTI_EMPRESA = registry.mult == QLatin1String("SIM");
+        EMPRESA_ATUAL = registry.empresa;
+        if (MULTI_EMPRESA) {
+            bool isNumber = false;
+            const int empresa = EMPRESA_ATUAL.toInt(&isNumber);
+            if (!isNumber)
+                throw SigfisError(QStringLiteral("'%1' não é um valor inteiro válido.").arg(EMPRESA_ATUAL));
+            if (const std::optional<EntityRecord> entity = m_dm.entidade(empresa)) {
+                LBLENTIDADE->setText(QString::number(entity->empresa) + QStringLiteral(". ") + entity->nome);
+            } else {
+                LBLENTIDADE->clear();
+                MULTI_EMPRESA = false;
+            }
+            QCoreApplication::processEvents();
+        }
+
+        const ClientRecord cliente = m_dm.cliente();
+        m_mexer = cliente.mexer;
+        m_pnlExercicio->setText(m_mexer);
+        m_pnlCliente->setText(cliente.clnt1);
+
+        setWindowTitle(QStringLiteral("Tribunal de Contas do Estado do Rio de Janeiro - Versão: ") + VERSAO_EXE()
+                       + QStringLiteral(" - SIGFIS VERSÃO 2009"));
+    } catch (const DatabaseNotFound &notFound) {
+        MessageBox::error(this, QStringLiteral("Erro na Base de Dados"), notFound.message());
+        emit terminationRequested();
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QGuiApplication::applicationDisplayName(), error.message());
+    }
+}
+
+QWidget *TFrmPrincipalRJ::activeChild() const
+{
+    QWidget *child = m_child ? m_child->widget() : nullptr;
+    return child && child->isVisible() ? child : nullptr;
+}
+
+void TFrmPrincipalRJ::openChild(QWidget *child)
+{
+    if (m_child && !m_child->close()) {
+        delete child;
+        return;
+    }
+    setUpdatesEnabled(false);
+    QMdiSubWindow *window = m_mdiArea->addSubWindow(child);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // A child that closes itself takes its frame with it.
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    connect(child, &QObject::destroyed, window, &QMdiSubWindow::close);
+    window->showMaximized();
+    m_child = window;
+    setUpdatesEnabled(true);
+}
+
+void TFrmPrincipalRJ::btnSairClick()
+{
+    if (activeChild())
+        m_child->close();
+    else
+        close();
+}
+
+void TFrmPrincipalRJ::btnGerarArquivosClick()
+{
+    if (m_geraArquivoFactory)
+        openChild(m_geraArquivoFactory());
+}
+
+void TFrmPrincipalRJ::AcertaCadastrosDuplicadosClick()
+{
+    const QString folder = m_installation.folder();
+    QString program = folder + QStringLiteral("Unifica.exe");
+#ifndef Q_OS_WIN
+    // Built for this system the tool has no extension.
+    const QFileInfo native(folder + QStringLiteral("Unifica"));
+    if (native.isFile() && native.isExecutable())
+        program = native.filePath();
+#endif
+    if (!QFileInfo(program).isFile()) {
+        MessageBox::information(this, QStringLiteral("Atenção"),
+                                QStringLiteral("Não foi encontrado o arquivo necessário para executar o programa: Unifica.exe\n\n"
+                                               "Faça o download em: ")
+                                    + kUnificaDownload + QStringLiteral("\n\nSalve em: ") + folder);
+        return;
+    }
+    if (!EXECUTA_PROGRAMA(QLatin1Char('"') + program + QLatin1Char('"'))) {
+        const QString blanks(15, QLatin1Char(' '));
+        MessageBox::information(this, QStringLiteral("Atenção"),
+                                QStringLiteral("Houve Algum Problema Com o \"Acerta Cadastros Duplicados\" !\n\n") + blanks
+                                    + QStringLiteral("Favor Verificar !!!") + blanks);
+    }
+}
+
+void TFrmPrincipalRJ::CaminhoNotasClick()
+{
+    TfrmCaminhoNotas form(m_installation, this);
+    MOSTRA_COM_FUNDO(&form);
+}

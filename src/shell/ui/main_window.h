@@ -1,0 +1,75 @@
+#pragma once
+
+#include "shell/installation.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+class DatabaseSession;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenuBar;
+class QPushButton;
+
+// The main window: top panel, side bar, menus and status bar. It hosts one
+// large work window at a time as a maximised child and opens the others
+// modally from its menus.
+class TFrmPrincipalRJ : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    using ChildFactory = std::function<QWidget *()>;
+
+    TFrmPrincipalRJ(DatabaseSession &dm, Installation installation, QWidget *parent = nullptr);
+
+    // The generation window, created on each click of "Gerar Arquivos";
+    // without it the button stays disabled.
+    void setGeraArquivoFactory(ChildFactory factory);
+
+    // Makes the window the one hosted child, maximised, after closing the
+    // current one; takes ownership. When the current child refuses to close,
+    // the new window is discarded.
+    void openChild(QWidget *child);
+    // The hosted child window when there is one on screen.
+    QWidget *activeChild() const;
+
+    QString mexer() const { return m_mexer; }
+
+    QLabel *LBLENTIDADE;
+    QPushButton *btnSair;
+    QPushButton *btnGerarArquivos;
+    QPushButton *btnAnexos;
+
+    void FormShow();
+    void btnSairClick();
+    void btnGerarArquivosClick();
+    void AcertaCadastrosDuplicadosClick();
+    void CaminhoNotasClick();
+
+signals:
+    // The accounting database could not be opened: the program must end.
+    void terminationRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *createTopPanel();
+    QWidget *createSideBar();
+    void createMenus();
+    void createStatusBar();
+
+    DatabaseSession &m_dm;
+    Installation m_installation;
+    ChildFactory m_geraArquivoFactory;
+    QString m_mexer;
+    QMenuBar *m_menuBar;
+    QMdiArea *m_mdiArea;
+    QPointer<QMdiSubWindow> m_child;
+    QLabel *m_pnlExercicio;
+    QLabel *m_pnlCliente;
+};

@@ -1,0 +1,342 @@
+#include "shell/database_session.h"
+#include "shell/installation.h"
+#include "shell/session_values.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/message_box.h"
+#include "test_database.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// A work window in the middle of something.
+class RefusingWidget : public QWidget
+{
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+// A test installation with its client record and one entity, and the main
+// window over it.
+struct MainWindowFixture
+{
+    MainWindowFixture()
+    {
+        installation.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES (?, ?, ?)"),
+                          {QStringLiteral("29.138.310/0001-09"), QStringLiteral("Prefeitura Municipal de Itaperuna"),
+                           QStringLiteral("2024")});
+        installation.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (?, ?)"),
+                          {2, QStringLiteral("Fundo Municipal de Saúde")});
+        installation.closeDatabase();
+    }
+
+    TFrmPrincipalRJ &window()
+    {
+        if (!m_window)
+            m_window = std::make_unique<TFrmPrincipalRJ>(session, kebo);
+        return *m_window;
+    }
+
+    TestInstallation installation;
+    Installation kebo{installation.folder()};
+    DatabaseSession session{kebo};
+
+private:
+    std::unique_ptr<TFrmPrincipalRJ> m_window;
+};
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QList<MessageBox::Shown> m_shown;
+
+    void writeRegistry(const QByteArray &content)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("registro.ini"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        qputenv("SIGFIS_REGISTRO", path.toLocal8Bit());
+    }
+
+    static QString panel(const TFrmPrincipalRJ &window, const QString &name)
+    {
+        const QLabel *label = window.findChild<QLabel *>(name);
+        return label ? label->text() : QStringLiteral("<sem painel>");
+    }
+
+    static QMdiArea *childArea(const TFrmPrincipalRJ &window)
+    {
+        return window.findChild<QMdiArea *>();
+    }
+
+private slots:
+    void init()
+    {
+        m_shown.clear();
+        MessageBox::setHook([this](const MessageBox::Shown &shown) {
+            m_shown.append(shown);
+            return QMessageBox::Ok;
+        });
+        qputenv("SIGFIS_REGISTRO", m_dir.filePath(QStringLiteral("nao_existe.ini")).toLocal8Bit());
+        EMPRESA_ATUAL = QStringLiteral("valor anterior");
+        MULTI_EMPRESA = true;
+    }
+
+    void cleanup()
+    {
+        MessageBox::setHook({});
+        qunsetenv("SIGFIS_REGISTRO");
+    }
+
+    void showReadsTheEntityValues_data()
+    {
+        QTest::addColumn<QByteArray>("registry");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("multi");
+        QTest::addColumn<QString>("empresa");
+        QTest::newRow("no key") << QByteArray() << QStringLiteral("rótulo de desenho") << false << QString();
+        QTest::newRow("one entity") << QByteArray("[KEBO8]\r\nMULT=NAO\r\nEMPRESA=2\r\n")
+                                    << QStringLiteral("rótulo de desenho") << false << QStringLiteral("2");
+        QTest::newRow("MULT not exactly SIM") << QByteArray("[KEBO8]\r\nMULT=sim\r\nEMPRESA=2\r\n")
+                                              << QStringLiteral("rótulo de desenho") << false << QStringLiteral("2");
+        QTest::newRow("known entity") << QByteArray("[KEBO8]\r\nMULT=SIM\r\nEMPRESA=2\r\n")
+                                      << QStringLiteral("2. Fundo Municipal de Saúde") << true << QStringLiteral("2");
+        QTest::newRow("unknown entity") << QByteArray("[KEBO8]\r\nMULT=SIM\r\nEMPRESA=9\r\n") << QString() << false
+                                        << QStringLiteral("9");
+    }
+    void showReadsTheEntityValues()
+    {
+        QFETCH(QByteArray, registry);
+        QFETCH(QString, label);
+        QFETCH(bool, multi);
+        QFETCH(QString, empresa);
+        if (!registry.isEmpty())
+            writeRegistry(registry);
+        MainWindowFixture fixture;
+        TFrmPrincipalRJ &window = fixture.window();
+        window.LBLENTIDADE->setText(QStringLiteral("rótulo de desenho"));
+        window.show();
+        QCOMPARE(window.LBLENTIDADE->text(), label);
+        QCOMPARE(MULTI_EMPRESA, multi);
+        QCOMPARE(EMPRESA_ATUAL, empresa);
+        QVERIFY(m_shown.isEmpty());
+    }
+
+    void showShowsYearClientAndVersion()
+    {
+        MainWindowFixture fixture;
+        TFrmPrincipalRJ &window = fixture.window();
+        window.show();
+        QVERIFY(window.isMaximized());
+        QCOMPARE(window.mexer(), QStringLiteral("2024"));
+        QCOMPARE(panel(window, QStringLiteral("pnlExercicio")), QStringLiteral("2024"));
+        QCOMPARE(panel(window, QStringLiteral("pnlCliente")), QStringLiteral("Prefeitura Municipal de Itaperuna"));
+        QCOMPARE(panel(window, QStringLiteral("pnlSistema")), QStringLiteral("SIGFIS - Remessa ao TCE-RJ"));
+        QCOMPARE(QStringLiteral(SIGFIS_VERSION).split(QLatin1Char('.')).size(), 4);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tribunal de Contas do Estado do Rio de Janeiro - Versão: ")
+                                           + QStringLiteral(SIGFIS_VERSION) + QStringLiteral(" - SIGFIS VERSÃO 2009"));
+    }
+
+    void entityCodeNotANumberStopsTheShow()
+    {
+        writeRegistry("[KEBO8]\r\nMULT=SIM\r\nEMPRESA=dois\r\n");
+        MainWindowFixture fixture;
+        TFrmPrincipalRJ &window = fixture.window();
+        window.show();
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.constFirst().icon, MessageBox::Icon::Error);
+        QVERIFY(m_shown.constFirst().text.contains(QStringLiteral("'dois'")));
+        QVERIFY(panel(window, QStringLiteral("pnlExercicio")).isEmpty());
+    }
+
+    void missingDatabaseEndsTheProgram()
+    {
+        MainWindowFixture fixture;
+        fixture.kebo.keboIni().writeString(QStringLiteral("KEBO"), QStringLiteral("Ano"), QStringLiteral("2023"));
+        TFrmPrincipalRJ &window = fixture.window();
+        QSignalSpy termination(&window, &TFrmPrincipalRJ::terminationRequested);
+        window.show();
+        QCOMPARE(termination.size(), 1);
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.constFirst().icon, MessageBox::Icon::Error);
+        QCOMPARE(m_shown.constFirst().caption, QStringLiteral("Erro na Base de Dados"));
+        QCOMPARE(m_shown.constFirst().text,
+                 QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
+        QVERIFY(panel(window, QStringLiteral("pnlCliente")).isEmpty());
+    }
+
+    void menusAsCaptioned()
+    {
+        MainWindowFixture fixture;
+        const QMenuBar *bar = fixture.window().findChild<QMenuBar *>();
+        QVERIFY(bar);
+        // "-" is a separator, "+" marks an entry that works now.
+        QStringList menus;
+        for (const QAction *menuAction : bar->actions()) {
+            QStringList entries{QLatin1Char('[') + menuAction->text() + QLatin1Char(']')};
+            for (const QAction *entry : menuAction->menu()->actions()) {
+                if (entry->isSeparator())
+                    entries.append(QStringLiteral("-"));
+                else
+                    entries.append((entry->isEnabled() ? QStringLiteral("+") : QString()) + entry->text());
+            }
+            menus.append(entries.join(QLatin1Char('|')));
+        }
+        const QStringList expected{
+            QStringLiteral("[     Relacionamento das Tabelas     ]"
+                           "|Relacionamento das Entidades Contábeis (KEBO - SIGFIS)"
+                           "|Relacionamento das Fontes de Recurso (KEBO - SIGFIS)|-"
+                           "|Relacionamento da Receita Orçamentária|-|Relacionamento do Plano de Contas"),
+            QStringLiteral("[    Tabelas TCE - RJ    ]|Consulta Tabela de Itens de Receita|-"
+                           "|Consulta Tabela de Itens de Despesa"),
+            QStringLiteral("[    Cadastro Responsáveis    ]|Responsáveis pelo Patrimônio|-"
+                           "|Responsáveis pelo Almoxarifado|-|Responsáveis pela Contábilidade"),
+            QStringLiteral("[    Utilitários    ]|Acertar Envio de Dotação Orçamentária|-"
+                           "|+Acerta Cadastros Duplicador  (Fornecedores)|-"
+                           "|+Caminho do Editor de Texto (Bloco de Notas)"),
+        };
+        QCOMPARE(menus, expected);
+    }
+
+    void oneChildAtATime()
+    {
+        MainWindowFixture fixture;
+        TFrmPrincipalRJ &window = fixture.window();
+        window.show();
+        QPointer<QWidget> first = new QWidget;
+        window.openChild(first);
+        QCOMPARE(window.activeChild(), first.data());
+        QPointer<QWidget> second = new QWidget;
+        window.openChild(second);
+        QCOMPARE(window.activeChild(), second.data());
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(childArea(window)->subWindowList().size(), 1);
+        QVERIFY(childArea(window)->subWindowList().constFirst()->isMaximized());
+    }
+
+    void sairClosesTheChildThenTheProgram()
+    {
+        MainWindowFixture fixture;
+        TFrmPrincipalRJ &window = fixture.window();
+        window.show();
+        QPointer<QWidget> child = new QWidget;
+        window.openChild(child);
+        QTest::mouseClick(window.btnSair, Qt::LeftButton);
+        QTRY_VERIFY(child.isNull());
+        QVERIFY(window.isVisible());
+        QTest::mouseClick(window.btnSair, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+    }
+
+    void childClosedByItselfIsGone()
+    {
+        MainWindowFixture fixture;
+        TFrmPrincipalRJ &window = fixture.window();
+        window.show();
+        QPointer<QWidget> child = new QWidget;
+        window.openChild(child);
+        child->close();
+        QCOMPARE(window.activeChild(), nullptr);
+        QTRY_VERIFY(child.isNull());
+        QTRY_VERIFY(childArea(window)->subWindowList().isEmpty());
+        QTest::mouseClick(window.btnSair, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+    }
+
+    void childThatRefusesToCloseStays()
+    {
+        MainWindowFixture fixture;
+        TFrmPrincipalRJ &window = fixture.window();
+        window.show();
+        QPointer<RefusingWidget> busy = new RefusingWidget;
+        window.openChild(busy);
+        QPointer<QWidget> other = new QWidget;
+        window.openChild(other);
+        QVERIFY(other.isNull());
+        QTest::mouseClick(window.btnSair, Qt::LeftButton);
+        QCOMPARE(window.activeChild(), busy.data());
+        QVERIFY(window.isVisible());
+    }
+
+    void gerarArquivosOpensTheFactorysWindow()
+    {
+        MainWindowFixture fixture;
+        TFrmPrincipalRJ &window = fixture.window();
+        window.show();
+        QVERIFY(!window.btnGerarArquivos->isEnabled());
+        QVERIFY(!window.btnAnexos->isEnabled());
+        int created = 0;
+        window.setGeraArquivoFactory([&created] {
+            ++created;
+            return new QLabel(QStringLiteral("geração"));
+        });
+        QTest::mouseClick(window.btnGerarArquivos, Qt::LeftButton);
+        QTest::mouseClick(window.btnGerarArquivos, Qt::LeftButton);
+        QCOMPARE(created, 2);
+        QVERIFY(qobject_cast<QLabel *>(window.activeChild()));
+        QTRY_COMPARE(childArea(window)->subWindowList().size(), 1);
+    }
+
+    void mergeToolMissing()
+    {
+        MainWindowFixture fixture;
+        fixture.window().AcertaCadastrosDuplicadosClick();
+        QCOMPARE(m_shown.size(), 1);
+        const MessageBox::Shown &shown = m_shown.constFirst();
+        QCOMPARE(shown.icon, MessageBox::Icon::Information);
+        QCOMPARE(shown.caption, QStringLiteral("Atenção"));
+        QVERIFY(shown.text.contains(QStringLiteral("Unifica.exe")));
+        QVERIFY(shown.text.contains(QStringLiteral("http")));
+        QVERIFY(shown.text.endsWith(QStringLiteral("Salve em: ") + fixture.kebo.folder()));
+    }
+
+    void mergeToolStarts()
+    {
+        MainWindowFixture fixture;
+        const QString marker = fixture.installation.folder() + QStringLiteral("rodou");
+        QFile tool(fixture.installation.folder() + QStringLiteral("Unifica"));
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+        tool.close();
+        tool.setPermissions(tool.permissions() | QFile::ExeOwner);
+        fixture.window().AcertaCadastrosDuplicadosClick();
+        QVERIFY(m_shown.isEmpty());
+        QTRY_VERIFY(QFile::exists(marker));
+    }
+
+    void mergeToolFailsToStart()
+    {
+        MainWindowFixture fixture;
+        QFile tool(fixture.installation.folder() + QStringLiteral("Unifica.exe"));
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("MZ");
+        tool.close();
+        fixture.window().AcertaCadastrosDuplicadosClick();
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.constFirst().icon, MessageBox::Icon::Information);
+        QCOMPARE(m_shown.constFirst().caption, QStringLiteral("Atenção"));
+        QCOMPARE(m_shown.constFirst().text,
+                 QStringLiteral("Houve Algum Problema Com o \"Acerta Cadastros Duplicados\" !\n\n"
+                                "               Favor Verificar !!!               "));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
