@@ -19,9 +19,9 @@ ESPERA="${SIGFIS_ESPERA:-6}"
 PROGRAMA="$BUILD/src/shell/ui/sigfis-tce"
 
 instalar_pacotes
-if ! command -v import >/dev/null || ! command -v xvfb-run >/dev/null; then
+if ! command -v import >/dev/null || ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
   como_root apt-get update -q
-  como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends imagemagick xvfb xauth
+  como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends imagemagick xvfb xauth xdotool
 fi
 [ -x "$PROGRAMA" ] || compilar
 mkdir -p "$CAPTURAS"
@@ -30,9 +30,17 @@ mkdir -p "$CAPTURAS"
 capturar() {
   local saida="$1"
   shift
+  local cliques="$1"
+  shift
   QT_QPA_PLATFORM=xcb "$PROGRAMA" --instalacao "$INSTALACAO" "$@" &
   local programa=$!
   sleep "$ESPERA"
+  # Cada clique é "x,y,espera": um ponto da tela de 1366x768 e os segundos até o próximo passo.
+  for clique in $cliques; do
+    IFS=, read -r x y espera <<<"$clique"
+    xdotool mousemove "$x" "$y" click 1
+    sleep "$espera"
+  done
   import -window root "$saida"
   # O cliente do Firebird embarcado segura o SIGTERM.
   kill "$programa" 2>/dev/null || true
@@ -51,5 +59,11 @@ na_tela_virtual() {
   xvfb-run -a -s "-screen 0 1366x768x24" bash -c "$(declare -f capturar); capturar \"\$@\"" capturar "$@"
 }
 
-na_tela_virtual "$CAPTURAS/janela_principal.png"
-na_tela_virtual "$CAPTURAS/package_information.png" x design
+na_tela_virtual "$CAPTURAS/janela_principal.png" ""
+na_tela_virtual "$CAPTURAS/package_information.png" "" x design
+# "Gerar Arquivos" da barra lateral abre a janela de geração, com os últimos
+# dados da instalação (TCERJPARAM.INI).
+na_tela_virtual "$CAPTURAS/janela_geracao.png" "89,153,3"
+# E o "Gerar Arquivos" da janela gera a remessa: lista de arquivos, log de
+# erros e a mensagem do fim da geração.
+na_tela_virtual "$CAPTURAS/geracao_concluida.png" "89,153,3 241,451,25"

@@ -17,17 +17,21 @@
 namespace {
 
 // Runs `inspect` on the modal window that the call opens, then closes it.
+// Checked until it appears: a wait window may come and go before it.
 template<typename Window>
 void whileModal(const std::function<void(Window *)> &inspect, bool *seen)
 {
-    QTimer::singleShot(0, [inspect, seen] {
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, inspect, seen] {
         auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
-        *seen = window != nullptr;
-        if (window) {
-            inspect(window);
-            window->reject();
-        }
+        if (!window)
+            return;
+        *seen = true;
+        poll->deleteLater();
+        inspect(window);
+        window->reject();
     });
+    poll->start(10);
 }
 
 } // namespace

@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(shown.icon, MessageBox::Icon::Information);
         QCOMPARE(shown.caption, QStringLiteral("Atenção"));
         QVERIFY(shown.text.contains(QStringLiteral("Unifica.exe")));
-        QVERIFY(shown.text.contains(QStringLiteral("http")));
+        QVERIFY(shown.text.contains(QStringLiteral("download")));
         QVERIFY(shown.text.endsWith(QStringLiteral("Salve em: ") + fixture.kebo.folder()));
     }
 

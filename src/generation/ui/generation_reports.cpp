@@ -5,24 +5,20 @@
 #include "generation/ui/frm_erros.h"
 #include "report/report.h"
 #include "report/ui/report_preview.h"
+#include "shell/ui/wait_window.h"
 
-#include <QApplication>
+#include <optional>
 
 void previewErrorReport(QWidget *parent, const QList<ErrorLogRow> &rows, const ClientRecord &cliente,
                         const QString &mexer)
 {
-    // Laying out a long log takes a moment.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const report::Report errors = [&] {
-        try {
-            return buildErrorReport(rows, cliente, mexer);
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
-        }
-    }();
-    QApplication::restoreOverrideCursor();
-    TReportPreview::preview(parent, errors);
+    std::optional<report::Report> errors;
+    {
+        // Laying out a long log takes a moment.
+        WaitWindow wait;
+        errors.emplace(buildErrorReport(rows, cliente, mexer));
+    }
+    TReportPreview::preview(parent, *errors);
 }
 
 void showImportGuide(QWidget *parent, const QString &outputFolder)

@@ -1,3 +1,5 @@
+#include "generation/ui/generation_reports.h"
+#include "generation/ui/generation_window.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/startup_arguments.h"
@@ -6,6 +8,28 @@
 #include "shell/ui/package_information.h"
 
 #include <QApplication>
+
+namespace {
+
+// The generation window with its prints: the window only asks for them.
+QWidget *createGenerationWindow(const Installation &installation, DatabaseSession &dm)
+{
+    auto *geracao = new TfrmGeraArquivoTXT(installation, dm);
+    QObject::connect(geracao, &TfrmGeraArquivoTXT::imprimirErrosSolicitado, geracao,
+                     [geracao, &dm](const QList<ErrorLogRow> &rows) {
+                         try {
+                             const ClientRecord cliente = dm.cliente();
+                             previewErrorReport(geracao, rows, cliente, cliente.mexer);
+                         } catch (const SigfisError &error) {
+                             MessageBox::error(geracao, QApplication::applicationDisplayName(), error.message());
+                         }
+                     });
+    QObject::connect(geracao, &TfrmGeraArquivoTXT::sequenciaImportacaoSolicitada, geracao,
+                     [geracao](const QString &outputFolder) { showImportGuide(geracao, outputFolder); });
+    return geracao;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -25,6 +49,7 @@ int main(int argc, char *argv[])
     const Installation installation(arguments.installationFolder);
     DatabaseSession dm(installation);
     TFrmPrincipalRJ window(dm, installation);
+    window.setGeraArquivoFactory([&] { return createGenerationWindow(installation, dm); });
     // Queued, so the request takes effect once the message loop runs.
     QObject::connect(&window, &TFrmPrincipalRJ::terminationRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -27,8 +27,6 @@
 
 namespace {
 
-const QString kUnificaDownload = QStringLiteral("https://www.kebo.com.br/downloads/Unifica.exe");
-
 // The build's version as four numbers: major, minor, release, build.
 QString VERSAO_EXE()
 {
@@ -298,8 +296,8 @@ void TFrmPrincipalRJ::AcertaCadastrosDuplicadosClick()
     if (!QFileInfo(program).isFile()) {
         MessageBox::information(this, QStringLiteral("Atenção"),
                                 QStringLiteral("Não foi encontrado o arquivo necessário para executar o programa: Unifica.exe\n\n"
-                                               "Faça o download em: ")
-                                    + kUnificaDownload + QStringLiteral("\n\nSalve em: ") + folder);
+                                               "Faça o download na área de downloads do suporte do sistema KEBO.")
+                                    + QStringLiteral("\n\nSalve em: ") + folder);
         return;
     }
     if (!EXECUTA_PROGRAMA(QLatin1Char('"') + program + QLatin1Char('"'))) {
