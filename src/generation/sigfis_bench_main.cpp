@@ -92,6 +92,7 @@ int main(int argc, char *argv[])
     }
     // Both measures start with the database's pages already in memory.
     fetchEveryQuery(session.database(), inputs, mexer, installation);
+    const long peakOfQueries = peakResidentKilobytes();
 
     QElapsedTimer timer;
     timer.start();
@@ -114,6 +115,7 @@ int main(int argc, char *argv[])
     out << QStringLiteral("(a) remessa completa: %1 s\n").arg(fullRun, 0, 'f', 2);
     out << QStringLiteral("(b) só consultas:     %1 s\n").arg(queriesOnly, 0, 'f', 2);
     out << QStringLiteral("razão a/b:            %1\n").arg(fullRun / queriesOnly, 0, 'f', 2);
+    out << QStringLiteral("memória máxima (b):   %1 MB\n").arg(peakOfQueries / 1024.0, 0, 'f', 1);
     out << QStringLiteral("memória máxima (a):   %1 MB\n").arg(peak / 1024.0, 0, 'f', 1);
     return 0;
 }
