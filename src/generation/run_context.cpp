@@ -10,19 +10,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-namespace {
-
-QSqlQuery runQuery(const QSqlDatabase &database, const QString &sql)
-{
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.exec(sql))
-        throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
-    return query;
-}
-
-} // namespace
-
 void bindRunValues(QSqlQuery &query, const RunContext &run)
 {
     const QString text = query.lastQuery();
@@ -32,6 +19,19 @@ void bindRunValues(QSqlQuery &query, const RunContext &run)
         query.bindValue(QStringLiteral(":DTINI"), run.period().inicio);
     if (text.contains(QLatin1String(":DTFIM")))
         query.bindValue(QStringLiteral(":DTFIM"), run.period().fim);
+}
+
+// A cache's query, with the run's values bound where it uses them.
+QSqlQuery RunContext::runQuery(const QString &sql) const
+{
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+    bindRunValues(query, *this);
+    if (!query.exec())
+        throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+    return query;
 }
 
 QString comparableText(const QString &text)
@@ -60,7 +60,7 @@ QString RunContext::DEVOLVE_FONTE(const QString &fonte) const
 {
     if (!m_fontes) {
         m_fontes.emplace();
-        QSqlQuery query = runQuery(m_database, QStringLiteral("SELECT FONCODIGO, FONCODIGOTCE FROM FONCODIGO"));
+        QSqlQuery query = runQuery(QStringLiteral("SELECT FONCODIGO, FONCODIGOTCE FROM FONCODIGO"));
         while (query.next()) {
             const QString key = comparableText(query.value(0).toString());
             if (!m_fontes->contains(key)) // the first row wins, as the lookup read the first
@@ -75,7 +75,7 @@ bool RunContext::exists(const QString &sql, const QString &value) const
     auto found = m_valueSets.find(sql);
     if (found == m_valueSets.end()) {
         QSet<QString> values;
-        QSqlQuery query = runQuery(m_database, sql);
+        QSqlQuery query = runQuery(sql);
         while (query.next())
             values.insert(comparableText(query.value(0).toString()));
         found = m_valueSets.insert(sql, values);
@@ -88,7 +88,7 @@ QVariant RunContext::lookup(const QString &sql, const QStringList &key) const
     auto found = m_lookups.find(sql);
     if (found == m_lookups.end()) {
         QHash<QStringList, QVariant> values;
-        QSqlQuery query = runQuery(m_database, sql);
+        QSqlQuery query = runQuery(sql);
         const int keyColumns = query.record().count() - 1;
         while (query.next()) {
             QStringList rowKey;
@@ -111,13 +111,7 @@ QStringList RunContext::groupedValues(const QString &sql, const QString &key) co
     auto found = m_valueGroups.find(sql);
     if (found == m_valueGroups.end()) {
         QHash<QString, QStringList> groups;
-        QSqlQuery query(m_database);
-        query.setForwardOnly(true);
-        if (!query.prepare(sql))
-            throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
-        bindRunValues(query, *this);
-        if (!query.exec())
-            throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+        QSqlQuery query = runQuery(sql);
         while (query.next())
             groups[comparableText(query.value(0).toString())].append(query.value(1).toString());
         found = m_valueGroups.insert(sql, groups);

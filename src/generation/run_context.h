@@ -60,6 +60,8 @@ public:
     const CourtTable &courtTable(const QString &fileName) const;
 
 private:
+    QSqlQuery runQuery(const QString &sql) const;
+
     Installation m_installation;
     QSqlDatabase m_database;
     RunInputs m_inputs;
