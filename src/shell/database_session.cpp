@@ -11,11 +11,6 @@ namespace {
 
 const QString kZadud = QStringLiteral("ZADUD");
 
-QString databaseFileName(const Installation &installation)
-{
-    return QStringLiteral("KEBO") + installation.settings().Ano + QStringLiteral(".FDB");
-}
-
 SigfisError databaseError(const QString &what, const QSqlError &error)
 {
     return SigfisError(QStringLiteral("%1\n%2").arg(what, error.text()));
@@ -35,8 +30,8 @@ DatabaseNotFound::DatabaseNotFound()
 {
 }
 
-DatabaseSession::DatabaseSession(const Installation &installation, const QString &connectionName)
-    : m_installation(installation), m_connectionName(connectionName)
+DatabaseSession::DatabaseSession(const Installation &installation, const QString &connectionName, int yearsBack)
+    : m_installation(installation), m_connectionName(connectionName), m_yearsBack(yearsBack)
 {
     QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
 }
@@ -74,16 +69,38 @@ bool DatabaseSession::TESTA_CONEXAO(const QString &fileName, const QString &kind
     return opened;
 }
 
+QString DatabaseSession::year() const
+{
+    const QString ano = m_installation.settings().Ano;
+    if (m_yearsBack == 0)
+        return ano;
+    bool ok = false;
+    const int year = ano.toInt(&ok);
+    if (!ok)
+        throw SigfisError(QStringLiteral("'%1' não é um valor inteiro válido").arg(ano));
+    return QString::number(year - m_yearsBack);
+}
+
+QString DatabaseSession::databaseFileName() const
+{
+    return QStringLiteral("KEBO") + year() + QStringLiteral(".FDB");
+}
+
+QString DatabaseSession::folderKind() const
+{
+    return m_yearsBack == 0 ? QStringLiteral("B") : QStringLiteral("BA%1").arg(m_yearsBack);
+}
+
 QString DatabaseSession::databasePath() const
 {
-    return m_installation.DIRETORIO(QStringLiteral("B")) + databaseFileName(m_installation);
+    return m_installation.DIRETORIO(folderKind()) + databaseFileName();
 }
 
 void DatabaseSession::connect()
 {
     if (isConnected())
         return;
-    if (!TESTA_CONEXAO(databaseFileName(m_installation), QStringLiteral("D")))
+    if (!TESTA_CONEXAO(databaseFileName(), folderKind()))
         throw DatabaseNotFound();
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     const Login credentials = login();

@@ -41,7 +41,9 @@ EntityRecord entityRecordOf(const QSqlQuery &query);
 
 // The program's one connection to the accounting database of the exercise
 // year: the year's database file in the database folder, embedded when
-// Kebo.ini names no server, over the network when it does.
+// Kebo.ini names no server, over the network when it does. With yearsBack
+// the connection is to an earlier exercise's database instead, found in the
+// earlier year's database folder (kind "BA").
 class DatabaseSession
 {
 public:
@@ -50,7 +52,8 @@ public:
     static inline const QString kUserKey = QStringLiteral("BD_USUARIO");
     static inline const QString kPasswordKey = QStringLiteral("BD_SENHA");
 
-    explicit DatabaseSession(const Installation &installation, const QString &connectionName = kConnectionName);
+    explicit DatabaseSession(const Installation &installation, const QString &connectionName = kConnectionName,
+                             int yearsBack = 0);
     ~DatabaseSession();
     DatabaseSession(const DatabaseSession &) = delete;
     DatabaseSession &operator=(const DatabaseSession &) = delete;
@@ -71,6 +74,9 @@ public:
 
     // The path handed to the database client: [host:]folder/KEBO<year>.FDB.
     QString databasePath() const;
+    // The exercise year of the database; throws SigfisError when Kebo.ini's
+    // year is not a number and an earlier exercise is asked for.
+    QString year() const;
 
     ClientRecord cliente();
     // An accounting entity, nothing when it does not exist.
@@ -85,7 +91,11 @@ public:
     Login login() const;
 
 private:
+    QString databaseFileName() const;
+    // The folder kind of the database: "B", or "BA<n>" for an earlier exercise.
+    QString folderKind() const;
 
     Installation m_installation;
     QString m_connectionName;
+    int m_yearsBack;
 };

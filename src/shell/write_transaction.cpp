@@ -103,10 +103,45 @@ public:
         }
         if (isc_dsql_execute(m_status, transaction, &m_handle, SQL_DIALECT_V6, count > 0 ? input : nullptr))
             return fail(error);
+        if (change.mustChangeRow) {
+            const long changed = changedRows();
+            if (changed < 0)
+                return fail(error);
+            if (changed == 0) {
+                error = QStringLiteral("alterado por outro usuário desde a leitura");
+                return false;
+            }
+        }
         return true;
     }
 
 private:
+    // Rows updated or deleted by the last execution, -1 on failure.
+    long changedRows()
+    {
+        const char items[] = {isc_info_sql_records};
+        char buffer[128] = {};
+        if (isc_dsql_sql_info(m_status, &m_handle, short(sizeof items), items, short(sizeof buffer), buffer))
+            return -1;
+        if (buffer[0] != isc_info_sql_records)
+            return 0;
+        long changed = 0;
+        const char *p = buffer + 3;
+        const char *end = buffer + sizeof buffer;
+        while (p + 3 <= end && *p != isc_info_end) {
+            const char item = *p++;
+            const short length = short(isc_vax_integer(p, 2));
+            p += 2;
+            if (p + length > end)
+                break;
+            const long count = isc_vax_integer(p, length);
+            p += length;
+            if (item == isc_info_req_update_count || item == isc_info_req_delete_count)
+                changed += count;
+        }
+        return changed;
+    }
+
     bool fail(QString &error)
     {
         error = statusText(m_status);
@@ -151,10 +186,13 @@ int WriteTransaction::apply(const QList<PendingChange> &changes)
 {
     begin();
     m_lastErrors.clear();
-    for (const PendingChange &change : changes) {
+    m_lastFailed.clear();
+    for (int i = 0; i < changes.size(); ++i) {
         QString error;
-        if (!execute(change, error))
+        if (!execute(changes[i], error)) {
             m_lastErrors.append(error);
+            m_lastFailed.append(i);
+        }
     }
     if (m_lastErrors.isEmpty())
         commit();

@@ -9,11 +9,14 @@
 #include <cstdint>
 
 // A change waiting to be written: one statement with its values bound in
-// order to its "?" placeholders.
+// order to its "?" placeholders. An update whose condition holds the values
+// that were read sets mustChangeRow: touching no row then fails the change,
+// since the row was changed or removed by someone else meanwhile.
 struct PendingChange
 {
     QString sql;
     QVariantList values;
+    bool mustChangeRow = false;
 };
 
 // The one write transaction of the program, over the session's connection:
@@ -44,6 +47,9 @@ public:
 
     int lastErrorCount() const { return m_lastErrors.size(); }
     const QStringList &lastErrors() const { return m_lastErrors; }
+    // Positions, in the last applied list, of the changes that failed;
+    // parallel to lastErrors().
+    const QList<int> &lastFailedChanges() const { return m_lastFailed; }
 
 private:
     bool execute(const PendingChange &change, QString &error);
@@ -52,4 +58,5 @@ private:
     QSqlDatabase m_database;
     std::uintptr_t m_transaction = 0; // the client's handle, 0 when none
     QStringList m_lastErrors;
+    QList<int> m_lastFailed;
 };

@@ -3,6 +3,7 @@
 #include "shell/write_transaction.h"
 #include "test_database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTest>
@@ -96,6 +97,46 @@ private slots:
         QCOMPARE(scalar(installation.database(), QStringLiteral("SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '100'"))
                      .toString(),
                  QStringLiteral("1001"));
+    }
+
+    // An update bound to the values read touches no row once someone else
+    // changed them: that change fails, and is named by its position.
+    void changeThatMustTouchARowFailsWhenItDoesNot()
+    {
+        TestInstallation installation;
+        installation.exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('100', 'Ordinários', '1')"));
+        installation.exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO, FONCODIGOTCE) VALUES ('200', 'Saúde', '1', '7')"));
+        DatabaseSession session{Installation(installation.folder())};
+        WriteTransaction transaction(session.database());
+        const QString update = QStringLiteral(
+            "UPDATE FONCODIGO SET FONCODIGOTCE = ? WHERE FONCODIGO = ? AND FONCODIGOTCE IS NOT DISTINCT FROM ?");
+        const PendingChange stillAsRead{update, {QStringLiteral("1001"), QStringLiteral("100"), QVariant()}, true};
+        const PendingChange changedMeanwhile{update, {QStringLiteral("2002"), QStringLiteral("200"), QVariant()}, true};
+        QCOMPARE(transaction.apply({stillAsRead, changedMeanwhile}), 1);
+        QCOMPARE(transaction.lastFailedChanges(), QList<int>{1});
+        QCOMPARE(transaction.lastErrors(), QStringList{QStringLiteral("alterado por outro usuário desde a leitura")});
+        transaction.rollback();
+        QVERIFY(scalar(installation.database(), QStringLiteral("SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '100'"))
+                    .isNull());
+    }
+
+    // An earlier exercise's database lies in that year's folder.
+    void connectsToAnEarlierExercise()
+    {
+        TestInstallation installation(QStringLiteral("2024"));
+        TestInstallation earlier(QStringLiteral("2022"));
+        earlier.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'Município', '2022')"));
+        earlier.closeDatabase();
+        QDir(installation.folder()).mkpath(QStringLiteral("ARQ2022"));
+        QVERIFY(QFile::copy(earlier.databasePath(), installation.folder() + QStringLiteral("ARQ2022/KEBO2022.FDB")));
+
+        DatabaseSession session(Installation(installation.folder()), QStringLiteral("anterior"), 2);
+        QCOMPARE(session.year(), QStringLiteral("2022"));
+        QCOMPARE(session.databasePath(), installation.folder() + QStringLiteral("ARQ2022/KEBO2022.FDB"));
+        QCOMPARE(session.cliente().mexer, QStringLiteral("2022"));
+
+        DatabaseSession missing(Installation(installation.folder()), QStringLiteral("ausente"), 3);
+        QVERIFY_THROWS_EXCEPTION(DatabaseNotFound, missing.connect());
     }
 
     // Rows committed by others while the transaction is open are seen by
