@@ -1,5 +1,7 @@
 #include "generation/ui/generation_reports.h"
 #include "generation/ui/generation_window.h"
+#include "registries/ui/tfrm_date_desdis.h"
+#include "relationships/ui/relationship_copy_window.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/startup_arguments.h"
@@ -50,6 +52,10 @@ int main(int argc, char *argv[])
     DatabaseSession dm(installation);
     TFrmPrincipalRJ window(dm, installation);
     window.setGeraArquivoFactory([&] { return createGenerationWindow(installation, dm); });
+    window.setModalWindow(QStringLiteral("Acertar Envio de Dotação Orçamentária"),
+                          [&dm](QWidget *parent) { return new TfrmDateDesdis(dm, parent); });
+    window.setModalWindow(QStringLiteral("Copiar Relacionamentos do Exercício Anterior"),
+                          [&](QWidget *parent) { return new RelationshipCopyWindow(installation, dm, parent); });
     // Queued, so the request takes effect once the message loop runs.
     QObject::connect(&window, &TFrmPrincipalRJ::terminationRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);

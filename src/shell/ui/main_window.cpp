@@ -10,6 +10,7 @@
 #include "shell/ui/text_editor_path.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -24,6 +25,8 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -163,6 +166,8 @@ void TFrmPrincipalRJ::createMenus()
     addUnavailable(tables, QStringLiteral("Relacionamento da Receita Orçamentária"));
     tables->addSeparator();
     addUnavailable(tables, QStringLiteral("Relacionamento do Plano de Contas"));
+    tables->addSeparator();
+    addUnavailable(tables, QStringLiteral("Copiar Relacionamentos do Exercício Anterior"));
 
     QMenu *court = m_menuBar->addMenu(QStringLiteral("    Tabelas TCE - RJ    "));
     addUnavailable(court, QStringLiteral("Consulta Tabela de Itens de Receita"));
@@ -202,6 +207,23 @@ void TFrmPrincipalRJ::setGeraArquivoFactory(ChildFactory factory)
 {
     m_geraArquivoFactory = std::move(factory);
     btnGerarArquivos->setEnabled(bool(m_geraArquivoFactory));
+}
+
+void TFrmPrincipalRJ::setModalWindow(const QString &entry, DialogFactory factory)
+{
+    for (QAction *action : m_menuBar->findChildren<QAction *>()) {
+        if (action->text() != entry)
+            continue;
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [this, factory] {
+            try {
+                const std::unique_ptr<QDialog> window(factory(this));
+                window->exec();
+            } catch (const SigfisError &error) {
+                MessageBox::error(this, QGuiApplication::applicationDisplayName(), error.message());
+            }
+        });
+    }
 }
 
 void TFrmPrincipalRJ::showEvent(QShowEvent *event)

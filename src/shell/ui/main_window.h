@@ -8,6 +8,7 @@
 #include <functional>
 
 class DatabaseSession;
+class QDialog;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -23,12 +24,16 @@ class TFrmPrincipalRJ : public QMainWindow
 
 public:
     using ChildFactory = std::function<QWidget *()>;
+    using DialogFactory = std::function<QDialog *(QWidget *parent)>;
 
     TFrmPrincipalRJ(DatabaseSession &dm, Installation installation, QWidget *parent = nullptr);
 
     // The generation window, created on each click of "Gerar Arquivos";
     // without it the button stays disabled.
     void setGeraArquivoFactory(ChildFactory factory);
+    // Enables the menu entry of that caption: each use creates its window,
+    // shows it modally and destroys it.
+    void setModalWindow(const QString &entry, DialogFactory factory);
 
     // Makes the window the one hosted child, maximised, after closing the
     // current one; takes ownership. When the current child refuses to close,
