@@ -95,7 +95,7 @@ int runRelationshipCopy(const QStringList &arguments)
 {
     // The help is written here whole: the parser's own is in English.
     QCommandLineParser parser;
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption instalacao(QStringLiteral("instalacao"), QString(), QStringLiteral("DIR"));
     const QCommandLineOption copiarDe(QStringLiteral("copiar-de"), QString(), QStringLiteral("AAAA"));
     const QCommandLineOption aplicar(QStringLiteral("aplicar"));

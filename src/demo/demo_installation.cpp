@@ -3,6 +3,7 @@
 #include "demo/batch_writer.h"
 #include "demo/demo_court_files.h"
 #include "demo/demo_data.h"
+#include "demo/demo_previous_exercise.h"
 #include "shell/database_creator.h"
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
@@ -17,6 +18,8 @@
 #include <QStringList>
 #include <QTextStream>
 #include <QUuid>
+
+#include <functional>
 
 namespace {
 
@@ -40,7 +43,7 @@ QString databaseFile(const QString &root, int ano)
 
 QStringList installationFiles(const QString &root, int ano)
 {
-    QStringList files = {root + QStringLiteral("Kebo.ini"), databaseFile(root, ano),
+    QStringList files = {root + QStringLiteral("Kebo.ini"), databaseFile(root, ano), databaseFile(root, ano - 1),
                          yearFolder(root, ano) + QStringLiteral("TCERJMODELO17.txt")};
     for (const QString &table : kCourtTables)
         files << root + QStringLiteral("TABDEF/") + table;
@@ -61,11 +64,10 @@ void removeFile(const QString &path)
         throw SigfisError(QStringLiteral("Não foi possível apagar o arquivo %1.").arg(QDir::toNativeSeparators(path)));
 }
 
-// Fills the new database file and tells the rows written per table.
-std::map<QString, qint64> fillDatabase(const QString &path, const DatabaseSession::Login &login, const DemoOptions &options)
+// Runs the work on a connection of its own to the database file.
+void onDatabase(const QString &path, const DatabaseSession::Login &login, const std::function<void(QSqlDatabase)> &work)
 {
     const QString connection = QUuid::createUuid().toString();
-    std::map<QString, qint64> counts;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connection);
         db.setDatabaseName(path);
@@ -78,14 +80,7 @@ std::map<QString, qint64> fillDatabase(const QString &path, const DatabaseSessio
             throw SigfisError(QStringLiteral("Não foi possível abrir o banco de dados %1.\n%2").arg(path, error));
         }
         try {
-            BatchDatabase batch(db);
-            DemoContext context(batch, options.ano, options.escala);
-            writeInstallationAndBudget(context);
-            writeProcurement(context);
-            writeMovement(context);
-            writeAssetsAndStock(context);
-            batch.finish();
-            counts = batch.rowCounts();
+            work(db);
         } catch (...) {
             db.close();
             db = {};
@@ -95,7 +90,24 @@ std::map<QString, qint64> fillDatabase(const QString &path, const DatabaseSessio
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    return counts;
+}
+
+// Creates the database under another name and renames it when full: a file
+// with the database's name is always a complete one.
+void buildDatabase(const QString &target, const DatabaseSession::Login &login, const std::function<void(QSqlDatabase)> &fill)
+{
+    const QString building = target + QStringLiteral(".NOVO");
+    removeFile(building);
+    createAccountingDatabase(building, login.user, login.password);
+    try {
+        onDatabase(building, login, fill);
+    } catch (...) {
+        QFile::remove(building);
+        throw;
+    }
+    removeFile(target);
+    if (!QFile::rename(building, target))
+        throw SigfisError(QStringLiteral("Não foi possível renomear %1.").arg(QDir::toNativeSeparators(building)));
 }
 
 } // namespace
@@ -144,33 +156,36 @@ void buildDemoInstallation(const QString &folder, const DemoOptions &options)
     writeDemoTemplates(root + QStringLiteral("TABDEF/rj/"));
     writeDemoWriteOffJustification(year);
 
-    // Built under another name and renamed when full: a file with the
-    // database's name is always a complete one.
     const QString target = databaseFile(root, options.ano);
-    const QString building = target + QStringLiteral(".NOVO");
-    removeFile(building);
     const DatabaseSession::Login login = DatabaseSession(Installation(root), QUuid::createUuid().toString()).login();
-    createAccountingDatabase(building, login.user, login.password);
     std::map<QString, qint64> counts;
     QElapsedTimer filling;
     filling.start();
-    try {
-        counts = fillDatabase(building, login, options);
-    } catch (...) {
-        QFile::remove(building);
-        throw;
-    }
-    removeFile(target);
-    if (!QFile::rename(building, target))
-        throw SigfisError(QStringLiteral("Não foi possível renomear %1.").arg(QDir::toNativeSeparators(building)));
-
+    buildDatabase(target, login, [&](QSqlDatabase db) {
+        BatchDatabase batch(db);
+        DemoContext context(batch, options.ano, options.escala);
+        writeInstallationAndBudget(context);
+        writeProcurement(context);
+        writeMovement(context);
+        writeAssetsAndStock(context);
+        batch.finish();
+        counts = batch.rowCounts();
+    });
     const double fillSeconds = double(filling.elapsed()) / 1000.0;
+
+    // The exercise before, for the copy of relations.
+    const int previousYear = options.ano - 1;
+    makeFolder(yearFolder(root, previousYear));
+    buildDatabase(databaseFile(root, previousYear), login, [&](QSqlDatabase previous) {
+        onDatabase(target, login, [&](QSqlDatabase demoYear) { writePreviousExercise(demoYear, previous, previousYear); });
+    });
     if (!options.log)
         return;
     QTextStream &log = *options.log;
     qint64 total = 0;
-    log << QStringLiteral("Instalação de demonstração criada em %1 (exercício %2, escala %3)\n")
-               .arg(QDir::toNativeSeparators(root)).arg(options.ano).arg(options.escala);
+    log << QStringLiteral("Instalação de demonstração criada em %1 (exercício %2, escala %3; exercício anterior %4 "
+                          "para a cópia dos relacionamentos)\n")
+               .arg(QDir::toNativeSeparators(root)).arg(options.ano).arg(options.escala).arg(previousYear);
     for (const auto &[table, rows] : counts) {
         log << QStringLiteral("  %1 %2\n").arg(table, -22).arg(rows, 10);
         total += rows;

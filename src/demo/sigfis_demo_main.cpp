@@ -31,7 +31,8 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral(
         "Cria uma instalação de demonstração completa: Kebo.ini em modo local, o banco de dados\n"
         "do exercício com um ano de movimento de um município fluminense, as tabelas de parâmetros\n"
-        "do TCE-RJ (TABDEF) e os modelos de documentos dos anexos (TABDEF\\rj).\n"
+        "do TCE-RJ (TABDEF) e os modelos de documentos dos anexos (TABDEF\\rj), e o banco do exercício\n"
+        "anterior com os relacionamentos a copiar (sigfis-relacionamentos).\n"
         "\n"
         "Uma instalação completa já existente não é alterada, a não ser com --recriar.\n"
         "A escala multiplica o movimento de março (empenhos, liquidações, pagamentos, receitas,\n"

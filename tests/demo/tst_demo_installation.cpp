@@ -3,6 +3,7 @@
 #include "demo/demo_installation.h"
 #include "format/documents.h"
 #include "relationships/court_table.h"
+#include "relationships/previous_exercise.h"
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
@@ -201,6 +202,25 @@ private slots:
         QSqlQuery query = run(sql);
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toString(), expected);
+    }
+
+    // The exercise before has relations the demo year lacks, and every kind
+    // of row a copy cannot take as it is.
+    void previousExerciseHasRelationsToCopy()
+    {
+        const PreviousExercise previous(Installation(root()), m_session->database(), QStringLiteral("2023"));
+        const QList<RelationDifference> rows = previous.copy().compare();
+        QStringList counts;
+        for (const CopiedRelation relation : kCopiedRelations) {
+            const RelationCopyCounts c = RelationCopy::count(rows, relation);
+            counts << QStringLiteral("%1 %2/%3/%4/%5")
+                          .arg(relationName(relation))
+                          .arg(c.copiar)
+                          .arg(c.conflito)
+                          .arg(c.ambiguo)
+                          .arg(c.ausenteTce);
+        }
+        QCOMPARE(counts, (QStringList{"ENTIDADE 1/0/0/0", "FONTE 1/1/0/1", "RECEITA 1/0/1/0", "PLANO 5/1/0/0"}));
     }
 
     // Runs last: it closes the session. A complete installation is left as

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -203,7 +205,8 @@ private slots:
             QStringLiteral("[     Relacionamento das Tabelas     ]"
                            "|Relacionamento das Entidades Contábeis (KEBO - SIGFIS)"
                            "|Relacionamento das Fontes de Recurso (KEBO - SIGFIS)|-"
-                           "|Relacionamento da Receita Orçamentária|-|Relacionamento do Plano de Contas"),
+                           "|Relacionamento da Receita Orçamentária|-|Relacionamento do Plano de Contas|-"
+                           "|Copiar Relacionamentos do Exercício Anterior"),
             QStringLiteral("[    Tabelas TCE - RJ    ]|Consulta Tabela de Itens de Receita|-"
                            "|Consulta Tabela de Itens de Despesa"),
             QStringLiteral("[    Cadastro Responsáveis    ]|Responsáveis pelo Patrimônio|-"
@@ -292,6 +295,31 @@ private slots:
         QCOMPARE(created, 2);
         QVERIFY(qobject_cast<QLabel *>(window.activeChild()));
         QTRY_COMPARE(childArea(window)->subWindowList().size(), 1);
+    }
+
+    // A modal entry: each use creates the window, shows it and destroys it.
+    void modalEntryOpensItsWindow()
+    {
+        MainWindowFixture fixture;
+        TFrmPrincipalRJ &window = fixture.window();
+        const QString entry = QStringLiteral("Acertar Envio de Dotação Orçamentária");
+        QAction *action = nullptr;
+        for (QAction *candidate : window.findChildren<QAction *>())
+            if (candidate->text() == entry)
+                action = candidate;
+        QVERIFY(action && !action->isEnabled());
+        QList<QPointer<QDialog>> shown;
+        window.setModalWindow(entry, [&shown](QWidget *parent) {
+            auto *dialog = new QDialog(parent);
+            shown.append(dialog);
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+            return dialog;
+        });
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        action->trigger();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].isNull() && shown[1].isNull());
     }
 
     void mergeToolMissing()
