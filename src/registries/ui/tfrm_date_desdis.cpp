@@ -1,6 +1,8 @@
 #include "registries/ui/tfrm_date_desdis.h"
 
 #include "registries/budget_sheet_date_model.h"
+#include "registries/ui/dialog_parts.h"
+#include "registries/ui/lookup_grid.h"
 #include "shell/database_session.h"
 #include "shell/ui/message_box.h"
 
@@ -35,14 +37,6 @@ protected:
     }
 };
 
-QPushButton *button(const QString &caption, const QString &name)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setMinimumSize(110, 32);
-    return b;
-}
-
 } // namespace
 
 TfrmDateDesdis::TfrmDateDesdis(DatabaseSession &dm, QWidget *parent)
@@ -52,36 +46,16 @@ TfrmDateDesdis::TfrmDateDesdis(DatabaseSession &dm, QWidget *parent)
     // The next read connects again.
     m_dm.disconnect();
 
-    auto *title = new QLabel(QStringLiteral("   Relação de Fichas de Despesa [Dotação Orçamentária]"));
-    title->setObjectName(QStringLiteral("pnlTitulo"));
-    title->setAutoFillBackground(true);
-    QPalette titleColours = title->palette();
-    titleColours.setColor(QPalette::Window, QColor(10, 36, 84));
-    titleColours.setColor(QPalette::WindowText, Qt::white);
-    title->setPalette(titleColours);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    title->setFont(titleFont);
-    title->setMinimumHeight(40);
+    QLabel *title = titlePanel(QStringLiteral("   Relação de Fichas de Despesa [Dotação Orçamentária]"));
 
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
     m_grid->setModel(m_cdsConta);
     m_grid->setItemDelegateForColumn(BudgetSheetDateModel::Data, new DateCellDelegate(m_grid));
-    m_grid->setAlternatingRowColors(true);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
     m_grid->verticalHeader()->hide();
-    QPalette gridColours = m_grid->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        gridColours.setColor(group, QPalette::Base, QColor(218, 218, 197));
-        gridColours.setColor(group, QPalette::AlternateBase, QColor(249, 249, 247));
-        gridColours.setColor(group, QPalette::Text, Qt::black);
-        gridColours.setColor(group, QPalette::Highlight, QColor(255, 182, 108));
-        gridColours.setColor(group, QPalette::HighlightedText, Qt::black);
-    }
-    m_grid->setPalette(gridColours);
+    paintGrid(m_grid, QColor(218, 218, 197), QColor(249, 249, 247), QColor(255, 182, 108));
     const int characters[] = {14, 5, 12, 8, 8, 10, 11, 7, 10, 6};
     const int digit = m_grid->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     for (int column = 0; column < BudgetSheetDateModel::ColumnCount; ++column)
@@ -97,9 +71,9 @@ TfrmDateDesdis::TfrmDateDesdis(DatabaseSession &dm, QWidget *parent)
     EvDateEdit1->setDate(kNoDate);
     EvDateEdit1->setMinimumWidth(130);
 
-    BitAlterar = button(QStringLiteral("Alterar Todas"), QStringLiteral("BitAlterar"));
-    btnOK = button(QStringLiteral("&Salvar"), QStringLiteral("btnOK"));
-    btncancelar = button(QStringLiteral("&Voltar"), QStringLiteral("btncancelar"));
+    BitAlterar = dialogButton(QStringLiteral("Alterar Todas"), QStringLiteral("BitAlterar"));
+    btnOK = dialogButton(QStringLiteral("&Salvar"), QStringLiteral("btnOK"));
+    btncancelar = dialogButton(QStringLiteral("&Voltar"), QStringLiteral("btncancelar"));
     connect(BitAlterar, &QPushButton::clicked, this, &TfrmDateDesdis::BitAlterarClick);
     connect(btnOK, &QPushButton::clicked, this, &TfrmDateDesdis::btnOKClick);
     connect(btncancelar, &QPushButton::clicked, this, &TfrmDateDesdis::btncancelarClick);

@@ -1,5 +1,6 @@
 #include "relationships/ui/relationship_copy_window.h"
 
+#include "registries/ui/dialog_parts.h"
 #include "registries/ui/lookup_grid.h"
 #include "relationships/previous_exercise.h"
 #include "relationships/ui/relation_difference_model.h"
@@ -21,14 +22,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Copiar Relacionamentos do Exercício Anterior");
 
-QPushButton *button(const QString &caption, const QString &name)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setMinimumSize(110, 32);
-    return b;
-}
-
 } // namespace
 
 RelationshipCopyWindow::RelationshipCopyWindow(const Installation &installation, DatabaseSession &dm, QWidget *parent)
@@ -40,25 +33,14 @@ RelationshipCopyWindow::RelationshipCopyWindow(const Installation &installation,
 {
     setWindowTitle(kCaption);
 
-    auto *title = new QLabel(QStringLiteral("  ") + kCaption);
-    title->setObjectName(QStringLiteral("pnlTitulo"));
-    title->setAutoFillBackground(true);
-    QPalette titleColours = title->palette();
-    titleColours.setColor(QPalette::Window, QColor(10, 36, 84));
-    titleColours.setColor(QPalette::WindowText, Qt::white);
-    title->setPalette(titleColours);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    title->setFont(titleFont);
-    title->setMinimumHeight(40);
+    QLabel *title = titlePanel(QStringLiteral("  ") + kCaption);
 
     const int ano = installation.settings().Ano.toInt();
     edExercicio = new QSpinBox;
     edExercicio->setObjectName(QStringLiteral("edExercicio"));
     edExercicio->setRange(1990, qMax(1990, ano - 1));
     edExercicio->setValue(ano - 1);
-    btnComparar = button(QStringLiteral("&Comparar"), QStringLiteral("btnComparar"));
+    btnComparar = dialogButton(QStringLiteral("&Comparar"), QStringLiteral("btnComparar"));
     connect(btnComparar, &QPushButton::clicked, this, &RelationshipCopyWindow::compare);
 
     auto *hint = new QLabel(QStringLiteral(
@@ -89,8 +71,8 @@ RelationshipCopyWindow::RelationshipCopyWindow(const Installation &installation,
     chSobrescrever = new QCheckBox(QStringLiteral("Substituir também os valores em conflito"));
     chSobrescrever->setObjectName(QStringLiteral("chSobrescrever"));
     connect(chSobrescrever, &QCheckBox::toggled, this, &RelationshipCopyWindow::showSummary);
-    btnAplicar = button(QStringLiteral("&Aplicar"), QStringLiteral("btnAplicar"));
-    btnFechar = button(QStringLiteral("&Fechar"), QStringLiteral("btnFechar"));
+    btnAplicar = dialogButton(QStringLiteral("&Aplicar"), QStringLiteral("btnAplicar"));
+    btnFechar = dialogButton(QStringLiteral("&Fechar"), QStringLiteral("btnFechar"));
     connect(btnAplicar, &QPushButton::clicked, this, &RelationshipCopyWindow::apply);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 
