@@ -1,6 +1,7 @@
 #include "demo/demo_installation.h"
 
-#include "demo/batch_writer.h"
+#include "common/sigfis_error.h"
+#include "demo/batch_database.h"
 #include "demo/demo_court_files.h"
 #include "demo/demo_data.h"
 #include "demo/demo_previous_exercise.h"
@@ -8,7 +9,6 @@
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
-#include "shell/sigfis_error.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "demo/demo_previous_exercise.h"
 
-#include "demo/batch_writer.h"
-#include "shell/sigfis_error.h"
+#include "demo/batch_database.h"
+#include "common/sigfis_error.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

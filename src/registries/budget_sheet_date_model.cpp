@@ -1,6 +1,6 @@
 #include "registries/budget_sheet_date_model.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 #include "shell/write_transaction.h"
 
 #include <QSqlError>

@@ -16,6 +16,6 @@ PreviousExercise::PreviousExercise(const Installation &installation, QSqlDatabas
     : m_year(year),
       m_session(installation, QStringLiteral("ExercicioAnterior"), yearsBefore(installation.settings(), year)),
       m_copy(std::move(current), openExercise(m_session),
-             CopyCourtTables::load(installation.DIRETORIO(QStringLiteral("TD"))))
+             CopyCourtTables::load(installation.DIRETORIO(FolderKind::Tabelas)))
 {
 }

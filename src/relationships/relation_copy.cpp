@@ -2,7 +2,7 @@
 
 #include "format/text_format.h"
 #include "shell/kebo_settings.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -51,9 +51,9 @@ DatabaseSession::Login DatabaseSession::login() const
 
 bool DatabaseSession::TESTA_CONEXAO(const QString &fileName, const QString &kind) const
 {
-    QString folderKind = kind;
-    folderKind.replace(QLatin1Char('D'), QLatin1Char('B'));
-    const QString path = m_installation.DIRETORIO(folderKind) + fileName;
+    QString databaseKind = kind;
+    databaseKind.replace(QLatin1Char('D'), QLatin1Char('B'));
+    const QString path = m_installation.DIRETORIO(folderFromCode(databaseKind)) + fileName;
     const Login credentials = login();
     const QString name = QUuid::createUuid().toString();
     bool opened = false;
@@ -86,21 +86,26 @@ QString DatabaseSession::databaseFileName() const
     return QStringLiteral("KEBO") + year() + QStringLiteral(".FDB");
 }
 
-QString DatabaseSession::folderKind() const
+Folder DatabaseSession::databaseFolder() const
 {
-    return m_yearsBack == 0 ? QStringLiteral("B") : QStringLiteral("BA%1").arg(m_yearsBack);
+    return m_yearsBack == 0 ? Folder(FolderKind::Banco) : Folder(FolderKind::BancoAnterior, m_yearsBack);
+}
+
+QString DatabaseSession::existenceTestKind() const
+{
+    return m_yearsBack == 0 ? QStringLiteral("D") : QStringLiteral("DA%1").arg(m_yearsBack);
 }
 
 QString DatabaseSession::databasePath() const
 {
-    return m_installation.DIRETORIO(folderKind()) + databaseFileName();
+    return m_installation.DIRETORIO(databaseFolder()) + databaseFileName();
 }
 
 void DatabaseSession::connect()
 {
     if (isConnected())
         return;
-    if (!TESTA_CONEXAO(databaseFileName(), folderKind()))
+    if (!TESTA_CONEXAO(databaseFileName(), existenceTestKind()))
         throw DatabaseNotFound();
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     const Login credentials = login();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -92,8 +92,9 @@ public:
 
 private:
     QString databaseFileName() const;
-    // The folder kind of the database: "B", or "BA<n>" for an earlier exercise.
-    QString folderKind() const;
+    Folder databaseFolder() const;
+    // The kind code TESTA_CONEXAO takes for this database.
+    QString existenceTestKind() const;
 
     Installation m_installation;
     QString m_connectionName;
