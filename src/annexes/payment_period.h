@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The period of the payment lists, both dates required.
+struct PaymentPeriod
+{
+    QDate inicio;
+    QDate fim;
+
+    // Throws StatementInputError with the windows' message when a date is
+    // missing.
+    void check() const;
+
+    // "Período: 01/03/2024 até 31/03/2024".
+    QString referencia() const;
+
+    // The first and last day of month MM of the exercise year, as the windows
+    // preset their dates.
+    static PaymentPeriod ofMonth(int month, int year);
+};
