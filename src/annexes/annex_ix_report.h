@@ -1,12 +1,12 @@
 #pragma once
 
 #include "annexes/annex_ix_data.h"
-#include "annexes/client_signers.h"
+#include "annexes/statement_heading.h"
 #include "report/report.h"
 
 // "RELAÇÃO DE PAGAMENTOS REALIZADOS" (ANEXO IX): Letter landscape, one line
 // per payment, the grand totals and the signatures.
-report::Report buildAnnexIxReport(const AnnexIxData &data, const ClientSigners &signers);
+report::Report buildAnnexIxReport(const AnnexIxData &data, const StatementHeading &heading);
 
 // The list as the window and the command line print it: read with the
 // choices, signed by the installation's officials.

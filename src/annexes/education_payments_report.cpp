@@ -3,32 +3,30 @@
 #include "annexes/payment_list_layout.h"
 #include "format/cents.h"
 
-report::Report buildEducationPaymentsReport(const EducationPaymentsData &data, const ClientSigners &signers)
+report::Report buildEducationPaymentsReport(const EducationPaymentsData &data, const StatementHeading &heading)
 {
     const QString amount = QStringLiteral("#,0.00;-#,0.00");
     const QString date = QStringLiteral("dd/mm/yyyy");
     PaymentListLayout layout;
     layout.name = QStringLiteral("RELAÇÃO DE PAGAMENTOS REALIZADOS DA EDUCAÇÃO");
-    layout.headingLines = {{signers.clnt1, 14},
+    layout.headingLines = {{heading.value(QStringLiteral("CLNT1")), 14},
                            {QStringLiteral("RELAÇÃO DE PAGAMENTOS REALIZADOS"), 11},
                            {data.filterLine, 11},
                            {data.natureLine, 11}};
     layout.referencia = data.referencia;
     layout.referenciaPointSize = 9;
     layout.columns = {
-        {QStringLiteral("Nº do\nEmpenho"), QStringLiteral("NEMPG"), 18, Qt::AlignHCenter},
-        {QStringLiteral("Data do\nEmpenho"), QStringLiteral("DATAE"), 20, Qt::AlignHCenter, date},
-        {QStringLiteral("Favorecido"), QStringLiteral("NOME"), 60, Qt::AlignLeft},
-        {QStringLiteral("Objeto"), QStringLiteral("PRODU"), 80.3, Qt::AlignLeft, {}, true},
-        {QStringLiteral("Programa de\nTrabalho"), QStringLiteral("PROGRAMA"), 20, Qt::AlignLeft},
-        {QStringLiteral("Fonte"), QStringLiteral("FONCODIGO"), 16, Qt::AlignLeft},
-        {QStringLiteral("Valor\nEmpenhado"), QStringLiteral("VADEM"), 30, Qt::AlignRight, amount, false,
-         decimalText(data.totalVadem)},
-        {QStringLiteral("Data do\nPagamento"), QStringLiteral("DTPAG"), 20, Qt::AlignHCenter, date},
-        {QStringLiteral("Valor Pago"), QStringLiteral("VAPAG"), 20, Qt::AlignRight, amount, false,
-         decimalText(data.totalVapag)},
+        {QStringLiteral("Nº do\nEmpenho"), QStringLiteral("NEMPG"), 18, Qt::AlignHCenter, {}, false, {}},
+        {QStringLiteral("Data do\nEmpenho"), QStringLiteral("DATAE"), 20, Qt::AlignHCenter, date, false, {}},
+        {QStringLiteral("Favorecido"), QStringLiteral("NOME"), 60, Qt::AlignLeft, {}, false, {}},
+        {QStringLiteral("Objeto"), QStringLiteral("PRODU"), 80.3, Qt::AlignLeft, {}, true, {}},
+        {QStringLiteral("Programa de\nTrabalho"), QStringLiteral("PROGRAMA"), 20, Qt::AlignLeft, {}, false, {}},
+        {QStringLiteral("Fonte"), QStringLiteral("FONCODIGO"), 16, Qt::AlignLeft, {}, false, {}},
+        {QStringLiteral("Valor\nEmpenhado"), QStringLiteral("VADEM"), 30, Qt::AlignRight, amount, false, decimalText(data.totalVadem)},
+        {QStringLiteral("Data do\nPagamento"), QStringLiteral("DTPAG"), 20, Qt::AlignHCenter, date, false, {}},
+        {QStringLiteral("Valor Pago"), QStringLiteral("VAPAG"), 20, Qt::AlignRight, amount, false, decimalText(data.totalVapag)},
     };
-    layout.signers = signers;
+    layout.heading = heading;
 
     report::Rows rows;
     rows.reserve(data.rows.size());
@@ -54,5 +52,5 @@ report::Report buildEducationPaymentsReport(const EducationPaymentsData &data, c
 
 report::Report educationPaymentsStatement(const QSqlDatabase &database, const EducationPaymentsChoices &choices, const QString &previousNatureLine)
 {
-    return buildEducationPaymentsReport(EducationPaymentsData::load(database, choices, previousNatureLine), ClientSigners::read(database));
+    return buildEducationPaymentsReport(EducationPaymentsData::load(database, choices, previousNatureLine), StatementHeading::read(database));
 }

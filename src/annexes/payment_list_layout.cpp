@@ -70,8 +70,9 @@ ReportDefinition PaymentListLayout::definition() const
     const double signTop = 24;
     const double signWidth = 90;
     const Style signStyle = bold(8, Qt::AlignHCenter);
-    for (const auto &[x, name, title] : {std::tuple{20.0, signers.pren, signers.pre},
-                                         std::tuple{width - 20 - signWidth, signers.conn, signers.con}}) {
+    for (const auto &[x, name, title] :
+         {std::tuple{20.0, heading.value(QStringLiteral("PREN")), heading.value(QStringLiteral("PRE"))},
+          std::tuple{width - 20 - signWidth, heading.value(QStringLiteral("CONN")), heading.value(QStringLiteral("CON"))}}) {
         report.summary.elements.append(line({x, signTop}, {x + signWidth, signTop}));
         report.summary.elements.append(report::text({x, signTop + 0.5, signWidth, 4}, name, signStyle));
         report.summary.elements.append(report::text({x, signTop + 4.5, signWidth, 4}, title, signStyle));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/client_signers.h"
+#include "annexes/statement_heading.h"
 #include "report/report_definition.h"
 
 #include <QList>
@@ -29,7 +29,7 @@ struct PaymentListLayout
     QString referencia;
     double referenciaPointSize = 10;
     QList<Column> columns; // their widths fill the body's width
-    ClientSigners signers;
+    StatementHeading heading; // the signers: PREN over PRE, CONN over CON
 
     report::ReportDefinition definition() const;
 };

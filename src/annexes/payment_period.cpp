@@ -14,9 +14,3 @@ QString PaymentPeriod::referencia() const
     return QStringLiteral("Período: ") + inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" até ")
         + fim.toString(QStringLiteral("dd/MM/yyyy"));
 }
-
-PaymentPeriod PaymentPeriod::ofMonth(int month, int year)
-{
-    const QDate first(year, month, 1);
-    return {first, first.addMonths(1).addDays(-1)};
-}

@@ -15,8 +15,4 @@ struct PaymentPeriod
 
     // "Período: 01/03/2024 até 31/03/2024".
     QString referencia() const;
-
-    // The first and last day of month MM of the exercise year, as the windows
-    // preset their dates.
-    static PaymentPeriod ofMonth(int month, int year);
 };

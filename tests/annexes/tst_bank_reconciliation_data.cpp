@@ -1,6 +1,6 @@
 #include "annexes/bank_reconciliation_data.h"
 #include "annexes/statement_input_error.h"
-#include "test_database.h"
+#include "statement_fixtures.h"
 
 #include <QTest>
 
@@ -14,22 +14,6 @@ class TstBankReconciliationData : public QObject
 private:
     TestInstallation m_db;
 
-    void entry(int reg, const QString &conta, const QDate &dtlan, const QVariant &cheqn, const QVariant &nome,
-               double credi, double debit, const QVariant &dtconcilia)
-    {
-        m_db.exec(QStringLiteral("INSERT INTO ORDCAI (REG, CONTA, DTLAN, CHEQN, NOME, CREDI, DEBIT, DTCONCILIA) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {reg, conta, dtlan, cheqn, nome, credi, debit, dtconcilia});
-    }
-
-    void bankEntry(int nlanc, const QDate &dtlan, const QVariant &booked, const QVariant &cheqn,
-                   const QString &nome, double credi, double debit, const QVariant &dtconcilia)
-    {
-        m_db.exec(QStringLiteral("INSERT INTO ORDCAIBANCO (NLANC, CONTA, DTLAN, DTCONTABILIZADO, CHEQN, NOME, "
-                                 "CREDI, DEBIT, DTCONCILIA) VALUES (?, '0001', ?, ?, ?, ?, ?, ?, ?)"),
-                  {nlanc, dtlan, booked, cheqn, nome, credi, debit, dtconcilia});
-    }
-
     static void expectInputError(const std::function<void()> &call, const QString &message)
     {
         try {
@@ -41,29 +25,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        const QString account = QStringLiteral(
-            "INSERT INTO DESCON (CONTA, CONTAC, BANCO, EMPRESA, RECUR) VALUES (?, ?, ?, ?, ?)");
-        m_db.exec(account, {"0001", "12345-6", "001", 1, "MOVIMENTO"});
-        m_db.exec(account, {"0002", "65432-1", "104", 1, "SEM MOVIMENTO"});
-        m_db.exec(account, {"0003", "11111-1", "237", 2, "OUTRA ENTIDADE"});
-        const QVariant none;
-        entry(1, "0001", QDate(2024, 1, 1), none, "Saldo de Banco anterior", 5000.00, 0, QDate(2024, 1, 1));
-        entry(2, "0001", QDate(2024, 3, 5), "000101", "PAGTO FORNECEDOR", 0, 1200.00, QDate(2024, 3, 10));
-        entry(3, "0001", QDate(2024, 3, 25), "000102", "PAGTO ALUGUEL", 0, 800.00, none);
-        entry(4, "0001", QDate(2024, 3, 28), "000103", none, 0, 150.50, QDate(2024, 4, 3));
-        entry(5, "0001", QDate(2024, 3, 30), none, "DEPOSITO ARRECADACAO", 2000.00, 0, none);
-        entry(6, "0001", QDate(2024, 4, 2), "000104", "PAGTO ABRIL", 0, 99.00, none);
-        entry(7, "0003", QDate(2024, 3, 2), "000001", "OUTRA CONTA", 0, 77.77, none);
-        bankEntry(1, QDate(2024, 3, 10), QDate(2024, 3, 5), "000101", "CHEQUE COMPENSADO", 0, 1200.00,
-                  QDate(2024, 3, 10));
-        bankEntry(2, QDate(2024, 3, 29), none, none, "TARIFA BANCARIA", 0, 35.90, QDate(2024, 3, 29));
-        bankEntry(3, QDate(2024, 3, 31), QDate(2024, 4, 5), none, "RENDIMENTO APLICACAO", 12.34, 0,
-                  QDate(2024, 3, 31));
-        bankEntry(4, QDate(2023, 12, 28), QDate(2023, 12, 28), "009999", "CHEQUE DE 2023", 0, 300.00,
-                  QDate(2024, 4, 10));
-    }
+    void initTestCase() { fillBankFixture(m_db); }
 
     void blocksAndSummary()
     {

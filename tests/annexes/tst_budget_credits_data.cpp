@@ -1,6 +1,6 @@
 #include "annexes/budget_credits_data.h"
 #include "annexes/statement_input_error.h"
-#include "test_database.h"
+#include "statement_fixtures.h"
 
 #include <QTest>
 
@@ -30,33 +30,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        const QString sheet =
-            QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, CREDITO, FONGRUPO) VALUES (?, 1, ?, ?, ?)");
-        m_db.exec(sheet, {200, 10000.00, QVariant(), "01"}); // supplementary
-        m_db.exec(sheet, {201, 0, "OR", "02"});              // supplementary
-        m_db.exec(sheet, {202, 0, QVariant(), "05"});        // special
-        m_db.exec(sheet, {203, 0, "EX", "01"});              // extraordinary
-        m_db.exec(sheet, {204, 5000.00, QVariant(), "03"});  // supplementary
-        const QString decree = QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DATAPUB) VALUES (?, ?, ?)");
-        m_db.exec(decree, {"D-10", "L-1", QDate(2012, 2, 10)});
-        m_db.exec(decree, {"D-11", "L-1", QDate(2012, 2, 20)});
-        m_db.exec(decree, {"D-12", "L-2", QDate(2012, 2, 25)});
-        m_db.exec(decree, {"D-13", "L-2", QDate(2012, 3, 5)});
-        const QString change = QStringLiteral(
-            "INSERT INTO DESALD (CODIGO, FICHA, IE, DECRETO, DTLAN, VALOR) VALUES (?, ?, ?, ?, ?, ?)");
-        m_db.exec(change, {1, 200, "3", "D-10", QDate(2012, 2, 10), 1000.00});
-        m_db.exec(change, {2, 202, "2", "D-10", QDate(2012, 2, 10), 400.00});
-        m_db.exec(change, {3, 204, "1", "D-10", QDate(2012, 2, 11), 250.00});
-        m_db.exec(change, {4, 204, "1", "D-10", QDate(2012, 2, 11), -250.00});
-        m_db.exec(change, {5, 201, "2", "D-11", QDate(2012, 2, 21), 600.00});
-        m_db.exec(change, {6, 200, "2", "D-11", QDate(2012, 2, 21), 700.00});
-        m_db.exec(change, {7, 203, "4", "D-11", QDate(2012, 2, 22), 900.00});
-        m_db.exec(change, {8, 200, "5", "D-11", QDate(2012, 3, 1), 111.00});
-        m_db.exec(change, {9, 200, "3", "D-12", QDate(2012, 1, 15), 50.00});
-        m_db.exec(change, {10, 200, "3", "D-13", QDate(2012, 3, 6), 77.00});
-    }
+    void initTestCase() { fillBudgetCreditsFixture(m_db); }
 
     void decreesByCreditType()
     {

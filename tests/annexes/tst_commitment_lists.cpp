@@ -1,7 +1,7 @@
 #include "annexes/advances_data.h"
 #include "annexes/remaining_payables_data.h"
 #include "annexes/statement_input_error.h"
-#include "test_database.h"
+#include "statement_fixtures.h"
 
 #include <QTest>
 
@@ -14,61 +14,11 @@ private:
     TestInstallation m_db{QStringLiteral("2012")};       // remaining payables
     TestInstallation m_advances{QStringLiteral("2012")}; // advances
 
-    static void commitment(TestInstallation &db, int pkemp, int nempg, int ficha, int codif, const QDate &datae, double vadem, const QString &tpem,
-                    const QString &proc)
-    {
-        db.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, TPEM, PROC, CATEC) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '3.3.90.39.00')"),
-                  {pkemp, nempg, ficha, codif, datae, vadem, tpem, proc});
-    }
-
-    static void rendering(TestInstallation &db, int codigo, int pkemp, const QDate &dtprestacao, const QString &obs)
-    {
-        db.exec(QStringLiteral("INSERT INTO DESPESAD (CODIGO, PKEMP, DTPRESTACAO, OBS) VALUES (?, ?, ?, ?)"),
-                  {codigo, pkemp, dtprestacao, obs});
-    }
-
-    static void entitiesAndSheets(TestInstallation &db)
-    {
-        db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
-        db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'CAMARA')"));
-        db.exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (20, 'JOAO DA SILVA')"));
-        db.exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (21, 'MARIA SOUZA')"));
-        db.exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO, FONCODIGOTCE) "
-                                 "VALUES ('0001', 'ORDINARIOS', 'O', '100')"));
-        const QString sheet = QStringLiteral(
-            "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PROGRAMA, FONCODIGO) VALUES (?, ?, ?, ?, '0010', '0001')");
-        db.exec(sheet, {300, 1, "N", "000000"});
-        db.exec(sheet, {301, 2, "N", "000000"});
-        db.exec(sheet, {302, 1, "S", "321101"}); // extra-budgetary, but a remaining-payables account
-        db.exec(sheet, {303, 1, "S", "111111"});
-    }
-
 private slots:
     void initTestCase()
     {
-        entitiesAndSheets(m_advances);
-        // Advances: one per entity with its rendering, one without.
-        commitment(m_advances, 10, 1, 300, 20, QDate(2012, 3, 15), 1500.00, "AD", "AD-1");
-        commitment(m_advances, 11, 2, 301, 21, QDate(2012, 1, 10), 800.00, "AD", "AD-2");
-        commitment(m_advances, 12, 3, 300, 20, QDate(2012, 2, 1), 200.00, "AD", "AD-3");
-        commitment(m_advances, 13, 4, 300, 21, QDate(2012, 1, 20), 90.00, "OR", "OR-4");
-        commitment(m_advances, 14, 5, 300, 21, QDate(2012, 1, 5), 300.55, "AD", "AD-5");
-        rendering(m_advances, 1, 10, QDate(2012, 4, 20), "PRESTOU CONTAS");
-        rendering(m_advances, 2, 11, QDate(2012, 2, 1), QString());
-        rendering(m_advances, 3, 13, QDate(2012, 2, 1), QString());
-        rendering(m_advances, 4, 14, QDate(2012, 2, 10), QString());
-
-        // Remaining payables at 31/12/2012.
-        entitiesAndSheets(m_db);
-        commitment(m_db, 20, 101, 300, 20, QDate(2012, 2, 1), 1000.00, "OR", "P-101");
-        m_db.exec(QStringLiteral("INSERT INTO DESLIQ (PKEMP, NUMSUB, DTLIQ, VALIQ) VALUES (20, 1, '2012-03-01', 600)"));
-        m_db.exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (20, 1, '2012-04-01', 100)"));
-        commitment(m_db, 21, 102, 301, 21, QDate(2012, 5, 1), 300.00, "OR", "P-102");
-        commitment(m_db, 22, 103, 302, 20, QDate(2012, 6, 1), 200.00, "OR", "P-103");
-        m_db.exec(QStringLiteral("INSERT INTO DESLIQ (PKEMP, NUMSUB, DTLIQ, VALIQ) VALUES (22, 1, '2012-06-02', 200)"));
-        commitment(m_db, 23, 104, 303, 20, QDate(2012, 6, 1), 50.00, "OR", "P-104");
-        commitment(m_db, 24, 105, 300, 20, QDate(2013, 1, 5), 100.00, "OR", "P-105");
+        fillAdvancesFixture(m_advances);
+        fillRemainingPayablesFixture(m_db);
     }
 
     void advancesWithTheirRendering()

@@ -34,7 +34,7 @@ private slots:
     {
         AnnexIxChoices choices;
         choices.period = march();
-        const ClientSigners signers = ClientSigners::read(m_db.database());
+        const StatementHeading signers = StatementHeading::read(m_db.database());
         const report::Report report = buildAnnexIxReport(AnnexIxData::load(m_db.database(), choices), signers);
         const QString text = printed(report, QStringLiteral("anexo_ix.pdf"));
         for (const char *expected :
@@ -56,7 +56,7 @@ private slots:
         choices.linkGroup = QStringLiteral("001");
         choices.linkCode = QStringLiteral("002");
         const report::Report report =
-            buildAnnexIxReport(AnnexIxData::load(m_db.database(), choices), ClientSigners::read(m_db.database()));
+            buildAnnexIxReport(AnnexIxData::load(m_db.database(), choices), StatementHeading::read(m_db.database()));
         const QString text = printed(report, QStringLiteral("anexo_ix_vinculo.pdf"));
         QVERIFY(text.contains(QStringLiteral("VINGRUPO = 001 VINCODIGO = 002")));
         QVERIFY(!text.contains(QStringLiteral("BETA SA")));
@@ -69,7 +69,7 @@ private slots:
         choices.period = march();
         choices.fundebOnly = true;
         const report::Report report = buildEducationPaymentsReport(
-            EducationPaymentsData::load(m_db.database(), choices), ClientSigners::read(m_db.database()));
+            EducationPaymentsData::load(m_db.database(), choices), StatementHeading::read(m_db.database()));
         const QString text = printed(report, QStringLiteral("pagamentos.pdf"));
         for (const char *expected :
              {"MUNICIPIO DE TESTE", "RELAÇÃO DE PAGAMENTOS REALIZADOS", "Função = 12 - Tipo = \"FM\",\"FO\"",

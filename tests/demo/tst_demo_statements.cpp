@@ -26,7 +26,7 @@ private:
     std::unique_ptr<DatabaseSession> m_session;
 
     QSqlDatabase database() { return m_session->database(); }
-    static PaymentPeriod march() { return PaymentPeriod::ofMonth(3, 2024); }
+    static PaymentPeriod march() { return {QDate(2024, 3, 1), QDate(2024, 3, 31)}; }
 
 private slots:
     void initTestCase()

@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -292,6 +294,48 @@ private slots:
         QCOMPARE(created, 2);
         QVERIFY(qobject_cast<QLabel *>(window.activeChild()));
         QTRY_COMPARE(childArea(window)->subWindowList().size(), 1);
+    }
+
+    void anexosReplacesTheGenerationWindow()
+    {
+        MainWindowFixture fixture;
+        TFrmPrincipalRJ &window = fixture.window();
+        window.show();
+        window.setGeraArquivoFactory([] { return new QLabel(QStringLiteral("geração")); });
+        window.setAnexosFactory([] { return new QLabel(QStringLiteral("anexos")); });
+        QVERIFY(window.btnAnexos->isEnabled());
+        QTest::mouseClick(window.btnGerarArquivos, Qt::LeftButton);
+        QPointer<QWidget> geracao = window.activeChild();
+        QTest::mouseClick(window.btnAnexos, Qt::LeftButton);
+        QCOMPARE(qobject_cast<QLabel *>(window.activeChild())->text(), QStringLiteral("anexos"));
+        QTRY_VERIFY(geracao.isNull());
+    }
+
+    void signerEntriesOpenTheirWindowsModally()
+    {
+        MainWindowFixture fixture;
+        TFrmPrincipalRJ &window = fixture.window();
+        window.show();
+        QStringList opened;
+        window.setMenuWindow(QStringLiteral("Responsáveis pelo Almoxarifado"), [&opened](QWidget *parent) {
+            auto *dialog = new QDialog(parent);
+            dialog->setWindowTitle(QStringLiteral("almoxarifado"));
+            QTimer::singleShot(0, dialog, [dialog, &opened] {
+                opened << dialog->windowTitle() + (dialog->isModal() ? QStringLiteral(" modal") : QString());
+                dialog->reject();
+            });
+            return dialog;
+        });
+        QAction *entry = nullptr;
+        for (const QAction *menu : window.findChild<QMenuBar *>()->actions())
+            for (QAction *action : menu->menu()->actions())
+                if (action->text() == QStringLiteral("Responsáveis pelo Almoxarifado"))
+                    entry = action;
+        QVERIFY(entry && entry->isEnabled());
+        entry->trigger();
+        entry->trigger();
+        QCOMPARE(opened, (QStringList{"almoxarifado modal", "almoxarifado modal"}));
+        QVERIFY(window.findChildren<QDialog *>().isEmpty()); // destroyed when closed
     }
 
     void mergeToolMissing()

@@ -1,5 +1,8 @@
 #include "generation/ui/generation_reports.h"
 #include "generation/ui/generation_window.h"
+#include "registries/ui/tfrm_cad_responsavel.h"
+#include "registries/ui/tfrm_cad_responsavel_almox.h"
+#include "registries/ui/tfrm_cad_responsavel_cont.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/startup_arguments.h"
@@ -50,6 +53,12 @@ int main(int argc, char *argv[])
     DatabaseSession dm(installation);
     TFrmPrincipalRJ window(dm, installation);
     window.setGeraArquivoFactory([&] { return createGenerationWindow(installation, dm); });
+    window.setMenuWindow(QStringLiteral("Responsáveis pelo Patrimônio"),
+                         [&](QWidget *parent) { return new TfrmCadResponsavel(installation, parent); });
+    window.setMenuWindow(QStringLiteral("Responsáveis pelo Almoxarifado"),
+                         [&](QWidget *parent) { return new TfrmCadResponsavelAlmox(installation, parent); });
+    window.setMenuWindow(QStringLiteral("Responsáveis pela Contábilidade"),
+                         [&](QWidget *parent) { return new TfrmCadResponsavelCont(installation, parent); });
     // Queued, so the request takes effect once the message loop runs.
     QObject::connect(&window, &TFrmPrincipalRJ::terminationRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -10,6 +10,7 @@
 #include "shell/ui/text_editor_path.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -24,6 +25,8 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -47,9 +50,11 @@ QLabel *statusPanel(const QString &name, QWidget *parent)
 }
 
 // A menu entry whose window is not part of the program yet.
-void addUnavailable(QMenu *menu, const QString &text)
+QAction *addUnavailable(QMenu *menu, const QString &text)
 {
-    menu->addAction(text)->setEnabled(false);
+    QAction *action = menu->addAction(text);
+    action->setEnabled(false);
+    return action;
 }
 
 } // namespace
@@ -146,6 +151,7 @@ QWidget *TFrmPrincipalRJ::createSideBar()
     btnAnexos = new QPushButton(QStringLiteral("ANEXOS"));
     btnAnexos->setObjectName(QStringLiteral("btnAnexos"));
     btnAnexos->setEnabled(false);
+    connect(btnAnexos, &QPushButton::clicked, this, &TFrmPrincipalRJ::btnAnexosClick);
 
     auto *layout = new QVBoxLayout(bar);
     layout->addWidget(group(QStringLiteral("S I G F I S"), btnGerarArquivos));
@@ -170,11 +176,13 @@ void TFrmPrincipalRJ::createMenus()
     addUnavailable(court, QStringLiteral("Consulta Tabela de Itens de Despesa"));
 
     QMenu *signers = m_menuBar->addMenu(QStringLiteral("    Cadastro Responsáveis    "));
-    addUnavailable(signers, QStringLiteral("Responsáveis pelo Patrimônio"));
-    signers->addSeparator();
-    addUnavailable(signers, QStringLiteral("Responsáveis pelo Almoxarifado"));
-    signers->addSeparator();
-    addUnavailable(signers, QStringLiteral("Responsáveis pela Contábilidade"));
+    for (const QString &entry : {QStringLiteral("Responsáveis pelo Patrimônio"),
+                                 QStringLiteral("Responsáveis pelo Almoxarifado"),
+                                 QStringLiteral("Responsáveis pela Contábilidade")}) {
+        if (!signers->isEmpty())
+            signers->addSeparator();
+        m_menuEntries.insert(entry, addUnavailable(signers, entry));
+    }
 
     QMenu *utilities = m_menuBar->addMenu(QStringLiteral("    Utilitários    "));
     addUnavailable(utilities, QStringLiteral("Acertar Envio de Dotação Orçamentária"));
@@ -202,6 +210,23 @@ void TFrmPrincipalRJ::setGeraArquivoFactory(ChildFactory factory)
 {
     m_geraArquivoFactory = std::move(factory);
     btnGerarArquivos->setEnabled(bool(m_geraArquivoFactory));
+}
+
+void TFrmPrincipalRJ::setAnexosFactory(ChildFactory factory)
+{
+    m_anexosFactory = std::move(factory);
+    btnAnexos->setEnabled(bool(m_anexosFactory));
+}
+
+void TFrmPrincipalRJ::setMenuWindow(const QString &entry, ModalFactory factory)
+{
+    QAction *action = m_menuEntries.value(entry);
+    Q_ASSERT(action);
+    action->setEnabled(true);
+    connect(action, &QAction::triggered, this, [this, factory = std::move(factory)] {
+        std::unique_ptr<QDialog> window(factory(this));
+        window->exec();
+    });
 }
 
 void TFrmPrincipalRJ::showEvent(QShowEvent *event)
@@ -281,6 +306,12 @@ void TFrmPrincipalRJ::btnGerarArquivosClick()
 {
     if (m_geraArquivoFactory)
         openChild(m_geraArquivoFactory());
+}
+
+void TFrmPrincipalRJ::btnAnexosClick()
+{
+    if (m_anexosFactory)
+        openChild(m_anexosFactory());
 }
 
 void TFrmPrincipalRJ::AcertaCadastrosDuplicadosClick()

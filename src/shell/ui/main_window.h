@@ -2,12 +2,15 @@
 
 #include "shell/installation.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
 
 class DatabaseSession;
+class QAction;
+class QDialog;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -23,12 +26,18 @@ class TFrmPrincipalRJ : public QMainWindow
 
 public:
     using ChildFactory = std::function<QWidget *()>;
+    using ModalFactory = std::function<QDialog *(QWidget *parent)>;
 
     TFrmPrincipalRJ(DatabaseSession &dm, Installation installation, QWidget *parent = nullptr);
 
     // The generation window, created on each click of "Gerar Arquivos";
     // without it the button stays disabled.
     void setGeraArquivoFactory(ChildFactory factory);
+    // The annex browser, created on each click of "ANEXOS".
+    void setAnexosFactory(ChildFactory factory);
+    // Enables a menu entry that opens its window modally, created on each
+    // use and destroyed when closed.
+    void setMenuWindow(const QString &entry, ModalFactory factory);
 
     // Makes the window the one hosted child, maximised, after closing the
     // current one; takes ownership. When the current child refuses to close,
@@ -47,6 +56,7 @@ public:
     void FormShow();
     void btnSairClick();
     void btnGerarArquivosClick();
+    void btnAnexosClick();
     void AcertaCadastrosDuplicadosClick();
     void CaminhoNotasClick();
 
@@ -66,6 +76,8 @@ private:
     DatabaseSession &m_dm;
     Installation m_installation;
     ChildFactory m_geraArquivoFactory;
+    ChildFactory m_anexosFactory;
+    QHash<QString, QAction *> m_menuEntries; // by caption
     QString m_mexer;
     QMenuBar *m_menuBar;
     QMdiArea *m_mdiArea;
