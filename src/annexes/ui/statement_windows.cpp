@@ -1,0 +1,6 @@
+#include "annexes/ui/statement_windows.h"
+
+QHash<QString, StatementWindowOpener> statementWindows()
+{
+    return {};
+}
