@@ -59,9 +59,10 @@ TfrmRJ_ANEXOS::TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
     cbMesMun->addItems(kMeses);
     cbMesMun->setMaxVisibleItems(12);
     cbMesMun->setCurrentIndex(-1);
-    cbMesMun->setMinimumWidth(160);
+    cbMesMun->setMinimumSize(170, 24);
     auto *monthLayout = new QHBoxLayout(GroupBox1);
-    monthLayout->setContentsMargins(6, 2, 6, 4);
+    monthLayout->setContentsMargins(6, 0, 6, 3);
+    PnTitulo->row()->setContentsMargins(8, 2, 8, 3);
     monthLayout->addWidget(cbMesMun);
     Label6->setObjectName(QStringLiteral("Label6"));
     PnTitulo->row()->insertWidget(0, GroupBox1);
