@@ -67,3 +67,5 @@ na_tela_virtual "$CAPTURAS/janela_geracao.png" "89,153,3"
 # E o "Gerar Arquivos" da janela gera a remessa: lista de arquivos, log de
 # erros e a mensagem do fim da geração.
 na_tela_virtual "$CAPTURAS/geracao_concluida.png" "89,153,3 241,451,25"
+# "ANEXOS" da barra lateral abre o navegador dos anexos; escolhe o mês de março.
+na_tela_virtual "$CAPTURAS/anexos.png" "89,236,3 280,158,1 240,201,1"

@@ -4,12 +4,12 @@
 #include "report/report.h"
 #include "report/ui/report_preview.h"
 #include "shell/ui/message_box.h"
+#include "shell/ui/title_panel.h"
 #include "shell/ui/wait_window.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,12 +26,8 @@ StatementWindow::StatementWindow(QSqlDatabase database, const QString &caption, 
     : QDialog(parent), m_database(database), m_choices(new QVBoxLayout)
 {
     setWindowTitle(caption);
-    auto *panel = new QLabel(title, this);
+    auto *panel = new TitlePanel(title, this);
     panel->setObjectName(QStringLiteral("PnTitulo"));
-    panel->setMinimumHeight(36);
-    panel->setStyleSheet(QStringLiteral(
-        "QLabel { color: white; font-weight: bold; font-size: 12pt; padding: 4px;"
-        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(64,128,128), stop:1 rgb(83,166,167)); }"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(panel);

@@ -1,3 +1,4 @@
+#include "annexes/ui/tfrm_rj_anexos.h"
 #include "generation/ui/generation_reports.h"
 #include "generation/ui/generation_window.h"
 #include "registries/ui/tfrm_cad_responsavel.h"
@@ -53,6 +54,7 @@ int main(int argc, char *argv[])
     DatabaseSession dm(installation);
     TFrmPrincipalRJ window(dm, installation);
     window.setGeraArquivoFactory([&] { return createGenerationWindow(installation, dm); });
+    window.setAnexosFactory([&] { return new TfrmRJ_ANEXOS(installation, dm); });
     window.setMenuWindow(QStringLiteral("Responsáveis pelo Patrimônio"),
                          [&](QWidget *parent) { return new TfrmCadResponsavel(installation, parent); });
     window.setMenuWindow(QStringLiteral("Responsáveis pelo Almoxarifado"),
