@@ -2,17 +2,38 @@
 
 #include "annexes/advances_report.h"
 #include "annexes/annex_ix_report.h"
+#include "annexes/asset_movement_report.h"
 #include "annexes/bank_reconciliation_report.h"
 #include "annexes/budget_credits_report.h"
 #include "annexes/education_payments_report.h"
 #include "annexes/remaining_payables_report.h"
 #include "annexes/statement_input_error.h"
+#include "annexes/stock_list_report.h"
+#include "annexes/stock_operations_report.h"
 #include "shell/installation.h"
 
 namespace {
 
 const QString kConsolidado = QStringLiteral("consolidado");
 const QString kProcessados = QStringLiteral("processados");
+const QString kImpressao = QStringLiteral("impressao");
+const QString kSemNovaPagina = QStringLiteral("sem-nova-pagina");
+const QString kArrolamento = QStringLiteral("arrolamento");
+const QString kMascaraClasse = QStringLiteral("mascara-classe");
+const QString kMascaraDestino = QStringLiteral("mascara-destino");
+const QString kTipo = QStringLiteral("tipo");
+
+// The value of a choice among `accepted` (the first is the default);
+// anything else is refused naming the choice.
+QString chosen(const StatementOptions &options, const QString &name, const QString &caption,
+               const QStringList &accepted)
+{
+    const QString value = options.proprias.value(name, accepted.first()).trimmed().toLower();
+    if (!accepted.contains(value))
+        throw StatementInputError(QStringLiteral("%1 inválido: %2 (informe %3).")
+                                      .arg(caption, options.proprias.value(name), accepted.join(QStringLiteral(" ou "))));
+    return value;
+}
 
 // A choice the statement's data refuses is refused by the command line with
 // the same message.
@@ -101,6 +122,47 @@ report::Report remainingPayables(const StatementOptions &options, QSqlDatabase d
     return remainingPayablesStatement(database, choices);
 }
 
+report::Report assetMovement(const StatementOptions &options, QSqlDatabase database, const Installation &installation)
+{
+    AssetMovementChoices choices;
+    if (chosen(options, kImpressao, QStringLiteral("Tipo de impressão"),
+               {QStringLiteral("analitico"), QStringLiteral("sintetico")})
+        == QLatin1String("sintetico"))
+        choices.print = AssetMovementPrint::Sintetico;
+    choices.newPagePerUnit = !options.proprias.contains(kSemNovaPagina);
+    choices.period = options.period;
+    return assetMovementStatement(database, choices, installation.keboIni());
+}
+
+report::Report stockList(const StatementOptions &options, QSqlDatabase database, const Installation &installation)
+{
+    StockListChoices choices;
+    choices.porDestino = chosen(options, kArrolamento, QStringLiteral("Arrolamento"),
+                                {QStringLiteral("unidade"), QStringLiteral("geral")})
+        == QLatin1String("unidade");
+    choices.period = options.period;
+    choices.masks.classe = options.proprias.value(kMascaraClasse, choices.masks.classe);
+    choices.masks.destino = options.proprias.value(kMascaraDestino, choices.masks.destino);
+    if (options.entidade)
+        choices.empresa = QString::number(*options.entidade);
+    return stockListStatement(database, choices, installation.keboIni());
+}
+
+report::Report stockOperations(const StatementOptions &options, QSqlDatabase database,
+                               const Installation &installation)
+{
+    StockOperationsChoices choices;
+    const QString tipo = chosen(options, kTipo, QStringLiteral("Tipo de material"),
+                                {QStringLiteral("consumo"), QStringLiteral("permanente"), QStringLiteral("ambos")});
+    choices.kind = tipo == QLatin1String("consumo")      ? StockKind::Consumo
+                   : tipo == QLatin1String("permanente") ? StockKind::Permanente
+                                                          : StockKind::Ambos;
+    choices.period = options.period;
+    choices.classMask = options.proprias.value(kMascaraClasse, choices.classMask);
+    StockMasks{choices.classMask}.check();
+    return stockOperationsStatement(database, choices, installation.keboIni());
+}
+
 report::Report advances(const StatementOptions &, QSqlDatabase database, const Installation &)
 {
     return advancesStatement(database);
@@ -121,6 +183,30 @@ QList<StatementModel> annexStatements()
            QStringLiteral("sim|nao")}}},
         {QStringLiteral("6"), QStringLiteral("Conciliação Bancária"), refusing(bankReconciliation), {}},
         {QStringLiteral("ix"), QStringLiteral("Relação de Pagamentos Realizados"), refusing(annexIx), {}},
+        {QStringLiteral("12"), QStringLiteral("Demonstrativo de Movimentação dos Bens Patrimoniais"),
+         refusing(assetMovement),
+         {{kImpressao,
+           QStringLiteral("Modelo 12: analitico (padrão), por unidade de controle agrupado por plano de contas, ou "
+                          "sintetico, agrupado por plano de contas."),
+           QStringLiteral("analitico|sintetico")},
+          {kSemNovaPagina,
+           QStringLiteral("Modelo 12 analítico: não inicia nova página por órgão/unidade."), {}}}},
+        {QStringLiteral("20"), QStringLiteral("Bens em Almoxarifado (Arrolamento das Existências)"),
+         refusing(stockList),
+         {{kArrolamento,
+           QStringLiteral("Modelo 20: unidade (padrão), uma página por unidade/setor de destino, ou geral, todo o "
+                          "almoxarifado."),
+           QStringLiteral("unidade|geral")},
+          {kMascaraClasse,
+           QStringLiteral("Modelos 20 e 21: máscara dos códigos dos itens, à maneira do LIKE (padrão ___.___.___ no "
+                          "modelo 20 e % no 21)."),
+           QStringLiteral("MASCARA")},
+          {kMascaraDestino, QStringLiteral("Modelo 20 por unidade: máscara dos destinos (padrão %)."),
+           QStringLiteral("MASCARA")}}},
+        {QStringLiteral("21"), QStringLiteral("Bens em Almoxarifado - Demonstrativo Mensal das Operações"),
+         refusing(stockOperations),
+         {{kTipo, QStringLiteral("Modelo 21: consumo (padrão), permanente ou ambos."),
+           QStringLiteral("consumo|permanente|ambos")}}},
         {QStringLiteral("pagamentos"), QStringLiteral("Relação de Pagamentos Realizados da Educação"),
          refusing(educationPayments), {}},
         {QStringLiteral("quadro-a"), QStringLiteral("Consolidado"), refusing(budgetCredits), {}},

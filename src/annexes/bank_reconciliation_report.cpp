@@ -1,5 +1,6 @@
 #include "annexes/bank_reconciliation_report.h"
 
+#include "annexes/signature_block.h"
 #include "annexes/statement_frame.h"
 #include "format/cents.h"
 
@@ -87,26 +88,6 @@ void summaryLine(Band &band, double &top, const QStringList &texts, const QStrin
     band.elements.append(field({width - 44, top + 0.5 + 4.5 * (lines - 1), 42, 4.5}, valueField,
                                bold(10, Qt::AlignRight), kBalance));
     top += height;
-}
-
-void signature(Band &band, double top, double left, const QString &caption, const Signer &signer, const QDate &date,
-               double width)
-{
-    const Style label = bold(8);
-    const Style value = plain(8);
-    const QList<std::pair<QString, QString>> lines = {{QStringLiteral("Cargo:"), signer.cargo},
-                                                      {QStringLiteral("Matricula:"), signer.matricula},
-                                                      {QStringLiteral("Data:"), date.toString(QStringLiteral("dd/MM/yyyy"))}};
-    band.elements.append(text({left, top, width, 4.5}, caption, label));
-    band.elements.append(text({left, top + 5, width, 4.5}, signer.nome, value));
-    double y = top + 10;
-    for (const auto &[labelText, valueText] : lines) {
-        band.elements.append(text({left, y, 20, 4.5}, labelText, label));
-        band.elements.append(text({left + 20, y, width - 20, 4.5}, valueText, value));
-        y += 5;
-    }
-    band.elements.append(line({left + 4, y + 5}, {left + width - 4, y + 5}));
-    band.elements.append(text({left, y + 5.5, width, 4}, QStringLiteral("Assinatura"), plain(8, Qt::AlignHCenter)));
 }
 
 } // namespace
@@ -218,10 +199,12 @@ Report buildBankReconciliationReport(const QList<BankReconciliationData> &accoun
 
     top += 3;
     const double half = width / 2;
-    signature(detail, top, 0, QStringLiteral("Responsável pela Contabilidade:"), signers.contador, signers.data,
-              half);
-    signature(detail, top, half + 2, QStringLiteral("Responsável pelos Cheques:"), signers.tesoureiro, signers.data,
-              half - 2);
+    const QString data = signers.data.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString matricula = QStringLiteral("Matricula:");
+    appendSignatureBlock(detail, top, 0, half, QStringLiteral("Responsável pela Contabilidade:"), signers.contador,
+                         data, matricula);
+    appendSignatureBlock(detail, top, half + 2, half - 2, QStringLiteral("Responsável pelos Cheques:"),
+                         signers.tesoureiro, data, matricula);
     detail.height = top + 35;
 
     return Report(std::move(definition), std::move(rows));

@@ -4,7 +4,7 @@
 
 using namespace report;
 
-Band signatureGrid(double width)
+Band signatureGrid(double width, const QList<QStringList> &filled)
 {
     const QStringList columns = {QStringLiteral("Elaborado por"), QStringLiteral("Conferido por"),
                                  QStringLiteral("Visto"), QStringLiteral("Data")};
@@ -19,6 +19,10 @@ Band signatureGrid(double width)
         const double left = kLabelWidth + i * columnWidth;
         band.elements.append(line({left, 0.5}, {left, band.height - 0.5}));
         band.elements.append(text({left, 0.5, columnWidth, kRowHeight}, columns.at(i), bold(7, Qt::AlignHCenter)));
+        const QStringList values = filled.value(i);
+        for (int row = 0; row < values.size() && row < rows.size(); ++row)
+            band.elements.append(text({left + 1, 0.5 + kRowHeight * (row + 1), columnWidth - 2, kRowHeight},
+                                      values.at(row), plain(7, Qt::AlignHCenter)));
     }
     for (int i = 0; i < rows.size(); ++i) {
         const double top = 0.5 + kRowHeight * (i + 1);

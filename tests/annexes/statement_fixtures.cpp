@@ -132,3 +132,83 @@ void fillRemainingPayablesFixture(TestInstallation &db)
     commitment(db, 23, 104, 303, 20, QDate(2012, 6, 1), 50.00, "OR", "P-104");
     commitment(db, 24, 105, 300, 20, QDate(2013, 1, 5), 100.00, "OR", "P-105");
 }
+
+void fillAssetMovementFixture(TestInstallation &db)
+{
+    for (const auto &[balco, titco] : QList<std::pair<QString, QString>>{{"142100", "BENS MOVEIS"},
+                                                                          {"142101", "MOVEIS E UTENSILIOS"},
+                                                                          {"142102", "VEICULOS"},
+                                                                          {"142104", "EQUIPAMENTOS DE SOM"}})
+        db.exec(QStringLiteral("INSERT INTO CONPLA (BALCO, TITCO) VALUES (?, ?)"), {balco, titco});
+    db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA MUNICIPAL')"));
+    db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'FUNDO DE SAUDE')"));
+    db.exec(QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, NOSET_SET, EMPRESA_SET) VALUES (10, 'ALMOXARIFADO CENTRAL', 1)"));
+    db.exec(QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, NOSET_SET, EMPRESA_SET) VALUES (20, 'HOSPITAL MUNICIPAL', 2)"));
+    for (int asset = 1; asset <= 7; ++asset)
+        db.exec(QStringLiteral("INSERT INTO PT_CADPAT (CODIGO_PAT, DISCR_PAT) VALUES (?, 'BEM')"), {asset});
+    struct Movement
+    {
+        int asset;
+        int unit;
+        QString balco; // empty: none
+        const char *tipo;
+        QDate data;
+        double valor;
+    };
+    const QList<Movement> movements = {
+        {1, 10, "142101", "A", QDate(2011, 5, 10), 1000.00},
+        {1, 10, "142101", "A", QDate(2012, 2, 10), 250.50},
+        {1, 10, "142101", "B", QDate(2012, 3, 5), -100.00},
+        {1, 10, "142101", "A", QDate(2012, 4, 1), 999.00}, // after the month
+        {2, 10, "142102", "A", QDate(2010, 1, 4), 50000.00},
+        {2, 10, "142102", "B", QDate(2012, 1, 15), -50000.00},
+        {3, 20, "142101", "A", QDate(2012, 3, 31), 300.25},
+        {3, 20, "142101", "R", QDate(2012, 2, 1), 0},
+        {4, 20, "142199", "A", QDate(2011, 12, 31), 80.00},
+        {5, 20, {}, "A", QDate(2012, 1, 20), 10.00},
+        {6, 10, "142104", "A", QDate(2011, 3, 1), 100.00},
+        {6, 10, "142104", "B", QDate(2011, 9, 1), -100.00},
+    };
+    int codigo = 1;
+    for (const Movement &m : movements)
+        db.exec(QStringLiteral("INSERT INTO PT_MOVBEM (CODIGO_MOV, CODIGO_PAT_MOV, CODIGO_SET_MOV, BALCO_MOV, "
+                               "TIPO_MOV, DATA_MOV, VALOR_MOV) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {codigo++, m.asset, m.unit, m.balco.isEmpty() ? QVariant() : QVariant(m.balco), QString::fromLatin1(m.tipo), m.data, m.valor});
+}
+
+void fillStockFixture(TestInstallation &db)
+{
+    db.exec(QStringLiteral("INSERT INTO CADEST (CADPRO, GRUPO, SUBGRUPO, DISC1, UNID1, BALCO) "
+                           "VALUES ('001.001.001', '001', '001', 'PAPEL A4', 'RESMA', '339030')"));
+    db.exec(QStringLiteral("INSERT INTO CADEST (CADPRO, GRUPO, SUBGRUPO, DISC1, UNID1, BALCO) "
+                           "VALUES ('001.001.002', '001', '001', 'CANETA', 'UN', NULL)"));
+    db.exec(QStringLiteral("INSERT INTO CADEST (CADPRO, GRUPO, SUBGRUPO, DISC1, UNID1, BALCO) "
+                           "VALUES ('002.001.001', '002', '001', 'CADEIRA', 'UN', '331001')"));
+    db.exec(QStringLiteral("INSERT INTO CADDESTINO (DESTINO, NOME) VALUES ('000000001', 'ESCOLA A')"));
+    db.exec(QStringLiteral("INSERT INTO CADDESTINO (DESTINO, NOME) VALUES ('000000002', 'POSTO B')"));
+    struct Movement
+    {
+        const char *item;
+        QDate data;
+        const char *tipo;
+        const char *destino;
+        double quant;
+        double valor;
+    };
+    const QList<Movement> movements = {
+        {"001.001.001", QDate(2012, 12, 10), "E", nullptr, 100, 2000.00},
+        {"001.001.001", QDate(2013, 1, 15), "E", nullptr, 50, 1000.00},
+        {"001.001.001", QDate(2013, 2, 10), "S", "000000001", 30, 600.00},
+        {"001.001.001", QDate(2013, 2, 20), "S", "000000002", 10, 200.00},
+        {"001.001.001", QDate(2013, 3, 1), "E", nullptr, 5, 100.00}, // after the month
+        {"001.001.002", QDate(2013, 2, 5), "E", nullptr, 100, 150.00},
+        {"001.001.002", QDate(2013, 2, 6), "S", "000000001", 40, 60.00},
+        {"002.001.001", QDate(2013, 1, 10), "E", nullptr, 2, 700.00},
+    };
+    int codigo = 1;
+    for (const Movement &m : movements)
+        db.exec(QStringLiteral("INSERT INTO ESTMOV (CODIGO, CADPRO, DATA, TIPO, DESTINO, QUANT, VALOR) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {codigo++, QString::fromLatin1(m.item), m.data, QString::fromLatin1(m.tipo),
+                 m.destino ? QVariant(QString::fromLatin1(m.destino)) : QVariant(), m.quant, m.valor});
+}

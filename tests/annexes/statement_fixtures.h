@@ -17,3 +17,12 @@ void fillAdvancesFixture(TestInstallation &db);
 
 // Commitments of 2012 processed, not processed and outside the list.
 void fillRemainingPayablesFixture(TestInstallation &db);
+
+// Fixed assets of two control units of two entities, with movements of
+// 2010 to April 2012: accounts with and without a title in the chart, one
+// movement without account and one account whose values cancel out.
+void fillAssetMovementFixture(TestInstallation &db);
+
+// Stock items of 2012 and 2013 (paper and pens for consumption, chairs as
+// permanent goods) delivered to two destinations.
+void fillStockFixture(TestInstallation &db);

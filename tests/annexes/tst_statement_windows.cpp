@@ -2,6 +2,8 @@
 #include "annexes/ui/tfanexo_pagamentos.h"
 #include "annexes/ui/tfrel_d200_modelo5.h"
 #include "annexes/ui/tfrel_d200_modelo6.h"
+#include "annexes/ui/tfrel_d200_modelo12.h"
+#include "annexes/ui/tfrel_d200_modelo21.h"
 #include "annexes/ui/tfrel_d200_quadro_a.h"
 #include "payment_fixture.h"
 #include "report/ui/report_preview.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -176,6 +179,41 @@ private slots:
         closePreviewSoon();
         window.btnOK()->click();
         QCOMPARE(m_previews.size(), 1);
+    }
+
+    void assetMovementNewPageOnlyForTheAnalyticPrint()
+    {
+        TFRelD200_Modelo12 window(m_bank.database(), AnnexPeriod::of(3, QStringLiteral("2024")),
+                                  IniFile(m_bank.keboIniPath()));
+        QVERIFY(window.analitico()->isChecked());
+        QVERIFY(window.chPag()->isChecked() && window.chPag()->isEnabled());
+        window.sintetico()->setChecked(true);
+        QVERIFY(!window.chPag()->isEnabled());
+        closePreviewSoon();
+        window.BtnImprimir()->click();
+        QCOMPARE(m_previews.size(), 1);
+        QVERIFY2(m_previews.first().contains(QStringLiteral("(RESUMO) DE 01/01/2024 A 31/03/2024")),
+                 qPrintable(m_previews.first()));
+        window.analitico()->setChecked(true);
+        QVERIFY(window.chPag()->isEnabled());
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void stockOperationsLoadOnEachKindAndPrintAsLoaded()
+    {
+        TestInstallation stock(QStringLiteral("2013"));
+        fillStockFixture(stock);
+        stock.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2013')"));
+        TFRelD200_Modelo21 window(stock.database(), AnnexPeriod::of(2, QStringLiteral("2013")),
+                                  IniFile(stock.keboIniPath()));
+        QVERIFY(window.tipo(StockKind::Consumo)->isChecked());
+        QCOMPARE(window.saldo(3)->text(), QStringLiteral("2.290,00"));
+        window.tipo(StockKind::Permanente)->setChecked(true);
+        QCOMPARE(window.saldo(0)->text(), QStringLiteral("700,00"));
+        closePreviewSoon();
+        window.btnConsumo()->click();
+        QCOMPARE(m_previews, QStringList{QStringLiteral("BENS EM ALMOXARIFADO")});
+        QVERIFY(m_messages.isEmpty());
     }
 };
 

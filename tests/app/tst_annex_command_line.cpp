@@ -229,6 +229,25 @@ private slots:
         QVERIFY(pdfTextPages(saida + QStringLiteral("/modelo-outro.pdf")).join(u' ').contains(QStringLiteral("ECO outro")));
     }
 
+    void assetMovementPrintChoice()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("modelo12.pdf"));
+        const QStringList common = {QStringLiteral("--instalacao"), m_db.folder(), QStringLiteral("--modelo"),
+                                    QStringLiteral("12"), QStringLiteral("--mes"), QStringLiteral("03"),
+                                    QStringLiteral("--pdf"), pdf};
+        const Outcome refused = anexo(common + QStringList{QStringLiteral("--impressao"), QStringLiteral("resumo")});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.contains(QStringLiteral("Tipo de impressão inválido: resumo")), qPrintable(refused.err));
+        QVERIFY(!QFile::exists(pdf));
+        const Outcome printed = anexo(common + QStringList{QStringLiteral("--impressao"), QStringLiteral("sintetico")});
+        QCOMPARE(printed.exitCode, 0);
+        const QString text = pdfTextPages(pdf).join(u'\f');
+        QVERIFY2(text.contains(QStringLiteral("DEMONSTRATIVO DA MOVIMENTAÇÃO (RESUMO) DE 01/01/2024 A 31/03/2024")),
+                 qPrintable(text));
+        QVERIFY(anexo({QStringLiteral("--help")}).out.contains(QStringLiteral("--impressao")));
+    }
+
     void unwritablePdfExits3()
     {
         QCOMPARE(run({QStringLiteral("--modelo"), QStringLiteral("echo"), QStringLiteral("--mes"), QStringLiteral("01"),

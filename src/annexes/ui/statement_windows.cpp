@@ -5,6 +5,9 @@
 #include "annexes/ui/tfrel_d200_modelo2.h"
 #include "annexes/ui/tfrel_d200_modelo5.h"
 #include "annexes/ui/tfrel_d200_modelo6.h"
+#include "annexes/ui/tfrel_d200_modelo12.h"
+#include "annexes/ui/tfrel_d200_modelo20.h"
+#include "annexes/ui/tfrel_d200_modelo21.h"
 #include "annexes/ui/tfrel_d200_quadro_a.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
@@ -49,6 +52,21 @@ QHash<QString, StatementWindowOpener> statementWindows()
          [](QWidget *parent, const AnnexContext &context) {
              showModal<TFRelD200_Modelo6>(parent, context.dm.database(), context.periodo,
                                           context.installation.keboIni());
+         }},
+        {QStringLiteral("TFRelD200_Modelo12"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFRelD200_Modelo12>(parent, context.dm.database(), context.periodo,
+                                           context.installation.keboIni());
+         }},
+        {QStringLiteral("TFRelD200_Modelo20"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFRelD200_Modelo20>(parent, context.dm.database(), context.periodo,
+                                           context.installation.keboIni(), EMPRESA_ATUAL.trimmed());
+         }},
+        {QStringLiteral("TFRelD200_Modelo21"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFRelD200_Modelo21>(parent, context.dm.database(), context.periodo,
+                                           context.installation.keboIni());
          }},
         {QStringLiteral("TFAnexo_IX"),
          [](QWidget *parent, const AnnexContext &context) {
