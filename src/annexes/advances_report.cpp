@@ -1,6 +1,7 @@
 #include "annexes/advances_report.h"
 
 #include "annexes/signature_grid.h"
+#include "annexes/statement_column.h"
 #include "annexes/statement_frame.h"
 #include "format/cents.h"
 
@@ -16,16 +17,8 @@ Report buildAdvancesReport(const AdvancesData &data, const StatementHeading &hea
     appendBelow(footer, definition.pageFooter);
     definition.pageFooter = footer;
 
-    struct Column
-    {
-        QString heading;
-        QString field;
-        double width;
-        Qt::Alignment alignment;
-        QString format;
-    };
     const QString money = QStringLiteral("#,0.00;-#,0.00");
-    const QList<Column> columns = {
+    const QList<StatementColumn> columns = {
         {QStringLiteral("RESPONSÁVEL"), QStringLiteral("FORNECEDOR"), 60, Qt::AlignLeft, {}},
         {QStringLiteral("VALOR\nCONCEDIDO R$"), QStringLiteral("VADEM"), 28, Qt::AlignRight, money},
         {QStringLiteral("PROCESSO Nº"), QStringLiteral("PROC"), 28, Qt::AlignHCenter, {}},
@@ -62,7 +55,7 @@ Report buildAdvancesReport(const AdvancesData &data, const StatementHeading &hea
     Band &detail = definition.detail;
     detail.height = 4.5;
     double left = 0;
-    for (const Column &column : columns) {
+    for (const StatementColumn &column : columns) {
         const bool proof = left >= proofLeft - 0.1 && left < proofLeft + 48 - 0.1;
         const double top = headingsTop + (proof ? 5 : 0);
         header.elements.append(text({left, top, column.width, headingsTop + headingsHeight - top}, column.heading,

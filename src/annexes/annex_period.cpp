@@ -1,7 +1,7 @@
 #include "annexes/annex_period.h"
 
 #include "format/calendar.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 AnnexPeriod AnnexPeriod::of(int month, const QString &ano)
 {

@@ -1,5 +1,6 @@
 #include "annexes/budget_credits_report.h"
 
+#include "annexes/statement_column.h"
 #include "annexes/statement_frame.h"
 #include "format/cents.h"
 
@@ -10,15 +11,6 @@ namespace {
 const QString kNumber = QStringLiteral("#,0.00;-#,0.00");
 constexpr double kHeadingTop = 7;
 constexpr double kHeadingHeight = 16;
-
-struct Column
-{
-    QString heading;
-    QString field;
-    double width;
-    Qt::Alignment alignment;
-    QString format;
-};
 
 // An exact amount printed where the band is, whatever the row.
 Element amount(const QRectF &rect, qint64 cents, const Style &style)
@@ -38,7 +30,7 @@ Report buildBudgetCreditsReport(const BudgetCreditsData &data, const StatementHe
     // No model line at the foot of this statement.
     definition.pageFooter = {};
 
-    const QList<Column> columns = {
+    const QList<StatementColumn> columns = {
         {QStringLiteral("LEI\nAUTORIZATIVA"), QStringLiteral("LEI"), 27, Qt::AlignHCenter, {}},
         {QStringLiteral("DECRETO\nNº"), QStringLiteral("DECRETO"), 27, Qt::AlignHCenter, {}},
         {QStringLiteral("DATA DA\nPUBLICAÇÃO DO\nDECRETO"), QStringLiteral("DATAPUB"), 25, Qt::AlignHCenter,
@@ -74,7 +66,7 @@ Report buildBudgetCreditsReport(const BudgetCreditsData &data, const StatementHe
     Band &detail = definition.detail;
     detail.height = 5;
     double left = 0;
-    for (const Column &column : columns) {
+    for (const StatementColumn &column : columns) {
         const bool source = column.format == kNumber;
         const bool excess = column.field.startsWith(QStringLiteral("EXCESSO"));
         const double headingTop = kHeadingTop + (excess ? 10 : source ? 5 : 0);

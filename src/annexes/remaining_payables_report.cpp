@@ -1,6 +1,7 @@
 #include "annexes/remaining_payables_report.h"
 
 #include "annexes/signature_grid.h"
+#include "annexes/statement_column.h"
 #include "annexes/statement_frame.h"
 #include "format/cents.h"
 
@@ -15,15 +16,7 @@ Report buildRemainingPayablesReport(const RemainingPayablesData &data, bool proc
     const double width = definition.page.bodyWidth();
     const QString money = QStringLiteral("#,0.00;(#,0.00)");
 
-    struct Column
-    {
-        QString heading;
-        QString field;
-        double width;
-        Qt::Alignment alignment;
-        QString format;
-    };
-    const QList<Column> columns = {
+    const QList<StatementColumn> columns = {
         {QStringLiteral("Nº"), QStringLiteral("ITEM"), 14, Qt::AlignHCenter, QStringLiteral("0")},
         {QStringLiteral("Processo\nNº"), QStringLiteral("PROC"), 30, Qt::AlignHCenter, {}},
         {QStringLiteral("Nome / Razão Social"), QStringLiteral("NOME"), width - 208, Qt::AlignLeft, {}},
@@ -60,7 +53,7 @@ Report buildRemainingPayablesReport(const RemainingPayablesData &data, bool proc
     Band &detail = definition.detail;
     detail.height = 4.5;
     double left = 0;
-    for (const Column &column : columns) {
+    for (const StatementColumn &column : columns) {
         below.elements.append(text({left, headingsTop, column.width, headingsHeight}, column.heading,
                                    bold(8, Qt::AlignHCenter)));
         if (left > 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 // A choice of a statement's window that cannot be printed: the window shows
 // the message under "Atenção" and focuses the control; the command line

@@ -2,7 +2,7 @@
 
 #include "annexes/statement_options.h"
 #include "report/report.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QList>
 #include <QSqlDatabase>

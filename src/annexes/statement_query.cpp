@@ -1,6 +1,6 @@
 #include "annexes/statement_query.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QSqlError>
 

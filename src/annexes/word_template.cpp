@@ -7,8 +7,8 @@
 
 WordTemplate::LocalCopy WordTemplate::prepare(const Installation &installation, const QString &fileName)
 {
-    const QString shared = QDir(installation.DIRETORIO(QStringLiteral("TD"))).filePath(QStringLiteral("rj/") + fileName);
-    const QDir localFolder(QDir(installation.DIRETORIO(QStringLiteral("D"))).filePath(QStringLiteral("rj")));
+    const QString shared = QDir(installation.DIRETORIO(FolderKind::Tabelas)).filePath(QStringLiteral("rj/") + fileName);
+    const QDir localFolder(QDir(installation.DIRETORIO(FolderKind::Dados)).filePath(QStringLiteral("rj")));
     const QString local = localFolder.filePath(fileName);
     if (!QFile::exists(shared))
         return {Status::Missing, local};

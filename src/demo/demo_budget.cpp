@@ -2,7 +2,7 @@
 #include "demo/demo_data.h"
 #include "demo/demo_people.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QFile>
 #include <QVariant>

@@ -2,7 +2,7 @@
 
 #include "format/cents.h"
 #include "format/search_filter.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

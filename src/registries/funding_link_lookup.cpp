@@ -1,7 +1,7 @@
 #include "registries/funding_link_lookup.h"
 
 #include "format/search_filter.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

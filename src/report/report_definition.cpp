@@ -1,6 +1,6 @@
 #include "report/report_definition.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,7 +1,7 @@
 #include "report/report_layout.h"
 
 #include "report/display_format.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "test_database.h"
+#include "test_installation.h"
 
 // March 2024: two entities, four commitments (two without a funding link,
 // one extra-budgetary), their payments and cheques, and the installation

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "test_database.h"
+#include "test_installation.h"
 
 // Small databases whose statements were worked out by hand.
 

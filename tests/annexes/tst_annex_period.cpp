@@ -1,5 +1,5 @@
 #include "annexes/annex_period.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "annexes/statement_frame.h"
 #include "report/report.h"
 #include "pdf_text.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QBuffer>
 #include <QRegularExpression>

@@ -36,7 +36,7 @@ private:
     void closePreviewSoon()
     {
         QTimer::singleShot(0, this, [this] {
-            if (auto *preview = qobject_cast<TReportPreview *>(QApplication::activeModalWidget())) {
+            if (auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget())) {
                 m_previews.append(preview->windowTitle());
                 preview->reject();
             }
@@ -148,7 +148,7 @@ private slots:
         // One preview per account, then "FIM !".
         QTimer closer;
         connect(&closer, &QTimer::timeout, this, [this] {
-            if (auto *preview = qobject_cast<TReportPreview *>(QApplication::activeModalWidget())) {
+            if (auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget())) {
                 m_previews.append(preview->windowTitle());
                 preview->reject();
             }

@@ -3,7 +3,7 @@
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/ui/message_box.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "app/annex_command_line.h"
 #include "annexes/statement_frame.h"
 #include "pdf_text.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "format/decimal.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 #include "registries/ui/tfrmpesqconta.h"
 #include "shell/ui/message_box.h"
 #include "item_view_clicks.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "registries/bank_account_lookup.h"
 #include "registries/funding_link_lookup.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QTest>
 

@@ -46,6 +46,8 @@ PaymentListWindow::PaymentListWindow(QSqlDatabase database, const AnnexPeriod &m
 void PaymentListWindow::finishLayout()
 {
     BtnOk = addButtons(QStringLiteral("Imprimir"), QStringLiteral("BtnOk"), QStringLiteral("btnCancelar"));
+    // Enter moves through the dates to the entity; there it prints.
+    BtnOk->setDefault(true);
     connect(BtnOk, &QPushButton::clicked, this, &PaymentListWindow::btnOkClick);
 }
 

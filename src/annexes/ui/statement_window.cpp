@@ -5,7 +5,7 @@
 #include "report/ui/report_preview.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/title_panel.h"
-#include "shell/ui/wait_window.h"
+#include "shell/ui/tfrmaguarde.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -50,7 +50,7 @@ void StatementWindow::printStatement(const std::function<report::Report()> &buil
         MessageBox::error(this, QStringLiteral("Erro"), error.message());
         return;
     }
-    TReportPreview::preview(this, *report);
+    ReportPreview::preview(this, *report);
 }
 
 QPushButton *StatementWindow::addButtons(const QString &printCaption, const QString &printName,

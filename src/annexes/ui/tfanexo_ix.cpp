@@ -4,7 +4,7 @@
 #include "registries/bank_account_lookup.h"
 #include "registries/ui/tfrm_pesquisa_vinculo.h"
 #include "registries/ui/tfrmpesqconta.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 #include "shell/ui/message_box.h"
 
 #include <QDateEdit>
@@ -66,6 +66,7 @@ TFAnexo_IX::TFAnexo_IX(QSqlDatabase database, const AnnexPeriod &month, QWidget 
 
     enterMovesTo(m_edConta, EvDateINI);
     setTabOrder(m_edConta, EvDateINI);
+    m_edConta->setFocus();
 }
 
 void TFAnexo_IX::BitBtn1Click()

@@ -4,7 +4,7 @@
 #include "annexes/stock_operations_report.h"
 #include "format/cents.h"
 #include "report/display_format.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 #include "shell/ui/message_box.h"
 
 #include <QFormLayout>

@@ -2,9 +2,9 @@
 
 #include "annexes/bank_reconciliation_report.h"
 #include "annexes/statement_input_error.h"
-#include "registries/ui/entity_search_dialog.h"
+#include "registries/ui/tfrm_pesquisa_empresa.h"
 #include "registries/ui/tfrmpesqconta.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 #include "shell/ui/message_box.h"
 
 #include <QCheckBox>

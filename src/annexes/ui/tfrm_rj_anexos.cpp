@@ -4,10 +4,10 @@
 #include "annexes/ui/annex_list_model.h"
 #include "annexes/word_template.h"
 #include "shell/database_session.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/title_panel.h"
-#include "shell/ui/wait_window.h"
+#include "shell/ui/tfrmaguarde.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -144,7 +144,7 @@ void TfrmRJ_ANEXOS::lstMunicipalClick(const QModelIndex &index)
         const QString ano = m_dm.cliente().mexer;
         m_periodo = AnnexPeriod::of(cbMesMun->currentText().left(2).toInt(), ano);
         m_mexer = ano;
-        QDir().mkpath(QDir(m_installation.DIRETORIO(QStringLiteral("D"))).filePath(QStringLiteral("XLS")));
+        QDir().mkpath(QDir(m_installation.DIRETORIO(FolderKind::Dados)).filePath(QStringLiteral("XLS")));
     } catch (const SigfisError &error) {
         MessageBox::error(this, QStringLiteral("Atenção"), error.message());
         return;

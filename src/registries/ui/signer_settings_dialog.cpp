@@ -1,6 +1,6 @@
 #include "registries/ui/signer_settings_dialog.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/title_panel.h"
 

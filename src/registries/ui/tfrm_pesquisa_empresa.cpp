@@ -1,7 +1,7 @@
-#include "registries/ui/entity_search_dialog.h"
+#include "registries/ui/tfrm_pesquisa_empresa.h"
 
+#include "common/sigfis_error.h"
 #include "registries/ui/lookup_grid.h"
-#include "shell/sigfis_error.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>

@@ -57,8 +57,8 @@ public:
     void btnSairClick();
     void btnGerarArquivosClick();
     void btnAnexosClick();
-    void AcertaCadastrosDuplicadosClick();
-    void CaminhoNotasClick();
+    void acertaCadastrosDuplicadosClick();
+    void caminhoNotasClick();
 
 signals:
     // The accounting database could not be opened: the program must end.
