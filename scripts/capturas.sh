@@ -35,10 +35,15 @@ capturar() {
   QT_QPA_PLATFORM=xcb "$PROGRAMA" --instalacao "$INSTALACAO" "$@" &
   local programa=$!
   sleep "$ESPERA"
-  # Cada clique é "x,y,espera": um ponto da tela de 1366x768 e os segundos até o próximo passo.
+  # Cada passo é "x,y,espera": um clique num ponto da tela de 1366x768 e os
+  # segundos até o próximo passo; ou "tecla,NOME,espera": uma tecla.
   for clique in $cliques; do
     IFS=, read -r x y espera <<<"$clique"
-    xdotool mousemove "$x" "$y" click 1
+    if [ "$x" = tecla ]; then
+      xdotool key "$y"
+    else
+      xdotool mousemove "$x" "$y" click 1
+    fi
     sleep "$espera"
   done
   import -window root "$saida"
@@ -70,3 +75,9 @@ na_tela_virtual "$CAPTURAS/geracao_concluida.png" "89,153,3 241,451,25"
 # "Copiar Relacionamentos do Exercício Anterior", no menu "Relacionamento das
 # Tabelas": a prévia da cópia a partir do exercício anterior.
 na_tela_virtual "$CAPTURAS/copia_relacionamentos.png" "100,86,1 150,201,4"
+# "ANEXOS" da barra lateral abre o navegador dos anexos; escolhe o mês de março.
+na_tela_virtual "$CAPTURAS/anexos.png" "89,236,3 280,158,1 240,201,1"
+# "ANEXO IX" abre a janela da relação de pagamentos com as datas de março.
+na_tela_virtual "$CAPTURAS/anexo_ix.png" "89,236,3 280,158,1 240,201,1 400,721,3"
+# Enter da conta às datas e à entidade, onde imprime: a prévia do demonstrativo.
+na_tela_virtual "$CAPTURAS/anexo_ix_previa.png" "89,236,3 280,158,1 240,201,1 400,721,3 tecla,Return,1 tecla,Return,1 tecla,Return,1 tecla,Return,8"

@@ -1,8 +1,12 @@
+#include "annexes/ui/tfrm_rj_anexos.h"
 #include "generation/file_step.h"
 #include "generation/ui/generation_reports.h"
 #include "generation/ui/tfrm_gera_arquivo_txt.h"
 #include "registries/ui/tfrm_date_desdis.h"
 #include "relationships/ui/relationship_copy_window.h"
+#include "registries/ui/tfrm_cad_responsavel.h"
+#include "registries/ui/tfrm_cad_responsavel_almox.h"
+#include "registries/ui/tfrm_cad_responsavel_cont.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/startup_arguments.h"
@@ -54,10 +58,17 @@ int main(int argc, char *argv[])
     DatabaseSession dm(installation);
     TFrmPrincipalRJ window(dm, installation);
     window.setGeraArquivoFactory([&] { return createGenerationWindow(installation, dm); });
-    window.setModalWindow(QStringLiteral("Acertar Envio de Dotação Orçamentária"),
-                          [&dm](QWidget *parent) { return new TfrmDateDesdis(dm, parent); });
-    window.setModalWindow(QStringLiteral("Copiar Relacionamentos do Exercício Anterior"),
-                          [&](QWidget *parent) { return new RelationshipCopyWindow(installation, dm, parent); });
+    window.setMenuWindow(QStringLiteral("Acertar Envio de Dotação Orçamentária"),
+                         [&dm](QWidget *parent) { return new TfrmDateDesdis(dm, parent); });
+    window.setMenuWindow(QStringLiteral("Copiar Relacionamentos do Exercício Anterior"),
+                         [&](QWidget *parent) { return new RelationshipCopyWindow(installation, dm, parent); });
+    window.setAnexosFactory([&] { return new TfrmRJ_ANEXOS(installation, dm); });
+    window.setMenuWindow(QStringLiteral("Responsáveis pelo Patrimônio"),
+                         [&](QWidget *parent) { return new TfrmCadResponsavel(installation, parent); });
+    window.setMenuWindow(QStringLiteral("Responsáveis pelo Almoxarifado"),
+                         [&](QWidget *parent) { return new TfrmCadResponsavelAlmox(installation, parent); });
+    window.setMenuWindow(QStringLiteral("Responsáveis pela Contábilidade"),
+                         [&](QWidget *parent) { return new TfrmCadResponsavelCont(installation, parent); });
     // Queued, so the request takes effect once the message loop runs.
     QObject::connect(&window, &TFrmPrincipalRJ::terminationRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -2,6 +2,9 @@
 #include "demo/demo_data.h"
 #include "demo/demo_people.h"
 
+#include "common/sigfis_error.h"
+
+#include <QFile>
 #include <QVariant>
 
 namespace {
@@ -48,6 +51,15 @@ const QList<BudgetAction> &budgetActions()
     return actions;
 }
 
+// The PNG that the statements print at the top of each page.
+QByteArray coatOfArms()
+{
+    QFile file(QStringLiteral(":/demo/brasao.png"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw SigfisError(QStringLiteral("Brasão da demonstração não encontrado."));
+    return file.readAll();
+}
+
 void writeInstallation(DemoContext &c)
 {
     DemoRandom &r = c.random;
@@ -83,7 +95,7 @@ void writeInstallation(DemoContext &c)
                            e.codaudesp ? QVariant(e.codaudesp) : QVariant(), e.cnpj, 0,
                            e.empresa == 4 ? QStringLiteral("01") : QStringLiteral("02")});
 
-    c.db.table(QStringLiteral("LOGO"), {"MOSTRA"}).insert({QStringLiteral("N")});
+    c.db.table(QStringLiteral("LOGO"), {"LOGO", "MOSTRA"}).insert({coatOfArms(), QStringLiteral("S")});
 
     // Creditors: firms (a few with a wrong or missing CNPJ) and servants.
     for (int i = 0; i < 60 * c.structure; ++i) {

@@ -26,6 +26,24 @@ namespace {
 const QStringList kTemplates = {"01", "07", "08", "09", "10", "13", "14", "15", "16", "19", "22", "23", "24", "25", "26"};
 const QStringList kCourtTables = {"FONTE_RECURSO_RJ.XML", "ESP_DESPESA_RJ.XML", "ESP_RECEITA_RJ.XML", "PLANO_CONTAS_RJ.XML"};
 
+// The officials who sign the statements, as the signer windows keep them.
+void writeDemoSigners(IniFile &kebo)
+{
+    const QList<std::pair<QString, QString>> signers = {
+        {"ELABORADOR", "Carlos Eduardo Moreira"}, {"ELE_MAT", "10452"},
+        {"CONFERIDOR", "Luciana Ferraz Toledo"}, {"CON_MAT", "10877"},
+        {"ALMOX_RESP", "Paulo Roberto Queiroz"}, {"ALMOX_CARGO", "Chefe do Almoxarifado"}, {"ALMOX_MATRI", "11230"},
+        {"ALMOX_NOMEVISTO", "Sandra Regina Bastos"}, {"ALMOX_CARGOVISTO", "Assistente Administrativo"},
+        {"ALMOX_MATRIVISTO", "11544"},
+        {"ALMOX_NOMECONF", "Roberto Carlos Antunes"}, {"ALMOX_CARGOCONF", "Secretário de Administração"},
+        {"ALMOX_MATRICONF", "10021"},
+        {"CONT_RESP", "Márcia Conceição Simões"}, {"CONT_CARGO", "Contadora - CRC/RJ 087654/O"},
+        {"CONT_MATRI", "10315"},
+        {"TESO_NOMECONF", "André Luís Peçanha"}, {"TESO_CARGOCONF", "Tesoureiro"}, {"TESO_MATRICONF", "10498"}};
+    for (const auto &[key, value] : signers)
+        kebo.writeString(QStringLiteral("ZADUD"), key, value);
+}
+
 QString rootOf(const QString &folder)
 {
     return QDir(folder).absolutePath() + QLatin1Char('/');
@@ -151,6 +169,7 @@ void buildDemoInstallation(const QString &folder, const DemoOptions &options)
     kebo.writeString(QStringLiteral("KEBO"), QStringLiteral("Ano"), QString::number(options.ano));
     kebo.writeString(QStringLiteral("KEBO"), QStringLiteral("Servidor"), QString());
     kebo.writeString(QStringLiteral("KEBO"), QStringLiteral("Caminho_Base_Dados"), root);
+    writeDemoSigners(kebo);
 
     writeDemoCourtTables(root + QStringLiteral("TABDEF/"), options.ano);
     writeDemoTemplates(root + QStringLiteral("TABDEF/rj/"));

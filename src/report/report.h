@@ -21,13 +21,15 @@ struct Primitive;
 class Report
 {
 public:
+    // Throws SigfisError when a band names a field that the rows lack or sums
+    // a value that is not a number.
     Report(ReportDefinition definition, Rows rows);
     ~Report();
     Report(Report &&) noexcept;
     Report &operator=(Report &&) noexcept;
 
     const ReportDefinition &definition() const { return m_definition; }
-    const Rows &rows() const { return m_rows; }
+    const Rows &rows() const { return m_rows.rows(); }
     int pageCount() const;
 
     // Draws one page (from 0); the painter's unit must be the millimetre and
@@ -48,7 +50,7 @@ public:
 
 private:
     ReportDefinition m_definition;
-    Rows m_rows;
+    RowSet m_rows;
     std::vector<std::vector<layout::Primitive>> m_pages;
 };
 

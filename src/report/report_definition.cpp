@@ -1,7 +1,11 @@
 #include "report/report_definition.h"
 
+#include "common/sigfis_error.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace report {
 
@@ -24,6 +28,13 @@ Element Element::growing() const
 {
     Element copy = *this;
     copy.grows = true;
+    return copy;
+}
+
+Element Element::shownWhen(Condition condition) const
+{
+    Element copy = *this;
+    copy.visible = std::move(condition);
     return copy;
 }
 
@@ -66,6 +77,14 @@ Element sum(const QRectF &rect, const QString &name, SumScope scope, const Style
     element.kind = Element::Kind::Sum;
     element.scope = scope;
     return element;
+}
+
+Element subReportSum(const QRectF &rect, const QString &subReport, const QString &field, const Style &style,
+                     const QString &format)
+{
+    return expression(
+        rect, [subReport, field](const Context &context) { return context.subReportSum(subReport, field).toString(); },
+        style, format);
 }
 
 Element pageNumber(const QRectF &rect, const Style &style)
@@ -122,15 +141,43 @@ double PageSetup::bodyWidth() const
     return paperSize().width() - margins.left() - margins.right();
 }
 
-Context::Context(const Rows &rows, int current, Range group, int carriedEnd)
+RowSet::RowSet(Rows rows) : m_rows(std::move(rows)) {}
+
+Decimal RowSet::sum(const QString &field, int first, int end) const
+{
+    first = std::clamp(first, 0, size());
+    end = std::clamp(end, first, size());
+    const std::vector<Decimal> &running = runningTotals(field);
+    return running[end] - running[first];
+}
+
+const std::vector<Decimal> &RowSet::runningTotals(const QString &field) const
+{
+    auto found = m_running.find(field);
+    if (found != m_running.end())
+        return *found;
+    std::vector<Decimal> running;
+    running.reserve(m_rows.size() + 1);
+    running.push_back(Decimal());
+    for (const Row &row : m_rows)
+        running.push_back(running.back() + Decimal::fromVariant(row.value(field)));
+    return *m_running.insert(field, std::move(running));
+}
+
+Context::Context(const RowSet &rows, int current, Range group, int carriedEnd)
     : m_rows(&rows), m_current(current), m_group(group), m_carriedEnd(carriedEnd)
 {
+}
+
+void Context::addSubReport(const QString &name, std::shared_ptr<const RowSet> rows)
+{
+    m_subReports.insert(name, std::move(rows));
 }
 
 const Row &Context::row() const
 {
     static const Row none;
-    return m_current >= 0 && m_current < m_rows->size() ? m_rows->at(m_current) : none;
+    return m_current >= 0 && m_current < m_rows->size() ? m_rows->rows().at(m_current) : none;
 }
 
 QVariant Context::value(const QString &field) const
@@ -138,22 +185,41 @@ QVariant Context::value(const QString &field) const
     return row().value(field);
 }
 
-double Context::sum(const QString &field, SumScope scope) const
+Decimal Context::sum(const QString &field, SumScope scope) const
 {
-    Range range = m_group;
-    if (scope == SumScope::Report)
-        range = {0, int(m_rows->size())};
-    else if (scope == SumScope::Carried)
-        range = {0, m_carriedEnd};
-    double total = 0;
-    for (int i = range.first; i < range.end && i < m_rows->size(); ++i)
-        total += m_rows->at(i).value(field).toDouble();
-    return total;
+    switch (scope) {
+    case SumScope::Group:
+        return m_rows->sum(field, m_group.first, m_group.end);
+    case SumScope::Report:
+        return m_rows->sum(field, 0, m_rows->size());
+    case SumScope::Carried:
+        return m_rows->sum(field, 0, m_carriedEnd);
+    }
+    return {};
 }
 
 int Context::rowNumber() const
 {
     return m_current >= 0 && m_current < m_rows->size() ? m_current + 1 : 0;
+}
+
+const RowSet &Context::subReportRows(const QString &name) const
+{
+    const auto found = m_subReports.constFind(name);
+    if (found == m_subReports.constEnd())
+        throw SigfisError(QStringLiteral("O relatório não tem o sub-relatório \"%1\" nesta faixa.").arg(name));
+    return **found;
+}
+
+Decimal Context::subReportSum(const QString &subReport, const QString &field) const
+{
+    const RowSet &rows = subReportRows(subReport);
+    return rows.sum(field, 0, rows.size());
+}
+
+int Context::subReportRowCount(const QString &subReport) const
+{
+    return subReportRows(subReport).size();
 }
 
 Rows rowsOf(QSqlQuery &query)

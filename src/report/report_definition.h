@@ -1,5 +1,8 @@
 #pragma once
 
+#include "format/decimal.h"
+
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMarginsF>
@@ -12,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QSqlQuery;
 
@@ -52,6 +56,10 @@ enum class SumScope {
 class Context;
 struct SubReport;
 
+// Whether a band or an element prints where it is reached; an empty
+// condition always prints.
+using Condition = std::function<bool(const Context &)>;
+
 struct Element
 {
     enum class Kind { Text, Field, Expression, Sum, PageNumber, Line, Box, Image, SubReport };
@@ -67,9 +75,12 @@ struct Element
     double penWidth = 0.2;
     QImage image;
     std::shared_ptr<const SubReport> subReport;
+    Condition visible;
 
     // Wraps its text and lets the band grow to show all of it (a memo).
     Element growing() const;
+    // Printed only where the condition holds; otherwise it takes no room.
+    Element shownWhen(Condition condition) const;
 };
 
 Element text(const QRectF &rect, const QString &text, const Style &style = {});
@@ -80,6 +91,10 @@ Element expression(const QRectF &rect, std::function<QVariant(const Context &)> 
                    const QString &format = {});
 Element sum(const QRectF &rect, const QString &name, SumScope scope, const Style &style = {},
             const QString &format = {});
+// The sum of a field over the rows of the sub-report named `subReport` of
+// the same band (a summary box under several blocks).
+Element subReportSum(const QRectF &rect, const QString &subReport, const QString &field, const Style &style = {},
+                     const QString &format = {});
 // "Página n de m".
 Element pageNumber(const QRectF &rect, const Style &style = {});
 Element line(const QPointF &from, const QPointF &to, double penWidth = 0.2);
@@ -95,6 +110,7 @@ struct Band
 {
     double height = 0;
     QList<Element> elements;
+    Condition visible; // a hidden band takes no room
 };
 
 // Breaks whenever the field's value changes from one row to the next.
@@ -105,16 +121,19 @@ struct Group
     Band footer;
     bool keepTogether = false; // moved to a new page when it would fit there
     bool newPage = false;      // each group after the first starts a page
+    bool repeatHeader = false; // printed again at the top of each page the group continues on
 };
 
 // A block with its own rows inside a detail, e.g. one of several lists of a
 // statement. Its sums of scope Report or Group add up its own rows.
 struct SubReport
 {
+    QString name; // how the band that holds it reads its totals
     std::function<Rows(const Row &master)> rows;
     Band header;
     Band detail;
     Band footer;
+    bool repeatHeader = false; // the header again at the top of a page its rows continue on
 };
 
 struct PageSetup
@@ -140,6 +159,26 @@ struct ReportDefinition
     Band pageFooter;   // every page, at the bottom margin
 };
 
+// The rows of a report or sub-report with the running totals of the fields
+// that are summed: each is added up once, row by row, the first time it is
+// asked for, so the sum of any range (a group, the pages printed so far) is
+// a difference of two running totals and never a new pass over the rows.
+class RowSet
+{
+public:
+    explicit RowSet(Rows rows = {});
+    const Rows &rows() const { return m_rows; }
+    int size() const { return int(m_rows.size()); }
+    // Rows first to end - 1. Throws SigfisError for a value that is not a number.
+    Decimal sum(const QString &field, int first, int end) const;
+
+private:
+    const std::vector<Decimal> &runningTotals(const QString &field) const;
+
+    Rows m_rows;
+    mutable QHash<QString, std::vector<Decimal>> m_running; // [i] = rows 0 to i - 1
+};
+
 // What expressions and sums can read where a band is printed.
 class Context
 {
@@ -148,21 +187,28 @@ public:
     // page footer the last one; empty when there is none.
     const Row &row() const;
     QVariant value(const QString &field) const;
-    double sum(const QString &field, SumScope scope) const;
+    Decimal sum(const QString &field, SumScope scope) const;
     int rowNumber() const; // of the current row, from 1; 0 when there is none
+    // Of the rows of a sub-report of the band being printed.
+    Decimal subReportSum(const QString &subReport, const QString &field) const;
+    int subReportRowCount(const QString &subReport) const;
 
     struct Range
     {
         int first = 0;
         int end = 0; // one past the last
     };
-    Context(const Rows &rows, int current, Range group, int carriedEnd);
+    Context(const RowSet &rows, int current, Range group, int carriedEnd);
+    void addSubReport(const QString &name, std::shared_ptr<const RowSet> rows);
 
 private:
-    const Rows *m_rows;
+    const RowSet &subReportRows(const QString &name) const;
+
+    const RowSet *m_rows;
     int m_current;
     Range m_group;
     int m_carriedEnd;
+    QHash<QString, std::shared_ptr<const RowSet>> m_subReports;
 };
 
 // Every row of an executed query, keyed by column name.

@@ -1,6 +1,7 @@
 #include "report/report_layout.h"
 
 #include "report/display_format.h"
+#include "common/sigfis_error.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -68,14 +69,41 @@ QStringList textLines(const QString &text, const QFont &font, double width, bool
     return lines;
 }
 
+// A band that names a field its rows lack would print it empty: refused.
+void requireFields(const QList<const Band *> &bands, const QStringList &groupFields, const Rows &rows,
+                   const QString &reportName)
+{
+    if (rows.isEmpty())
+        return;
+    const Row &row = rows.first();
+    QStringList names = groupFields;
+    for (const Band *band : bands)
+        for (const Element &element : band->elements)
+            if (element.kind == Element::Kind::Field || element.kind == Element::Kind::Sum)
+                names << element.text;
+    for (const QString &name : names)
+        if (!row.contains(name))
+            throw SigfisError(QStringLiteral("O relatório \"%1\" usa o campo \"%2\", que os seus dados não têm.")
+                                  .arg(reportName, name));
+}
+
 class Walker
 {
 public:
-    Walker(const ReportDefinition &definition, const Rows &rows) : m_definition(definition), m_rows(rows) {}
+    Walker(const ReportDefinition &definition, const RowSet &rows) : m_definition(definition), m_rows(rows) {}
 
     std::vector<BandInstance> run()
     {
-        const int count = int(m_rows.size());
+        QList<const Band *> bands{&m_definition.pageHeader, &m_definition.title, &m_definition.detail,
+                                  &m_definition.summary, &m_definition.pageFooter};
+        QStringList groupFields;
+        for (const Group &group : m_definition.groups) {
+            bands << &group.header << &group.footer;
+            groupFields << group.field;
+        }
+        requireFields(bands, groupFields, m_rows.rows(), m_definition.name);
+
+        const int count = m_rows.size();
         add(m_definition.title, BandKind::Title, Context(m_rows, count ? 0 : -1, {0, count}, 0));
         if (count)
             walkGroups(0, {0, count});
@@ -100,14 +128,15 @@ private:
         }
         const Group &group = m_definition.groups.at(level);
         for (int first = range.first; first < range.end;) {
-            const QVariant key = m_rows.at(first).value(group.field);
+            const QVariant key = m_rows.rows().at(first).value(group.field);
             int end = first + 1;
-            while (end < range.end && m_rows.at(end).value(group.field) == key)
+            while (end < range.end && m_rows.rows().at(end).value(group.field) == key)
                 ++end;
             const size_t header = m_instances.size();
             add(group.header, BandKind::GroupHeader, Context(m_rows, first, {first, end}, first));
             m_instances.back().keepTogether = group.keepTogether;
             m_instances.back().newPage = group.newPage;
+            m_instances.back().repeatHeader = group.repeatHeader;
             walkGroups(level + 1, {first, end});
             add(group.footer, BandKind::GroupFooter, Context(m_rows, end - 1, {first, end}, end));
             m_instances[header].groupEnd = int(m_instances.size() - 1);
@@ -116,7 +145,7 @@ private:
     }
 
     const ReportDefinition &m_definition;
-    const Rows &m_rows;
+    const RowSet &m_rows;
     std::vector<BandInstance> m_instances;
 };
 
@@ -127,11 +156,14 @@ struct ElementPlacement
     double extra = 0;                  // growth of the element itself
     double shift = 0;                  // moved down by growing elements above it
     double stretch = 0;                // a vertical line or box grown with what it spans
+    std::vector<RepeatedHeader> repeatedHeaders;
 };
 
 ElementPlacement placeElement(const Element &element, const ElementValue &value, const QString &fontFamily)
 {
     ElementPlacement placement;
+    if (!value.shown)
+        return placement;
     Primitive primitive;
     primitive.rect = element.rect;
     primitive.style = element.style;
@@ -182,13 +214,32 @@ ElementPlacement placeElement(const Element &element, const ElementValue &value,
         placement.primitives.push_back(primitive);
         break;
     case Element::Kind::SubReport: {
+        // The header first, the details, the footer last (evaluate()).
         double top = element.rect.top();
-        for (const BandInstance &sub : value.subBands) {
-            const LaidBand laid = layOut(sub, fontFamily);
-            for (Primitive inner : laid.primitives) {
+        RepeatedHeader header;
+        for (size_t i = 0; i < value.subBands.size(); ++i) {
+            LaidBand laid = layOut(value.subBands[i], fontFamily);
+            for (Primitive &inner : laid.primitives)
                 inner.rect.translate(element.rect.left(), top);
-                placement.primitives.push_back(inner);
+            for (RepeatedHeader &inner : laid.repeatedHeaders) {
+                inner.detailTop += top;
+                inner.detailEnd += top;
+                for (Primitive &primitive : inner.primitives)
+                    primitive.rect.translate(element.rect.left(), 0);
+                placement.repeatedHeaders.push_back(std::move(inner));
             }
+            if (i == 0 && element.subReport->repeatHeader) {
+                header.height = laid.height;
+                header.primitives = laid.primitives;
+                for (Primitive &primitive : header.primitives)
+                    primitive.rect.translate(0, -top);
+                header.detailTop = top + laid.height;
+            }
+            if (i + 1 == value.subBands.size() && element.subReport->repeatHeader) {
+                header.detailEnd = top;
+                placement.repeatedHeaders.push_back(std::move(header));
+            }
+            placement.primitives.insert(placement.primitives.end(), laid.primitives.begin(), laid.primitives.end());
             top += laid.height;
         }
         placement.extra = std::max(0.0, top - element.rect.bottom());
@@ -208,6 +259,8 @@ bool isStretchable(const Element &element)
 
 LaidBand layOut(const BandInstance &instance, const QString &fontFamily)
 {
+    if (!instance.shown)
+        return {};
     const QList<Element> &elements = instance.band->elements;
     std::vector<ElementPlacement> placements;
     placements.reserve(elements.size());
@@ -256,6 +309,11 @@ LaidBand layOut(const BandInstance &instance, const QString &fontFamily)
                 primitive.rect.setBottom(primitive.rect.bottom() + placement.stretch);
             laid.primitives.push_back(primitive);
         }
+        for (RepeatedHeader &header : placement.repeatedHeaders) {
+            header.detailTop += placement.shift;
+            header.detailEnd += placement.shift;
+            laid.repeatedHeaders.push_back(std::move(header));
+        }
     }
     return laid;
 }
@@ -291,6 +349,13 @@ bool splitBand(LaidBand &band, double available, LaidBand &first)
     LaidBand rest;
     rest.height = band.height - cut;
     rest.splittable = true;
+    for (RepeatedHeader header : band.repeatedHeaders) {
+        if (header.detailEnd <= cut + kEpsilon)
+            continue;
+        header.detailTop -= cut;
+        header.detailEnd -= cut;
+        rest.repeatedHeaders.push_back(std::move(header));
+    }
     for (const Primitive &primitive : band.primitives) {
         const QRectF rect = primitive.rect.normalized();
         if (rect.bottom() <= cut + kEpsilon) {
@@ -309,6 +374,19 @@ bool splitBand(LaidBand &band, double available, LaidBand &first)
             rest.primitives.push_back(below);
         }
     }
+    // Rows of a sub-report cut by the break go on under their header again.
+    for (const RepeatedHeader &header : band.repeatedHeaders) {
+        if (cut <= header.detailTop + kEpsilon || cut >= header.detailEnd - kEpsilon)
+            continue;
+        for (Primitive &primitive : rest.primitives)
+            primitive.rect.translate(0, header.height);
+        rest.primitives.insert(rest.primitives.begin(), header.primitives.begin(), header.primitives.end());
+        rest.height += header.height;
+        for (RepeatedHeader &moved : rest.repeatedHeaders) {
+            moved.detailTop += header.height;
+            moved.detailEnd += header.height;
+        }
+    }
     band = std::move(rest);
     return true;
 }
@@ -316,7 +394,7 @@ bool splitBand(LaidBand &band, double available, LaidBand &first)
 class Paginator
 {
 public:
-    Paginator(const ReportDefinition &definition, const Rows &rows, const std::vector<BandInstance> &instances)
+    Paginator(const ReportDefinition &definition, const RowSet &rows, const std::vector<BandInstance> &instances)
         : m_definition(definition), m_rows(rows), m_instances(instances)
     {
         const QSizeF paper = definition.page.paperSize();
@@ -336,7 +414,11 @@ public:
             if (instance.kind == BandKind::GroupHeader)
                 keepGroupStart(i);
             place(m_laid[i], i);
-            if (instance.kind == BandKind::Detail)
+            if (instance.kind == BandKind::GroupHeader)
+                m_openGroups.push_back(i);
+            else if (instance.kind == BandKind::GroupFooter)
+                m_openGroups.pop_back();
+            else if (instance.kind == BandKind::Detail)
                 m_carried = instance.row + 1;
         }
         endPage();
@@ -346,7 +428,7 @@ public:
 private:
     LaidBand layOutPageBand(const Band &band, BandKind kind, int current) const
     {
-        const int count = int(m_rows.size());
+        const int count = m_rows.size();
         return layOut(evaluate(band, kind, Context(m_rows, current, {0, count}, m_carried)),
                       m_definition.fontFamily);
     }
@@ -357,7 +439,7 @@ private:
         for (size_t i = from; i < m_instances.size(); ++i)
             if (m_instances[i].kind == BandKind::Detail)
                 return m_instances[i].row;
-        return int(m_rows.size()) - 1;
+        return m_rows.size() - 1;
     }
 
     void startPage(size_t nextInstance)
@@ -367,6 +449,9 @@ private:
         put(layOutPageBand(m_definition.pageHeader, BandKind::PageHeader, nextRow(nextInstance)));
         m_flowTop = m_y;
         m_freshHeight = m_bodyBottom - m_flowTop;
+        for (const size_t header : m_openGroups)
+            if (m_instances[header].repeatHeader)
+                put(m_laid[header]);
     }
 
     void endPage()
@@ -438,9 +523,10 @@ private:
     }
 
     const ReportDefinition &m_definition;
-    const Rows &m_rows;
+    const RowSet &m_rows;
     const std::vector<BandInstance> &m_instances;
     std::vector<LaidBand> m_laid;
+    std::vector<size_t> m_openGroups; // headers of the groups being printed, outermost first
     std::vector<Page> m_pages;
     double m_bodyBottom = 0;
     double m_flowTop = 0;
@@ -451,19 +537,58 @@ private:
 
 } // namespace
 
-std::vector<BandInstance> walk(const ReportDefinition &definition, const Rows &rows)
+std::vector<BandInstance> walk(const ReportDefinition &definition, const RowSet &rows)
 {
     return Walker(definition, rows).run();
 }
 
-BandInstance evaluate(const Band &band, BandKind kind, const Context &context)
+namespace {
+
+// The header, one detail per row and the footer of a sub-report.
+std::vector<BandInstance> evaluateSubReport(const SubReport &sub, const RowSet &rows)
+{
+    requireFields({&sub.header, &sub.detail, &sub.footer}, {}, rows.rows(), sub.name);
+    const int count = rows.size();
+    std::vector<BandInstance> bands;
+    bands.reserve(count + 2);
+    bands.push_back(evaluate(sub.header, BandKind::SubReport, Context(rows, count ? 0 : -1, {0, count}, 0)));
+    for (int row = 0; row < count; ++row)
+        bands.push_back(evaluate(sub.detail, BandKind::SubReport, Context(rows, row, {0, count}, row + 1)));
+    bands.push_back(evaluate(sub.footer, BandKind::SubReport, Context(rows, count - 1, {0, count}, count)));
+    return bands;
+}
+
+} // namespace
+
+BandInstance evaluate(const Band &band, BandKind kind, const Context &outer)
 {
     BandInstance instance;
     instance.kind = kind;
     instance.band = &band;
-    instance.values.reserve(band.elements.size());
-    for (const Element &element : band.elements) {
-        ElementValue value;
+    instance.values.resize(band.elements.size());
+
+    // Sub-reports first: the band's other elements may read their totals.
+    Context context = outer;
+    for (int i = 0; i < band.elements.size(); ++i) {
+        const Element &element = band.elements.at(i);
+        if (element.kind != Element::Kind::SubReport)
+            continue;
+        const SubReport &sub = *element.subReport;
+        auto rows = std::make_shared<const RowSet>(sub.rows ? sub.rows(outer.row()) : Rows());
+        instance.values[i].subBands = evaluateSubReport(sub, *rows);
+        if (!sub.name.isEmpty())
+            context.addSubReport(sub.name, rows);
+    }
+    instance.shown = !band.visible || band.visible(context);
+    if (!instance.shown)
+        return instance;
+
+    for (int i = 0; i < band.elements.size(); ++i) {
+        const Element &element = band.elements.at(i);
+        ElementValue &value = instance.values[i];
+        value.shown = !element.visible || element.visible(context);
+        if (!value.shown)
+            continue;
         switch (element.kind) {
         case Element::Kind::Text:
             value.value = element.text;
@@ -476,35 +601,24 @@ BandInstance evaluate(const Band &band, BandKind kind, const Context &context)
             value.value = element.expression(context);
             break;
         case Element::Kind::Sum:
-            value.value = context.sum(element.text, element.scope);
+            value.value = context.sum(element.text, element.scope).toString();
             break;
-        case Element::Kind::SubReport: {
-            const SubReport &sub = *element.subReport;
-            const Rows rows = sub.rows ? sub.rows(context.row()) : Rows();
-            const int count = int(rows.size());
-            value.subBands.push_back(
-                evaluate(sub.header, BandKind::SubReport, Context(rows, count ? 0 : -1, {0, count}, 0)));
-            for (int row = 0; row < count; ++row)
-                value.subBands.push_back(
-                    evaluate(sub.detail, BandKind::SubReport, Context(rows, row, {0, count}, row + 1)));
-            value.subBands.push_back(
-                evaluate(sub.footer, BandKind::SubReport, Context(rows, count - 1, {0, count}, count)));
-            break;
-        }
+        case Element::Kind::SubReport:
         case Element::Kind::PageNumber:
         case Element::Kind::Line:
         case Element::Kind::Box:
         case Element::Kind::Image:
             break;
         }
-        if (element.kind != Element::Kind::Text)
+        if (element.kind == Element::Kind::Sum && element.format.isEmpty())
+            value.text = value.value.toString().replace(u'.', u',');
+        else if (element.kind != Element::Kind::Text)
             value.text = formatDisplay(value.value, element.format);
-        instance.values.push_back(std::move(value));
     }
     return instance;
 }
 
-std::vector<Page> paginate(const ReportDefinition &definition, const Rows &rows,
+std::vector<Page> paginate(const ReportDefinition &definition, const RowSet &rows,
                            const std::vector<BandInstance> &instances)
 {
     return Paginator(definition, rows, instances).run();

@@ -18,6 +18,7 @@ struct BandInstance;
 // The value of one element where its band is printed.
 struct ElementValue
 {
+    bool shown = true;
     QVariant value;
     QString text;
     std::vector<BandInstance> subBands; // of a sub-report element
@@ -32,11 +33,14 @@ struct BandInstance
     int groupEnd = -1; // of a group header: the index of its footer
     bool keepTogether = false;
     bool newPage = false;
+    bool repeatHeader = false; // of a group header
+    bool shown = true;
     std::vector<ElementValue> values; // one per element of the band
 };
 
-// The title, groups, details and summary in print order.
-std::vector<BandInstance> walk(const ReportDefinition &definition, const Rows &rows);
+// The title, groups, details and summary in print order. Throws SigfisError
+// when a band names a field that the rows lack.
+std::vector<BandInstance> walk(const ReportDefinition &definition, const RowSet &rows);
 
 BandInstance evaluate(const Band &band, BandKind kind, const Context &context);
 
@@ -53,18 +57,29 @@ struct Primitive
     QImage image;
 };
 
+// A sub-report header to print again when its rows are cut by a page
+// break between `detailTop` and `detailEnd` (band coordinates).
+struct RepeatedHeader
+{
+    double detailTop = 0;
+    double detailEnd = 0;
+    double height = 0;
+    std::vector<Primitive> primitives; // from the header's top
+};
+
 struct LaidBand
 {
     double height = 0;
     std::vector<Primitive> primitives;
     bool splittable = false; // grew: may continue on the next page
+    std::vector<RepeatedHeader> repeatedHeaders;
 };
 
 LaidBand layOut(const BandInstance &instance, const QString &fontFamily);
 
 using Page = std::vector<Primitive>;
 
-std::vector<Page> paginate(const ReportDefinition &definition, const Rows &rows,
+std::vector<Page> paginate(const ReportDefinition &definition, const RowSet &rows,
                            const std::vector<BandInstance> &instances);
 
 // The painter's unit must be the millimetre, its origin the paper's corner.

@@ -70,11 +70,14 @@ public:
 
     void writeBand(const BandInstance &instance)
     {
+        if (!instance.shown)
+            return;
         // Lines of texts and sub-reports in the order of their tops.
         std::multimap<double, int> byTop;
         const QList<Element> &elements = instance.band->elements;
         for (int i = 0; i < elements.size(); ++i)
-            if (isTextual(elements.at(i).kind) || elements.at(i).kind == Element::Kind::SubReport)
+            if ((isTextual(elements.at(i).kind) || elements.at(i).kind == Element::Kind::SubReport)
+                && instance.values.at(i).shown)
                 byTop.emplace(elements.at(i).rect.top(), i);
 
         std::vector<int> line;
@@ -158,7 +161,8 @@ private:
         const bool numeric = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt
                           || type == QMetaType::ULongLong || type == QMetaType::Double
                           || (type == QMetaType::QString && !element.format.isEmpty()
-                              && !isDateFormat(element.format));
+                              && !isDateFormat(element.format))
+                          || element.kind == Element::Kind::Sum;
         bool isNumber = false;
         const double number = numeric && !data.isNull() ? data.toDouble(&isNumber) : 0;
         if (isNumber && element.kind != Element::Kind::Text) {
@@ -194,10 +198,10 @@ QString sheetName(const QString &reportName)
 
 } // namespace
 
-void writeSpreadsheet(const ReportDefinition &definition, const Rows &rows, const QString &path)
+void writeSpreadsheet(const ReportDefinition &definition, const RowSet &rows, const QString &path)
 {
     SheetWriter sheet(path, sheetName(definition.name));
-    const int count = int(rows.size());
+    const int count = rows.size();
     sheet.writeBand(layout::evaluate(definition.pageHeader, layout::BandKind::PageHeader,
                                      Context(rows, count ? 0 : -1, {0, count}, 0)));
     for (const BandInstance &instance : layout::walk(definition, rows))

@@ -8,6 +8,6 @@ namespace report {
 // print order without pages; each line of text of a band is a row and each
 // text a cell, from left to right. Throws SigfisError when the file cannot
 // be written.
-void writeSpreadsheet(const ReportDefinition &definition, const Rows &rows, const QString &path);
+void writeSpreadsheet(const ReportDefinition &definition, const RowSet &rows, const QString &path);
 
 } // namespace report

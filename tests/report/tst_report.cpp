@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace report;
 
 namespace {
@@ -264,6 +266,191 @@ private slots:
             QVERIFY2(found >= 0, qPrintable(piece + QStringLiteral(" in\n") + text));
             at = found + piece.size();
         }
+    }
+
+    void sumsAreExactDecimals()
+    {
+        // As doubles, the cents vanish beside an amount of 9e13.
+        Rows rows{Row{{QStringLiteral("VALOR"), QStringLiteral("90071992547409.91")}}};
+        for (int i = 0; i < 10; ++i)
+            rows.append(Row{{QStringLiteral("VALOR"), 0.01}});
+        ReportDefinition definition;
+        definition.name = QStringLiteral("Exato");
+        definition.summary.height = 8;
+        definition.summary.elements = {
+            sum({0, 0, 80, 6}, QStringLiteral("VALOR"), SumScope::Report, plain(10),
+                QStringLiteral("$#,0.00;-$#,0.00")),
+            text({80, 0, 20, 6}, QStringLiteral("|")),
+            sum({100, 0, 80, 6}, QStringLiteral("VALOR"), SumScope::Report, plain(10)),
+        };
+        const QString text = pdfPages(Report(definition, rows)).join(u'\f');
+        QVERIFY2(text.contains(QStringLiteral("R$ 90.071.992.547.410,01")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("90071992547410,01")), qPrintable(text));
+    }
+
+    void subReportTotalsReadByTheHoldingBand()
+    {
+        const auto block = [](const QString &name) {
+            SubReport sub;
+            sub.name = name;
+            sub.rows = [name](const Row &master) {
+                Rows rows;
+                for (const QVariant &value : master.value(name).toList())
+                    rows.append(Row{{QStringLiteral("VALOR"), value}});
+                return rows;
+            };
+            sub.detail.height = 5;
+            sub.detail.elements = {field({0, 0, 60, 5}, QStringLiteral("VALOR"), plain(8), QStringLiteral("#,0.00"))};
+            return sub;
+        };
+        ReportDefinition definition;
+        definition.detail.height = 30;
+        definition.detail.elements = {
+            subReport({0, 0, 100, 5}, block(QStringLiteral("UM"))),
+            subReport({0, 5, 100, 5}, block(QStringLiteral("DOIS"))),
+            text({0, 12, 30, 6}, QStringLiteral("RESUMO UM")),
+            subReportSum({30, 12, 40, 6}, QStringLiteral("UM"), QStringLiteral("VALOR"), plain(8),
+                         QStringLiteral("#,0.00;-#,0.00")),
+            text({0, 18, 30, 6}, QStringLiteral("DIFERENCA")),
+            expression({30, 18, 40, 6},
+                       [](const Context &context) {
+                           return (context.subReportSum(QStringLiteral("UM"), QStringLiteral("VALOR"))
+                                   - context.subReportSum(QStringLiteral("DOIS"), QStringLiteral("VALOR")))
+                               .toString();
+                       },
+                       plain(8), QStringLiteral("#,0.00;-#,0.00")),
+            text({0, 24, 30, 6}, QStringLiteral("LINHAS")),
+            expression({30, 24, 40, 6}, [](const Context &context) {
+                return context.subReportRowCount(QStringLiteral("UM")) + context.subReportRowCount(QStringLiteral("DOIS"));
+            }),
+        };
+        const Rows accounts{
+            Row{{QStringLiteral("UM"), QVariantList{1234.5, -34.5}}, {QStringLiteral("DOIS"), QVariantList{0.1, 0.2}}},
+            Row{{QStringLiteral("UM"), QVariantList{}}, {QStringLiteral("DOIS"), QVariantList{7}}},
+        };
+        const QString text = pdfPages(Report(definition, accounts)).join(u'\f');
+        // Each account reads the totals of its own blocks.
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("RESUMO UM\\s+1.200,00"))), qPrintable(text));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("DIFERENCA\\s+1.199,70"))));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("LINHAS\\s+4"))));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("RESUMO UM\\s+0,00"))));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("DIFERENCA\\s+-7,00"))));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("LINHAS\\s+1"))));
+    }
+
+    void hiddenBandsAndElementsTakeNoRoom()
+    {
+        ReportDefinition definition;
+        definition.detail.height = 6;
+        definition.detail.elements = {
+            field({0, 0, 40, 6}, QStringLiteral("NOME")),
+            text({40, 0, 40, 6}, QStringLiteral("NEGATIVO")).shownWhen([](const Context &context) {
+                return context.value(QStringLiteral("VALOR")).toDouble() < 0;
+            }),
+        };
+        Group group;
+        group.field = QStringLiteral("GRUPO");
+        group.footer.height = 150; // would push the rest to a second page
+        group.footer.elements = {text({0, 0, 40, 6}, QStringLiteral("RODAPE DO GRUPO"))};
+        group.footer.visible = [](const Context &context) { return context.sum(QStringLiteral("VALOR"), SumScope::Group) > Decimal(); };
+        definition.groups = {group};
+        definition.summary.height = 6;
+        definition.summary.elements = {text({0, 0, 40, 6}, QStringLiteral("FIM"))};
+
+        const Rows rows{
+            Row{{QStringLiteral("GRUPO"), 1}, {QStringLiteral("NOME"), QStringLiteral("Linha A")}, {QStringLiteral("VALOR"), -5}},
+            Row{{QStringLiteral("GRUPO"), 2}, {QStringLiteral("NOME"), QStringLiteral("Linha B")}, {QStringLiteral("VALOR"), -3}},
+            Row{{QStringLiteral("GRUPO"), 2}, {QStringLiteral("NOME"), QStringLiteral("Linha C")}, {QStringLiteral("VALOR"), 1}},
+        };
+        const Report report(definition, rows);
+        const QString text = pdfPages(report).join(u'\f');
+        QCOMPARE(report.pageCount(), 1);
+        QCOMPARE(text.count(QStringLiteral("NEGATIVO")), 2);
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Linha A\\s+NEGATIVO"))));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Linha C\\s+FIM"))));
+        QVERIFY(!text.contains(QStringLiteral("RODAPE DO GRUPO")));
+    }
+
+    void headersRepeatOnContinuationPages()
+    {
+        SubReport sub;
+        sub.name = QStringLiteral("LISTA");
+        sub.repeatHeader = true;
+        sub.rows = [](const Row &) {
+            Rows rows;
+            for (int n = 1; n <= 120; ++n)
+                rows.append(Row{{QStringLiteral("NOME"), QStringLiteral("Linha %1").arg(n, 3, 10, QLatin1Char('0'))}});
+            return rows;
+        };
+        sub.header.height = 6;
+        sub.header.elements = {text({0, 0, 60, 6}, QStringLiteral("CABECALHO DO BLOCO"), bold(9))};
+        sub.detail.height = 5;
+        sub.detail.elements = {field({0, 0, 60, 5}, QStringLiteral("NOME"))};
+        sub.footer.height = 6;
+        sub.footer.elements = {text({0, 0, 60, 6}, QStringLiteral("FIM DO BLOCO"))};
+
+        ReportDefinition definition;
+        definition.pageHeader.height = 8;
+        definition.pageHeader.elements = {pageNumber({0, 0, 100, 6}, plain(9))};
+        definition.detail.height = 5;
+        definition.detail.elements = {subReport({0, 0, 100, 5}, sub)};
+        const QStringList blocks = pdfPages(Report(definition, {Row{}}));
+        QVERIFY2(blocks.size() >= 2, qPrintable(QString::number(blocks.size())));
+        QList<int> all;
+        for (const QString &page : blocks) {
+            const QList<int> rows = rowNumbers(page);
+            all << rows;
+            // Each page's rows come under the block's header.
+            QCOMPARE(page.count(QStringLiteral("CABECALHO DO BLOCO")), 1);
+            QVERIFY(page.indexOf(QStringLiteral("CABECALHO DO BLOCO")) < page.indexOf(QStringLiteral("Linha")));
+        }
+        QCOMPARE(all.size(), 120);
+        QCOMPARE(all.first(), 1);
+        QCOMPARE(all.last(), 120);
+        QVERIFY(std::is_sorted(all.begin(), all.end()));
+
+        ReportDefinition grouped = listDefinition();
+        grouped.groups[0].repeatHeader = true;
+        const QStringList pages = pdfPages(Report(grouped, groupedRows()));
+        for (const QString &page : pages) {
+            const QList<int> rows = rowNumbers(page);
+            if (rows.isEmpty())
+                continue;
+            const QString group(QChar(u'A' + (rows.first() - 1) / 40));
+            const qsizetype header = page.indexOf(QRegularExpression(QStringLiteral("Grupo:\\s+") + group));
+            QVERIFY2(header >= 0 && header < page.indexOf(QStringLiteral("Linha")), qPrintable(page));
+        }
+    }
+
+    void missingFieldIsAnError_data()
+    {
+        QTest::addColumn<bool>("inSubReport");
+        QTest::newRow("detail") << false;
+        QTest::newRow("sub-report") << true;
+    }
+    void missingFieldIsAnError()
+    {
+        QFETCH(bool, inSubReport);
+        ReportDefinition definition;
+        definition.name = QStringLiteral("Teste");
+        SubReport sub;
+        sub.name = QStringLiteral("Bloco");
+        sub.rows = [](const Row &) { return Rows{Row{{QStringLiteral("VALOR"), 1}}}; };
+        sub.detail.elements = {sum({0, 0, 10, 5}, inSubReport ? QStringLiteral("VALR") : QStringLiteral("VALOR"),
+                                   SumScope::Report)};
+        definition.detail.elements = {field({0, 0, 10, 5}, inSubReport ? QStringLiteral("NOME") : QStringLiteral("NOEM")),
+                                      subReport({0, 5, 10, 5}, sub)};
+        try {
+            Report report(definition, {Row{{QStringLiteral("NOME"), QStringLiteral("x")}}});
+            QFAIL("no error");
+        } catch (const SigfisError &error) {
+            const QString message = error.message();
+            QVERIFY2(message.contains(inSubReport ? QStringLiteral("\"VALR\"") : QStringLiteral("\"NOEM\"")),
+                     qPrintable(message));
+            QVERIFY(message.contains(inSubReport ? QStringLiteral("Bloco") : QStringLiteral("Teste")));
+        }
+        // Without rows there is nothing to check against.
+        QCOMPARE(Report(definition, {}).pageCount(), 1);
     }
 
     void pageSizes_data()

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -297,29 +298,46 @@ private slots:
         QTRY_COMPARE(childArea(window)->subWindowList().size(), 1);
     }
 
-    // A modal entry: each use creates the window, shows it and destroys it.
-    void modalEntryOpensItsWindow()
+    void anexosReplacesTheGenerationWindow()
     {
         MainWindowFixture fixture;
         TFrmPrincipalRJ &window = fixture.window();
-        const QString entry = QStringLiteral("Acertar Envio de Dotação Orçamentária");
-        QAction *action = nullptr;
-        for (QAction *candidate : window.findChildren<QAction *>())
-            if (candidate->text() == entry)
-                action = candidate;
-        QVERIFY(action && !action->isEnabled());
-        QList<QPointer<QDialog>> shown;
-        window.setModalWindow(entry, [&shown](QWidget *parent) {
+        window.show();
+        window.setGeraArquivoFactory([] { return new QLabel(QStringLiteral("geração")); });
+        window.setAnexosFactory([] { return new QLabel(QStringLiteral("anexos")); });
+        QVERIFY(window.btnAnexos->isEnabled());
+        QTest::mouseClick(window.btnGerarArquivos, Qt::LeftButton);
+        QPointer<QWidget> geracao = window.activeChild();
+        QTest::mouseClick(window.btnAnexos, Qt::LeftButton);
+        QCOMPARE(qobject_cast<QLabel *>(window.activeChild())->text(), QStringLiteral("anexos"));
+        QTRY_VERIFY(geracao.isNull());
+    }
+
+    void signerEntriesOpenTheirWindowsModally()
+    {
+        MainWindowFixture fixture;
+        TFrmPrincipalRJ &window = fixture.window();
+        window.show();
+        QStringList opened;
+        window.setMenuWindow(QStringLiteral("Responsáveis pelo Almoxarifado"), [&opened](QWidget *parent) {
             auto *dialog = new QDialog(parent);
-            shown.append(dialog);
-            QTimer::singleShot(0, dialog, &QDialog::reject);
+            dialog->setWindowTitle(QStringLiteral("almoxarifado"));
+            QTimer::singleShot(0, dialog, [dialog, &opened] {
+                opened << dialog->windowTitle() + (dialog->isModal() ? QStringLiteral(" modal") : QString());
+                dialog->reject();
+            });
             return dialog;
         });
-        QVERIFY(action->isEnabled());
-        action->trigger();
-        action->trigger();
-        QCOMPARE(shown.size(), 2);
-        QVERIFY(shown[0].isNull() && shown[1].isNull());
+        QAction *entry = nullptr;
+        for (const QAction *menu : window.findChild<QMenuBar *>()->actions())
+            for (QAction *action : menu->menu()->actions())
+                if (action->text() == QStringLiteral("Responsáveis pelo Almoxarifado"))
+                    entry = action;
+        QVERIFY(entry && entry->isEnabled());
+        entry->trigger();
+        entry->trigger();
+        QCOMPARE(opened, (QStringList{"almoxarifado modal", "almoxarifado modal"}));
+        QVERIFY(window.findChildren<QDialog *>().isEmpty()); // destroyed when closed
     }
 
     void mergeToolMissing()

@@ -149,6 +149,7 @@ QWidget *TFrmPrincipalRJ::createSideBar()
     btnAnexos = new QPushButton(QStringLiteral("ANEXOS"));
     btnAnexos->setObjectName(QStringLiteral("btnAnexos"));
     btnAnexos->setEnabled(false);
+    connect(btnAnexos, &QPushButton::clicked, this, &TFrmPrincipalRJ::btnAnexosClick);
 
     auto *layout = new QVBoxLayout(bar);
     layout->addWidget(group(QStringLiteral("S I G F I S"), btnGerarArquivos));
@@ -175,11 +176,13 @@ void TFrmPrincipalRJ::createMenus()
     addUnavailable(court, QStringLiteral("Consulta Tabela de Itens de Despesa"));
 
     QMenu *signers = m_menuBar->addMenu(QStringLiteral("    Cadastro Responsáveis    "));
-    addUnavailable(signers, QStringLiteral("Responsáveis pelo Patrimônio"));
-    signers->addSeparator();
-    addUnavailable(signers, QStringLiteral("Responsáveis pelo Almoxarifado"));
-    signers->addSeparator();
-    addUnavailable(signers, QStringLiteral("Responsáveis pela Contábilidade"));
+    for (const QString &entry : {QStringLiteral("Responsáveis pelo Patrimônio"),
+                                 QStringLiteral("Responsáveis pelo Almoxarifado"),
+                                 QStringLiteral("Responsáveis pela Contábilidade")}) {
+        if (!signers->isEmpty())
+            signers->addSeparator();
+        addUnavailable(signers, entry);
+    }
 
     QMenu *utilities = m_menuBar->addMenu(QStringLiteral("    Utilitários    "));
     addUnavailable(utilities, QStringLiteral("Acertar Envio de Dotação Orçamentária"));
@@ -209,21 +212,28 @@ void TFrmPrincipalRJ::setGeraArquivoFactory(ChildFactory factory)
     btnGerarArquivos->setEnabled(bool(m_geraArquivoFactory));
 }
 
-void TFrmPrincipalRJ::setModalWindow(const QString &entry, DialogFactory factory)
+void TFrmPrincipalRJ::setAnexosFactory(ChildFactory factory)
 {
-    for (QAction *action : m_menuBar->findChildren<QAction *>()) {
-        if (action->text() != entry)
-            continue;
-        action->setEnabled(true);
-        connect(action, &QAction::triggered, this, [this, factory] {
-            try {
-                const std::unique_ptr<QDialog> window(factory(this));
-                window->exec();
-            } catch (const SigfisError &error) {
-                MessageBox::error(this, QGuiApplication::applicationDisplayName(), error.message());
-            }
-        });
-    }
+    m_anexosFactory = std::move(factory);
+    btnAnexos->setEnabled(bool(m_anexosFactory));
+}
+
+void TFrmPrincipalRJ::setMenuWindow(const QString &entry, ModalFactory factory)
+{
+    QAction *action = nullptr;
+    for (QAction *candidate : m_menuBar->findChildren<QAction *>())
+        if (candidate->text() == entry)
+            action = candidate;
+    Q_ASSERT(action);
+    action->setEnabled(true);
+    connect(action, &QAction::triggered, this, [this, factory = std::move(factory)] {
+        try {
+            const std::unique_ptr<QDialog> window(factory(this));
+            window->exec();
+        } catch (const SigfisError &error) {
+            MessageBox::error(this, QGuiApplication::applicationDisplayName(), error.message());
+        }
+    });
 }
 
 void TFrmPrincipalRJ::showEvent(QShowEvent *event)
@@ -303,6 +313,12 @@ void TFrmPrincipalRJ::btnGerarArquivosClick()
 {
     if (m_geraArquivoFactory)
         openChild(m_geraArquivoFactory());
+}
+
+void TFrmPrincipalRJ::btnAnexosClick()
+{
+    if (m_anexosFactory)
+        openChild(m_anexosFactory());
 }
 
 void TFrmPrincipalRJ::acertaCadastrosDuplicadosClick()

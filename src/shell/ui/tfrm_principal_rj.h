@@ -24,16 +24,18 @@ class TFrmPrincipalRJ : public QMainWindow
 
 public:
     using ChildFactory = std::function<QWidget *()>;
-    using DialogFactory = std::function<QDialog *(QWidget *parent)>;
+    using ModalFactory = std::function<QDialog *(QWidget *parent)>;
 
     TFrmPrincipalRJ(DatabaseSession &dm, Installation installation, QWidget *parent = nullptr);
 
     // The generation window, created on each click of "Gerar Arquivos";
     // without it the button stays disabled.
     void setGeraArquivoFactory(ChildFactory factory);
-    // Enables the menu entry of that caption: each use creates its window,
-    // shows it modally and destroys it.
-    void setModalWindow(const QString &entry, DialogFactory factory);
+    // The annex browser, created on each click of "ANEXOS".
+    void setAnexosFactory(ChildFactory factory);
+    // Enables a menu entry that opens its window modally, created on each
+    // use and destroyed when closed.
+    void setMenuWindow(const QString &entry, ModalFactory factory);
 
     // Makes the window the one hosted child, maximised, after closing the
     // current one; takes ownership. When the current child refuses to close,
@@ -52,6 +54,7 @@ public:
     void FormShow();
     void btnSairClick();
     void btnGerarArquivosClick();
+    void btnAnexosClick();
     void acertaCadastrosDuplicadosClick();
     void caminhoNotasClick();
 
@@ -71,6 +74,7 @@ private:
     DatabaseSession &m_dm;
     Installation m_installation;
     ChildFactory m_geraArquivoFactory;
+    ChildFactory m_anexosFactory;
     QString m_mexer;
     QMenuBar *m_menuBar;
     QMdiArea *m_mdiArea;

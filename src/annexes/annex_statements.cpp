@@ -1,0 +1,214 @@
+#include "annexes/annex_statements.h"
+
+#include "annexes/advances_report.h"
+#include "annexes/annex_ix_report.h"
+#include "annexes/asset_movement_report.h"
+#include "annexes/bank_reconciliation_report.h"
+#include "annexes/budget_credits_report.h"
+#include "annexes/education_payments_report.h"
+#include "annexes/remaining_payables_report.h"
+#include "annexes/statement_input_error.h"
+#include "annexes/stock_list_report.h"
+#include "annexes/stock_operations_report.h"
+#include "shell/installation.h"
+
+namespace {
+
+const QString kConsolidado = QStringLiteral("consolidado");
+const QString kProcessados = QStringLiteral("processados");
+const QString kImpressao = QStringLiteral("impressao");
+const QString kSemNovaPagina = QStringLiteral("sem-nova-pagina");
+const QString kArrolamento = QStringLiteral("arrolamento");
+const QString kMascaraClasse = QStringLiteral("mascara-classe");
+const QString kMascaraDestino = QStringLiteral("mascara-destino");
+const QString kTipo = QStringLiteral("tipo");
+
+// The value of a choice among `accepted` (the first is the default);
+// anything else is refused naming the choice.
+QString chosen(const StatementOptions &options, const QString &name, const QString &caption,
+               const QStringList &accepted)
+{
+    const QString value = options.proprias.value(name, accepted.first()).trimmed().toLower();
+    if (!accepted.contains(value))
+        throw StatementInputError(QStringLiteral("%1 inválido: %2 (informe %3).")
+                                      .arg(caption, options.proprias.value(name), accepted.join(QStringLiteral(" ou "))));
+    return value;
+}
+
+// A choice the statement's data refuses is refused by the command line with
+// the same message.
+StatementBuilder refusing(StatementBuilder build)
+{
+    return [build](const StatementOptions &options, QSqlDatabase database, const Installation &installation) {
+        try {
+            return build(options, database, installation);
+        } catch (const StatementInputError &refused) {
+            throw InvalidStatementInput(refused.message());
+        }
+    };
+}
+
+// The entity code as the windows' entity lists give it: two digits at least,
+// "00" for every entity.
+QString entityCode(const StatementOptions &options)
+{
+    return QStringLiteral("%1").arg(options.entidade.value_or(0), 2, 10, QLatin1Char('0'));
+}
+
+BudgetNature natureOf(const StatementOptions &options)
+{
+    return {options.natureza != Natureza::Extra, options.natureza != Natureza::Orcamentaria};
+}
+
+report::Report annexIx(const StatementOptions &options, QSqlDatabase database, const Installation &)
+{
+    AnnexIxChoices choices;
+    choices.period = {options.inicio, options.fim};
+    choices.entity = entityCode(options);
+    choices.linkGroup = options.vinculoGrupo;
+    choices.linkCode = options.vinculoCodigo;
+    choices.account = options.conta;
+    choices.nature = natureOf(options);
+    return annexIxStatement(database, choices);
+}
+
+report::Report educationPayments(const StatementOptions &options, QSqlDatabase database, const Installation &)
+{
+    EducationPaymentsChoices choices;
+    choices.period = {options.inicio, options.fim};
+    choices.entity = entityCode(options);
+    choices.fundebOnly = options.fundeb;
+    choices.nature = natureOf(options);
+    return educationPaymentsStatement(database, choices);
+}
+
+// One account (its entity is the account's own), or every account of the
+// entity.
+report::Report bankReconciliation(const StatementOptions &options, QSqlDatabase database,
+                                  const Installation &installation)
+{
+    QStringList accounts;
+    int entity = 0;
+    if (!options.conta.isEmpty()) {
+        entity = BankReconciliationData::entityOfAccount(database, options.conta);
+        accounts = {options.conta};
+    } else if (options.entidade) {
+        entity = *options.entidade;
+        accounts = BankReconciliationData::accountsOf(database, entity);
+    } else {
+        throw StatementInputError(QStringLiteral("Empresa Não Localizada!"));
+    }
+    return bankReconciliationStatement(database, accounts, entity, options.period.final,
+                                       options.period.final.year(), installation.keboIni());
+}
+
+report::Report budgetCredits(const StatementOptions &options, QSqlDatabase database, const Installation &)
+{
+    return budgetCreditsStatement(database,
+                                  {options.inicio, options.fim, options.period.month, options.period.final.year()});
+}
+
+report::Report remainingPayables(const StatementOptions &options, QSqlDatabase database, const Installation &)
+{
+    RemainingPayablesChoices choices;
+    const QString processados = options.proprias.value(kProcessados, QStringLiteral("sim")).trimmed().toLower();
+    if (processados != QLatin1String("sim") && processados != QLatin1String("nao"))
+        throw StatementInputError(
+            QStringLiteral("Processados inválido: %1 (informe sim ou nao).").arg(options.proprias.value(kProcessados)));
+    choices.processed = processados == QLatin1String("sim");
+    choices.consolidated = options.proprias.contains(kConsolidado);
+    choices.currentEntity = options.entidade;
+    choices.exercise = options.period.final.year();
+    return remainingPayablesStatement(database, choices);
+}
+
+report::Report assetMovement(const StatementOptions &options, QSqlDatabase database, const Installation &installation)
+{
+    AssetMovementChoices choices;
+    if (chosen(options, kImpressao, QStringLiteral("Tipo de impressão"),
+               {QStringLiteral("analitico"), QStringLiteral("sintetico")})
+        == QLatin1String("sintetico"))
+        choices.print = AssetMovementPrint::Sintetico;
+    choices.newPagePerUnit = !options.proprias.contains(kSemNovaPagina);
+    choices.period = options.period;
+    return assetMovementStatement(database, choices, installation.keboIni());
+}
+
+report::Report stockList(const StatementOptions &options, QSqlDatabase database, const Installation &installation)
+{
+    StockListChoices choices;
+    choices.porDestino = chosen(options, kArrolamento, QStringLiteral("Arrolamento"),
+                                {QStringLiteral("unidade"), QStringLiteral("geral")})
+        == QLatin1String("unidade");
+    choices.period = options.period;
+    choices.masks.classe = options.proprias.value(kMascaraClasse, choices.masks.classe);
+    choices.masks.destino = options.proprias.value(kMascaraDestino, choices.masks.destino);
+    if (options.entidade)
+        choices.empresa = QString::number(*options.entidade);
+    return stockListStatement(database, choices, installation.keboIni());
+}
+
+report::Report stockOperations(const StatementOptions &options, QSqlDatabase database,
+                               const Installation &installation)
+{
+    StockOperationsChoices choices;
+    const QString tipo = chosen(options, kTipo, QStringLiteral("Tipo de material"),
+                                {QStringLiteral("consumo"), QStringLiteral("permanente"), QStringLiteral("ambos")});
+    choices.kind = tipo == QLatin1String("consumo")      ? StockKind::Consumo
+                   : tipo == QLatin1String("permanente") ? StockKind::Permanente
+                                                          : StockKind::Ambos;
+    choices.period = options.period;
+    choices.classMask = options.proprias.value(kMascaraClasse, choices.classMask);
+    StockMasks{choices.classMask}.check();
+    return stockOperationsStatement(database, choices, installation.keboIni());
+}
+
+report::Report advances(const StatementOptions &, QSqlDatabase database, const Installation &)
+{
+    return advancesStatement(database);
+}
+
+} // namespace
+
+QList<StatementModel> annexStatements()
+{
+    return {
+        {QStringLiteral("2"), QStringLiteral("Demonstrativos dos Adiantamentos Concedidos"), refusing(advances), {}},
+        {QStringLiteral("5"), QStringLiteral("Relação de Restos a Pagar"), refusing(remainingPayables),
+         {{kConsolidado,
+           QStringLiteral("Restos a pagar de todas as entidades (\"Imprimir Consolidado\"); sem esta opção, só os da "
+                          "entidade de --entidade."),
+           {}},
+          {kProcessados, QStringLiteral("Restos processados: sim (padrão) ou nao (\"..:: Processados ::..\")."),
+           QStringLiteral("sim|nao")}}},
+        {QStringLiteral("6"), QStringLiteral("Conciliação Bancária"), refusing(bankReconciliation), {}},
+        {QStringLiteral("ix"), QStringLiteral("Relação de Pagamentos Realizados"), refusing(annexIx), {}},
+        {QStringLiteral("12"), QStringLiteral("Demonstrativo de Movimentação dos Bens Patrimoniais"),
+         refusing(assetMovement),
+         {{kImpressao,
+           QStringLiteral("Modelo 12: analitico (padrão), por unidade de controle agrupado por plano de contas, ou "
+                          "sintetico, agrupado por plano de contas."),
+           QStringLiteral("analitico|sintetico")},
+          {kSemNovaPagina,
+           QStringLiteral("Modelo 12 analítico: não inicia nova página por órgão/unidade."), {}}}},
+        {QStringLiteral("20"), QStringLiteral("Bens em Almoxarifado (Arrolamento das Existências)"),
+         refusing(stockList),
+         {{kArrolamento,
+           QStringLiteral("Modelo 20: unidade (padrão), uma página por unidade/setor de destino, ou geral, todo o "
+                          "almoxarifado."),
+           QStringLiteral("unidade|geral")},
+          {kMascaraClasse,
+           QStringLiteral("Modelos 20 e 21: máscara dos códigos dos itens, à maneira do LIKE (padrão ___.___.___ no "
+                          "modelo 20 e % no 21)."),
+           QStringLiteral("MASCARA")},
+          {kMascaraDestino, QStringLiteral("Modelo 20 por unidade: máscara dos destinos (padrão %)."),
+           QStringLiteral("MASCARA")}}},
+        {QStringLiteral("21"), QStringLiteral("Bens em Almoxarifado - Demonstrativo Mensal das Operações"),
+         refusing(stockOperations),
+         {{kTipo, QStringLiteral("Modelo 21: consumo (padrão), permanente ou ambos."),
+           QStringLiteral("consumo|permanente|ambos")}}},
+        {QStringLiteral("pagamentos"), QStringLiteral("Relação de Pagamentos Realizados da Educação"),
+         refusing(educationPayments), {}},
+        {QStringLiteral("quadro-a"), QStringLiteral("Consolidado"), refusing(budgetCredits), {}},
+    };
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// One item of a block of the reconciliation.
+struct BankReconciliationItem
+{
+    QDate data; // entry date, or the date the bank entry was booked
+    QString cheqn;
+    QString nome;
+    qint64 credi = 0; // cents
+    qint64 debit = 0; // cents
+};
+
+// The reconciliation of one bank account at the end of a month: the four
+// blocks that explain the difference between the bank statement and the
+// books, and the summary box.
+struct BankReconciliationData
+{
+    QString conta;
+    QString contac; // the account number as the bank prints it
+    QString banco;
+    QString recur;
+    int empresa = 0;
+    bool accountFound = false;
+
+    QList<BankReconciliationItem> cheques;   // issued and not yet presented
+    QList<BankReconciliationItem> depositos; // ANEXO I, not yet credited
+    QList<BankReconciliationItem> debitos;   // ANEXO II, bank debits not booked
+    QList<BankReconciliationItem> creditos;  // ANEXO III, bank credits not booked
+
+    qint64 totalCheques = 0;   // sum of the debits of the cheques
+    qint64 totalDepositos = 0; // sum of the credits of ANEXO I
+    qint64 totalDebitos = 0;   // sum of the debits of ANEXO II
+    qint64 totalCreditos = 0;  // sum of the credits of ANEXO III
+
+    // Balances; an account without entries has zero balances.
+    qint64 saldoContabil = 0; // the books up to the month's end
+    qint64 saldoBanco = 0;    // the bank statement's items up to the month's end
+
+    qint64 somar() const { return totalDepositos + totalDebitos; }
+    qint64 subtrair() const { return totalCheques + totalCreditos; }
+    qint64 subTotal() const { return somar() - subtrair(); }
+
+    QString mes;     // the month's name ("Março")
+    QString ultimo;  // "( 31/03/2024 )"
+
+    // Reads the reconciliation of `account` of `entity` for the month that
+    // ends on `monthEnd`; `exercise` is the installation's exercise year.
+    // Throws SigfisError when a query fails.
+    static BankReconciliationData load(const QSqlDatabase &database, const QString &account, int entity,
+                                       const QDate &monthEnd, int exercise);
+
+    // The entity of an account. Throws StatementInputError "Empresa Não
+    // Localizada!" for an account that is not in DESCON or has no entity.
+    static int entityOfAccount(const QSqlDatabase &database, const QString &account);
+
+    // The accounts of an entity in the order of their codes. Throws
+    // StatementInputError when the entity is missing or has no account.
+    static QStringList accountsOf(const QSqlDatabase &database, int entity);
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "annexes/budget_nature.h"
+#include "annexes/payment_period.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+// The choices of the "Relação de Pagamentos Realizados da Educação" window.
+struct EducationPaymentsChoices
+{
+    PaymentPeriod period;
+    QString entity = QStringLiteral("00"); // entity code, "00" for every entity
+    bool fundebOnly = false;               // "SOMENTE FUNDEB"
+    BudgetNature nature;
+};
+
+// One line: the payments of a commitment on one day to one creditor.
+struct EducationPaymentRow
+{
+    int nempg = 0;
+    QDate datae;
+    QDate dtpag;
+    QString nome;
+    QString produ;
+    QString programa;
+    QString programaNome;
+    QString fongrupo;
+    QString fongrupodesc;
+    QString foncodigo;
+    QString foncodigodesc;
+    QString vingrupo;
+    QString vincodigo;
+    QString vincodigonome;
+    qint64 vadem = 0; // cents, the commitment counted once per payment row
+    qint64 vapag = 0; // cents
+};
+
+// The education payments with the heading lines and the grand totals.
+struct EducationPaymentsData
+{
+    QList<EducationPaymentRow> rows;
+    QString filterLine;
+    QString natureLine;
+    QString referencia;
+    qint64 totalVadem = 0;
+    qint64 totalVapag = 0;
+
+    // Reads the payments of function 12. `previousNatureLine` is the nature
+    // line of the window's previous print ("Filtro" at first). Throws
+    // StatementInputError for a missing date, SigfisError when the query
+    // fails.
+    static EducationPaymentsData load(const QSqlDatabase &database, const EducationPaymentsChoices &choices,
+                                      const QString &previousNatureLine = QStringLiteral("Filtro"));
+};

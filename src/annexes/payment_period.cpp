@@ -1,0 +1,16 @@
+#include "annexes/payment_period.h"
+
+#include "annexes/statement_input_error.h"
+
+void PaymentPeriod::check() const
+{
+    if (!inicio.isValid() || !fim.isValid())
+        throw StatementInputError(QStringLiteral("A Data Inicial e Final, devem ser devidamente preenchidas..."),
+                                  QStringLiteral("EvDateINI"));
+}
+
+QString PaymentPeriod::referencia() const
+{
+    return QStringLiteral("Período: ") + inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" até ")
+        + fim.toString(QStringLiteral("dd/MM/yyyy"));
+}

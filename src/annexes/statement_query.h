@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+// Runs one statement query with its values bound in order, forward only.
+// Throws SigfisError with the driver's message when it fails.
+QSqlQuery runStatementQuery(const QSqlDatabase &database, const QString &sql, const QVariantList &values = {});

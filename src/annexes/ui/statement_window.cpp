@@ -1,0 +1,108 @@
+#include "annexes/ui/statement_window.h"
+
+#include "annexes/statement_input_error.h"
+#include "report/report.h"
+#include "report/ui/report_preview.h"
+#include "shell/ui/message_box.h"
+#include "shell/ui/title_panel.h"
+#include "shell/ui/tfrmaguarde.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+const QDate kEmptyDate(1900, 1, 1);
+
+} // namespace
+
+StatementWindow::StatementWindow(QSqlDatabase database, const QString &caption, const QString &title,
+                                 QWidget *parent)
+    : QDialog(parent), m_database(database), m_choices(new QVBoxLayout)
+{
+    setWindowTitle(caption);
+    auto *panel = new TitlePanel(title, this);
+    panel->setObjectName(QStringLiteral("PnTitulo"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->addWidget(panel);
+    m_choices->setContentsMargins(12, 8, 12, 0);
+    layout->addLayout(m_choices, 1);
+}
+
+void StatementWindow::printStatement(const std::function<report::Report()> &build)
+{
+    std::optional<report::Report> report;
+    try {
+        WaitWindow wait;
+        report.emplace(build());
+    } catch (const StatementInputError &error) {
+        MessageBox::information(this, QStringLiteral("Atenção"), error.message());
+        if (auto *control = findChild<QWidget *>(error.control()))
+            control->setFocus();
+        return;
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QStringLiteral("Erro"), error.message());
+        return;
+    }
+    ReportPreview::preview(this, *report);
+}
+
+QPushButton *StatementWindow::addButtons(const QString &printCaption, const QString &printName,
+                                         const QString &backName)
+{
+    auto *print = new QPushButton(printCaption, this);
+    print->setObjectName(printName);
+    auto *back = new QPushButton(QStringLiteral("&Voltar"), this);
+    back->setObjectName(backName);
+    back->setAutoDefault(false);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(print);
+    buttons->addWidget(back);
+    m_choices->addSpacing(8);
+    m_choices->addLayout(buttons);
+    return print;
+}
+
+void StatementWindow::enterMovesTo(QWidget *from, QWidget *to)
+{
+    m_enterOrder.insert(from, to);
+    from->installEventFilter(this);
+}
+
+bool StatementWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto next = m_enterOrder.constFind(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && next != m_enterOrder.constEnd()) {
+            (*next)->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QDateEdit *StatementWindow::optionalDateEdit(const QString &name, QWidget *parent)
+{
+    auto *edit = new QDateEdit(parent);
+    edit->setObjectName(name);
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setMinimumDate(kEmptyDate);
+    edit->setSpecialValueText(QStringLiteral("  /  /    "));
+    edit->setDate(kEmptyDate);
+    return edit;
+}
+
+QDate StatementWindow::dateOf(const QDateEdit *edit)
+{
+    return edit->date() == kEmptyDate ? QDate() : edit->date();
+}

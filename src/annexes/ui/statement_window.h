@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QSqlDatabase>
+
+#include <functional>
+
+class QDateEdit;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace report {
+class Report;
+}
+
+// The common shape of the statement windows: the teal title panel over the
+// choices, "&Voltar" (also Escape) closing the window, and a print that
+// refuses bad choices with its message under "Atenção", shows the wait
+// window while the statement is read, then previews it.
+class StatementWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    StatementWindow(QSqlDatabase database, const QString &caption, const QString &title, QWidget *parent);
+
+protected:
+    QSqlDatabase database() const { return m_database; }
+    QVBoxLayout *choices() const { return m_choices; }
+
+    // Builds the statement and previews it. A StatementInputError is shown
+    // under "Atenção" with the focus on its control; other failures in an
+    // error box; the window stays open either way.
+    void printStatement(const std::function<report::Report()> &build);
+
+    // The print button and "&Voltar" at the foot of the window; returns the
+    // print button, connected to nothing yet.
+    QPushButton *addButtons(const QString &printCaption, const QString &printName, const QString &backName);
+
+    // Enter in `from` moves the focus to `to`.
+    void enterMovesTo(QWidget *from, QWidget *to);
+
+    // A date edit with its calendar button that may be left empty.
+    static QDateEdit *optionalDateEdit(const QString &name, QWidget *parent);
+    // The date of such an edit; null when it is empty.
+    static QDate dateOf(const QDateEdit *edit);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QSqlDatabase m_database;
+    QVBoxLayout *m_choices;
+    QHash<QObject *, QWidget *> m_enterOrder;
+};

@@ -1,0 +1,85 @@
+#include "annexes/ui/statement_windows.h"
+
+#include "annexes/ui/tfanexo_ix.h"
+#include "annexes/ui/tfanexo_pagamentos.h"
+#include "annexes/ui/tfrel_d200_modelo2.h"
+#include "annexes/ui/tfrel_d200_modelo5.h"
+#include "annexes/ui/tfrel_d200_modelo6.h"
+#include "annexes/ui/tfrel_d200_modelo12.h"
+#include "annexes/ui/tfrel_d200_modelo20.h"
+#include "annexes/ui/tfrel_d200_modelo21.h"
+#include "annexes/ui/tfrel_d200_quadro_a.h"
+#include "shell/database_session.h"
+#include "shell/installation.h"
+#include "shell/session_values.h"
+
+#include <optional>
+
+namespace {
+
+// The window shown modally and freed when it closes.
+template<typename Window, typename... Arguments>
+void showModal(QWidget *parent, Arguments &&...arguments)
+{
+    Window window(std::forward<Arguments>(arguments)..., parent);
+    window.exec();
+}
+
+// The entity chosen at start-up, when the registry names one.
+std::optional<int> currentEntity()
+{
+    bool isNumber = false;
+    const int entity = EMPRESA_ATUAL.trimmed().toInt(&isNumber);
+    return isNumber ? std::optional<int>(entity) : std::nullopt;
+}
+
+} // namespace
+
+QHash<QString, StatementWindowOpener> statementWindows()
+{
+    return {
+        {QStringLiteral("TFRelD200_Modelo2"),
+         [](QWidget *parent, const AnnexContext &context) {
+             // Printed at once: the window is never shown.
+             TFRelD200_Modelo2 window(context.dm.database(), parent);
+             window.BtnImprimirClick();
+         }},
+        {QStringLiteral("TFRelD200_Modelo5"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFRelD200_Modelo5>(parent, context.dm.database(), context.periodo.final.year(), currentEntity());
+         }},
+        {QStringLiteral("TFRelD200_Modelo6"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFRelD200_Modelo6>(parent, context.dm.database(), context.periodo,
+                                          context.installation.keboIni());
+         }},
+        {QStringLiteral("TFRelD200_Modelo12"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFRelD200_Modelo12>(parent, context.dm.database(), context.periodo,
+                                           context.installation.keboIni());
+         }},
+        {QStringLiteral("TFRelD200_Modelo20"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFRelD200_Modelo20>(parent, context.dm.database(), context.periodo,
+                                           context.installation.keboIni(), EMPRESA_ATUAL.trimmed());
+         }},
+        {QStringLiteral("TFRelD200_Modelo21"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFRelD200_Modelo21>(parent, context.dm.database(), context.periodo,
+                                           context.installation.keboIni());
+         }},
+        {QStringLiteral("TFAnexo_IX"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFAnexo_IX>(parent, context.dm.database(), context.periodo);
+         }},
+        {QStringLiteral("TFAnexo_Pagamentos"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFAnexo_Pagamentos>(parent, context.dm.database(), context.periodo);
+         }},
+        {QStringLiteral("TFRelD200_QuadroA"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFRelD200_QuadroA>(parent, context.dm.database(), context.mesIndex,
+                                          context.periodo.final.year());
+         }},
+    };
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "annexes/annex_period.h"
+#include "annexes/ui/statement_window.h"
+#include "shell/ini_file.h"
+
+class QCheckBox;
+class QRadioButton;
+
+// "Demonstrativo de Movimentação" of the fixed assets (model 12): analytic
+// per control unit, with or without a new page for each, or the summary by
+// account, from 1 January to the end of the browser's month.
+class TFRelD200_Modelo12 : public StatementWindow
+{
+    Q_OBJECT
+
+public:
+    TFRelD200_Modelo12(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+                       QWidget *parent = nullptr);
+
+    QRadioButton *analitico() const { return m_analitico; }
+    QRadioButton *sintetico() const { return m_sintetico; }
+    QCheckBox *chPag() const { return m_chPag; }
+    QPushButton *BtnImprimir() const { return m_BtnImprimir; }
+
+    void RadioGroup1Click();
+    void BtnImprimirClick();
+
+private:
+    AnnexPeriod m_period;
+    IniFile m_keboIni;
+    QRadioButton *m_analitico;
+    QRadioButton *m_sintetico;
+    QCheckBox *m_chPag;
+    QPushButton *m_BtnImprimir;
+};

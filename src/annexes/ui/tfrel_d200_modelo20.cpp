@@ -1,0 +1,37 @@
+#include "annexes/ui/tfrel_d200_modelo20.h"
+
+#include "annexes/stock_list_report.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TFRelD200_Modelo20::TFRelD200_Modelo20(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+                                       const QString &empresa, QWidget *parent)
+    : StatementWindow(database, QStringLiteral("TCE-RJ"), QStringLiteral(" BENS EM ALMOXARIFADO"), parent),
+      m_period(period), m_keboIni(keboIni), m_empresa(empresa),
+      m_unidade(new QRadioButton(QStringLiteral("Imprimir Arrolamento das Existências (UNIDADE SETOR)"), this)),
+      m_geral(new QRadioButton(QStringLiteral("Imprimir Arrolamento das Existências (GERAL)"), this))
+{
+    auto *group = new QGroupBox(QStringLiteral(" Opções de Impressão "), this);
+    group->setObjectName(QStringLiteral("RadioGroup1"));
+    auto *items = new QVBoxLayout(group);
+    items->addWidget(m_unidade);
+    items->addWidget(m_geral);
+    m_unidade->setChecked(true);
+    choices()->addWidget(group);
+    choices()->addStretch();
+    m_BtnImprimir = addButtons(QStringLiteral("Imprimir"), QStringLiteral("BtnImprimir"), QStringLiteral("btncancelar"));
+    connect(m_BtnImprimir, &QPushButton::clicked, this, &TFRelD200_Modelo20::BtnImprimirClick);
+    resize(460, 200);
+}
+
+void TFRelD200_Modelo20::BtnImprimirClick()
+{
+    StockListChoices chosen;
+    chosen.porDestino = m_unidade->isChecked();
+    chosen.period = m_period;
+    chosen.empresa = m_empresa;
+    printStatement([&] { return stockListStatement(database(), chosen, m_keboIni); });
+}

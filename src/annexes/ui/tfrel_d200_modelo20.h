@@ -1,0 +1,34 @@
+#pragma once
+
+#include "annexes/annex_period.h"
+#include "annexes/ui/statement_window.h"
+#include "shell/ini_file.h"
+
+class QRadioButton;
+
+// "Bens em Almoxarifado (Arrolamento das Existências)" (model 20): per
+// destination or for the whole stock room, from 1 January to the end of the
+// browser's month.
+class TFRelD200_Modelo20 : public StatementWindow
+{
+    Q_OBJECT
+
+public:
+    // `empresa` is the entity code printed as "Órgão / Entidade".
+    TFRelD200_Modelo20(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+                       const QString &empresa, QWidget *parent = nullptr);
+
+    QRadioButton *unidade() const { return m_unidade; }
+    QRadioButton *geral() const { return m_geral; }
+    QPushButton *BtnImprimir() const { return m_BtnImprimir; }
+
+    void BtnImprimirClick();
+
+private:
+    AnnexPeriod m_period;
+    IniFile m_keboIni;
+    QString m_empresa;
+    QRadioButton *m_unidade;
+    QRadioButton *m_geral;
+    QPushButton *m_BtnImprimir;
+};

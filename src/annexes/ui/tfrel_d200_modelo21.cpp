@@ -1,0 +1,88 @@
+#include "annexes/ui/tfrel_d200_modelo21.h"
+
+#include "annexes/statement_heading.h"
+#include "annexes/stock_operations_report.h"
+#include "format/cents.h"
+#include "report/display_format.h"
+#include "common/sigfis_error.h"
+#include "shell/ui/message_box.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+TFRelD200_Modelo21::TFRelD200_Modelo21(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+                                       QWidget *parent)
+    : StatementWindow(database, QStringLiteral("Bens em Almoxarifado"), QStringLiteral(" BENS EM ALMOXARIFADO"),
+                      parent),
+      m_period(period), m_keboIni(keboIni)
+{
+    auto *group = new QGroupBox(QStringLiteral(" Tipo "), this);
+    group->setObjectName(QStringLiteral("RzTipo"));
+    auto *row = new QHBoxLayout(group);
+    const QStringList captions = {QStringLiteral("Material de Consumo"), QStringLiteral("Material Permanente"),
+                                  QStringLiteral("Ambos")};
+    for (int i = 0; i < 3; ++i) {
+        m_tipos[i] = new QRadioButton(captions.at(i), group);
+        row->addWidget(m_tipos[i]);
+        connect(m_tipos[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                RzTipoChanging(StockKind(i));
+        });
+    }
+    auto *totals = new QGroupBox(QStringLiteral("Saldo de Estoque"), this);
+    auto *form = new QFormLayout(totals);
+    const QStringList names = {QStringLiteral("SALDO ANTERIOR"), QStringLiteral("ENTRADAS"), QStringLiteral("SAIDAS"),
+                               QStringLiteral("SALDO ATUAL")};
+    for (int i = 0; i < 4; ++i) {
+        m_saldo[i] = new QLabel(totals);
+        m_saldo[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        form->addRow(names.at(i), m_saldo[i]);
+    }
+    choices()->addWidget(group);
+    choices()->addWidget(totals);
+    choices()->addStretch();
+    m_btnConsumo = addButtons(QStringLiteral("&Imprimir"), QStringLiteral("btnConsumo"), QStringLiteral("btncancelar"));
+    connect(m_btnConsumo, &QPushButton::clicked, this, &TFRelD200_Modelo21::btnConsumoClick);
+    resize(460, 300);
+    m_tipos[0]->setChecked(true);
+}
+
+QRadioButton *TFRelD200_Modelo21::tipo(StockKind kind) const
+{
+    return m_tipos[int(kind)];
+}
+
+void TFRelD200_Modelo21::RzTipoChanging(StockKind kind)
+{
+    m_kind = kind;
+    m_data.reset();
+    for (QLabel *label : m_saldo)
+        label->clear();
+    try {
+        m_data = StockOperationsData::load(database(), kind, m_period.inicial, m_period.final, QStringLiteral("%"));
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QStringLiteral("Erro"), error.message());
+        return;
+    }
+    const qint64 values[4] = {m_data->saldoAnterior, m_data->entradas, m_data->saidas, m_data->saldoAtual};
+    for (int i = 0; i < 4; ++i)
+        m_saldo[i]->setText(report::formatDisplay(decimalText(values[i]), QStringLiteral("#,0.00")));
+}
+
+void TFRelD200_Modelo21::btnConsumoClick()
+{
+    if (!m_data)
+        return;
+    StockOperationsChoices chosen;
+    chosen.kind = m_kind;
+    chosen.period = m_period;
+    const StockOperationsData data = *m_data;
+    printStatement([&] {
+        return buildStockOperationsReport(data, chosen, StatementHeading::read(database()),
+                                          readStockSigners(m_keboIni));
+    });
+}

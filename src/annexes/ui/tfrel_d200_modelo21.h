@@ -1,0 +1,40 @@
+#pragma once
+
+#include "annexes/annex_period.h"
+#include "annexes/stock_operations_data.h"
+#include "annexes/ui/statement_window.h"
+#include "shell/ini_file.h"
+
+#include <optional>
+
+class QLabel;
+class QRadioButton;
+
+// "Bens em Almoxarifado - Demonstrativo Mensal das Operações" (model 21):
+// the month's totals of the kind of goods chosen, shown at once and printed
+// as loaded.
+class TFRelD200_Modelo21 : public StatementWindow
+{
+    Q_OBJECT
+
+public:
+    TFRelD200_Modelo21(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+                       QWidget *parent = nullptr);
+
+    QRadioButton *tipo(StockKind kind) const;
+    QLabel *saldo(int column) const { return m_saldo[column]; } // the four totals, in order
+    QPushButton *btnConsumo() const { return m_btnConsumo; }
+
+    // Loads the totals of the kind chosen; a failure leaves them empty.
+    void RzTipoChanging(StockKind kind);
+    void btnConsumoClick();
+
+private:
+    AnnexPeriod m_period;
+    IniFile m_keboIni;
+    StockKind m_kind = StockKind::Consumo;
+    std::optional<StockOperationsData> m_data;
+    QRadioButton *m_tipos[3];
+    QLabel *m_saldo[4];
+    QPushButton *m_btnConsumo;
+};

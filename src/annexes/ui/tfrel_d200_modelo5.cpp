@@ -1,0 +1,42 @@
+#include "annexes/ui/tfrel_d200_modelo5.h"
+
+#include "annexes/remaining_payables_report.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+
+TFRelD200_Modelo5::TFRelD200_Modelo5(QSqlDatabase database, int exercise, std::optional<int> currentEntity,
+                                     QWidget *parent)
+    : StatementWindow(database, QStringLiteral("Relação de Restos a Pagar"),
+                      QStringLiteral(" RELAÇÃO DE RESTOS A PAGAR"), parent),
+      m_exercise(exercise), m_currentEntity(currentEntity), m_sim(new QRadioButton(QStringLiteral("SIM"), this)),
+      m_nao(new QRadioButton(QStringLiteral("NÃO"), this)),
+      m_checkBox1(new QCheckBox(QStringLiteral("Imprimir Consolidado"), this))
+{
+    auto *group = new QGroupBox(QStringLiteral("..:: Processados ::.."), this);
+    group->setObjectName(QStringLiteral("RadioGroup1"));
+    auto *row = new QHBoxLayout(group);
+    row->addWidget(m_sim);
+    row->addWidget(m_nao);
+    m_sim->setChecked(true);
+    m_checkBox1->setObjectName(QStringLiteral("CheckBox1"));
+    choices()->addWidget(group);
+    choices()->addWidget(m_checkBox1);
+    choices()->addStretch();
+    m_btnOK = addButtons(QStringLiteral("&OK"), QStringLiteral("btnOK"), QStringLiteral("btncancelar"));
+    connect(m_btnOK, &QPushButton::clicked, this, &TFRelD200_Modelo5::btnOKClick);
+    resize(400, 220);
+}
+
+void TFRelD200_Modelo5::btnOKClick()
+{
+    RemainingPayablesChoices chosen;
+    chosen.processed = m_sim->isChecked();
+    chosen.consolidated = m_checkBox1->isChecked();
+    chosen.currentEntity = m_currentEntity;
+    chosen.exercise = m_exercise;
+    printStatement([&] { return remainingPayablesStatement(database(), chosen); });
+}

@@ -1,0 +1,211 @@
+#include "annexes/ui/tfrm_rj_anexos.h"
+
+#include "annexes/annex_context.h"
+#include "annexes/ui/annex_list_model.h"
+#include "annexes/word_template.h"
+#include "shell/database_session.h"
+#include "common/sigfis_error.h"
+#include "shell/ui/message_box.h"
+#include "shell/ui/title_panel.h"
+#include "shell/ui/tfrmaguarde.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList kMeses{
+    QStringLiteral("01 - Janeiro"),  QStringLiteral("02 - Fevereiro"), QStringLiteral("03 - Março"),
+    QStringLiteral("04 - Abril"),    QStringLiteral("05 - Maio"),      QStringLiteral("06 - Junho"),
+    QStringLiteral("07 - Julho"),    QStringLiteral("08 - Agosto"),    QStringLiteral("09 - Setembro"),
+    QStringLiteral("10 - Outubro"),  QStringLiteral("11 - Novembro"),  QStringLiteral("12 - Dezembro"),
+};
+
+} // namespace
+
+TfrmRJ_ANEXOS::TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
+                             QHash<QString, StatementWindowOpener> windows, QWidget *parent)
+    : QWidget(parent),
+      PnTitulo(new TitlePanel(QStringLiteral("Deliberação TCE-RJ Nº 200/96"), this)),
+      GroupBox1(new QGroupBox(QStringLiteral(" Mês de Referência "), PnTitulo)),
+      cbMesMun(new QComboBox(GroupBox1)),
+      Label6(PnTitulo->label()),
+      lstMunicipal(new QTreeView(this)),
+      m_installation(std::move(installation)),
+      m_dm(dm),
+      m_windows(std::move(windows)),
+      m_openDocument([](const QUrl &document) { return QDesktopServices::openUrl(document); }),
+      m_model(new AnnexListModel(this))
+{
+    setObjectName(QStringLiteral("frmRJ_ANEXOS"));
+    setWindowTitle(QStringLiteral("Anexos Municipais - Deliberação TCE-RJ Nº 200/96"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    PnTitulo->setFixedHeight(61);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setStyleSheet(QStringLiteral("QGroupBox { color: white; font-weight: bold; }"));
+    cbMesMun->setObjectName(QStringLiteral("cbMesMun"));
+    cbMesMun->addItems(kMeses);
+    cbMesMun->setMaxVisibleItems(12);
+    cbMesMun->setCurrentIndex(-1);
+    cbMesMun->setMinimumSize(170, 24);
+    auto *monthLayout = new QHBoxLayout(GroupBox1);
+    monthLayout->setContentsMargins(6, 0, 6, 3);
+    PnTitulo->row()->setContentsMargins(8, 2, 8, 3);
+    monthLayout->addWidget(cbMesMun);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    PnTitulo->row()->insertWidget(0, GroupBox1);
+    PnTitulo->row()->insertSpacing(1, 16);
+
+    lstMunicipal->setObjectName(QStringLiteral("lstMunicipal"));
+    lstMunicipal->setModel(m_model);
+    lstMunicipal->setRootIsDecorated(false);
+    lstMunicipal->setItemsExpandable(false);
+    lstMunicipal->setHeaderHidden(true);
+    lstMunicipal->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstMunicipal->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstMunicipal->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstMunicipal->setCursor(Qt::PointingHandCursor);
+    lstMunicipal->setIconSize(QSize(20, 20));
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setPointSize(10);
+    lstMunicipal->setFont(courier);
+    lstMunicipal->setColumnWidth(AnnexListModel::Modelo, 150);
+    lstMunicipal->setColumnWidth(AnnexListModel::Descricao, 600);
+    lstMunicipal->header()->setStretchLastSection(true);
+    lstMunicipal->viewport()->installEventFilter(this);
+    lstMunicipal->installEventFilter(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(PnTitulo);
+    layout->addWidget(lstMunicipal, 1);
+}
+
+TfrmRJ_ANEXOS::~TfrmRJ_ANEXOS() = default;
+
+void TfrmRJ_ANEXOS::setDocumentOpener(DocumentOpener opener)
+{
+    m_openDocument = std::move(opener);
+}
+
+void TfrmRJ_ANEXOS::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmRJ_ANEXOS::FormShow()
+{
+    try {
+        m_mexer = m_dm.cliente().mexer;
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QStringLiteral("Atenção"), error.message());
+    }
+}
+
+bool TfrmRJ_ANEXOS::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lstMunicipal->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton)
+            lstMunicipalClick(lstMunicipal->indexAt(mouse->position().toPoint()));
+    } else if (watched == lstMunicipal && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstMunicipalClick(lstMunicipal->currentIndex());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmRJ_ANEXOS::lstMunicipalClick(const QModelIndex &index)
+{
+    if (cbMesMun->currentIndex() < 0) {
+        MessageBox::information(this, QStringLiteral("Atenção"), QStringLiteral("Escolha o Mês de Referência !"));
+        return;
+    }
+    try {
+        const QString ano = m_dm.cliente().mexer;
+        m_periodo = AnnexPeriod::of(cbMesMun->currentText().left(2).toInt(), ano);
+        m_mexer = ano;
+        QDir().mkpath(QDir(m_installation.DIRETORIO(FolderKind::Dados)).filePath(QStringLiteral("XLS")));
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QStringLiteral("Atenção"), error.message());
+        return;
+    }
+    if (!index.isValid() || index.row() >= m_model->rowCount()) {
+        MessageBox::information(this, QStringLiteral("ATENÇÃO"), QStringLiteral("Relátorio Não Disponível!"));
+        return;
+    }
+    runEntry(index.row());
+}
+
+void TfrmRJ_ANEXOS::runEntry(int row)
+{
+    const AnnexEntry &entry = m_model->entry(row);
+    if (entry.isTemplate()) {
+        AbrirWord(entry.target);
+        m_model->tick(row);
+        return;
+    }
+    const StatementWindowOpener open = m_windows.value(entry.target);
+    if (!open) {
+        MessageBox::information(this, QStringLiteral("Atenção"),
+                                QStringLiteral("O demonstrativo \"%1 - %2\" ainda não está disponível nesta versão.")
+                                    .arg(entry.modelo, entry.descricao));
+        return;
+    }
+    const AnnexContext context{m_installation, m_dm, m_periodo, m_mexer, cbMesMun->currentIndex(),
+                               cbMesMun->currentText()};
+    try {
+        std::unique_ptr<WaitWindow> wait;
+        if (entry.usesWaitWindow())
+            wait = std::make_unique<WaitWindow>();
+        open(this, context);
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QStringLiteral("Atenção"), error.message());
+        return;
+    }
+    m_model->tick(row);
+}
+
+void TfrmRJ_ANEXOS::AbrirWord(const QString &nomeDoArquivo)
+{
+    const WordTemplate::LocalCopy copy = WordTemplate::prepare(m_installation, nomeDoArquivo);
+    switch (copy.status) {
+    case WordTemplate::Status::Missing:
+        MessageBox::information(
+            this, QStringLiteral("ATENÇÃO"),
+            QStringLiteral("Arquivo Não encontrado, Efetue uma Atualização do Módulo: \"KEBO - Auxiliares (Tabdef)\"!"));
+        return;
+    case WordTemplate::Status::CopyFailed:
+        MessageBox::warning(this, QStringLiteral("ATENÇÃO"),
+                            QStringLiteral("Não foi possível copiar o modelo %1 para a pasta %2.\n"
+                                           "Verifique se a pasta existe e se há permissão de gravação.")
+                                .arg(nomeDoArquivo, QDir::toNativeSeparators(QFileInfo(copy.path).path())));
+        return;
+    case WordTemplate::Status::Ready:
+        if (!m_openDocument(QUrl::fromLocalFile(copy.path)))
+            MessageBox::warning(this, QStringLiteral("ATENÇÃO"),
+                                QStringLiteral("Não foi possível abrir o documento %1.\n"
+                                               "Verifique se há um programa instalado para abrir documentos do Word.")
+                                    .arg(QDir::toNativeSeparators(copy.path)));
+        return;
+    }
+}

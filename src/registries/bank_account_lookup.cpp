@@ -1,0 +1,62 @@
+#include "registries/bank_account_lookup.h"
+
+#include "format/cents.h"
+#include "format/search_filter.h"
+#include "common/sigfis_error.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace bank_account_lookup {
+
+namespace {
+
+QSqlQuery run(const QSqlDatabase &database, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!ok || !query.exec())
+        throw SigfisError(QStringLiteral("Erro ao ler as contas bancárias:\n") + query.lastError().text());
+    return query;
+}
+
+} // namespace
+
+QList<BankAccountRow> search(const QSqlDatabase &database, const QString &contaTerms, const QString &banco)
+{
+    QStringList conditions;
+    QVariantList values;
+    if (!contaTerms.trimmed().isEmpty())
+        conditions.append(MONTA_FILTRO_LIKE(QStringLiteral("DESCON.CONTA"), contaTerms));
+    if (!banco.trimmed().isEmpty()) {
+        conditions.append(QStringLiteral("DESCON.BANCO = ?"));
+        values.append(banco);
+    }
+    QString sql = QStringLiteral("SELECT BANCO, CONTA, EMPRESA, RECUR, DEBIT, CREDI, SALDO, BALCO, TIPO, VINGRUPO, "
+                                 "VINCODIGO FROM DESCON ");
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY RECUR");
+
+    QSqlQuery query = run(database, sql, values);
+    QList<BankAccountRow> rows;
+    while (query.next())
+        rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2), query.value(3).toString(),
+                     centsOf(query.value(4)), centsOf(query.value(5)), centsOf(query.value(6)),
+                     query.value(7).toString(), query.value(8).toString(), query.value(9).toString(),
+                     query.value(10).toString()});
+    return rows;
+}
+
+QString description(const QSqlDatabase &database, const QString &conta)
+{
+    QSqlQuery query =
+        run(database, QStringLiteral("select conta, recur from descon where conta = ?"), {conta.trimmed()});
+    return query.next() ? query.value(1).toString() : QString();
+}
+
+} // namespace bank_account_lookup

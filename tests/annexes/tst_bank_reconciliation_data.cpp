@@ -1,0 +1,114 @@
+#include "annexes/bank_reconciliation_data.h"
+#include "annexes/statement_input_error.h"
+#include "statement_fixtures.h"
+
+#include <QTest>
+
+#include <functional>
+
+// The reconciliation of one account at the end of March 2024.
+class TstBankReconciliationData : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestInstallation m_db;
+
+    static void expectInputError(const std::function<void()> &call, const QString &message)
+    {
+        try {
+            call();
+            QFAIL("the choice was accepted");
+        } catch (const StatementInputError &error) {
+            QCOMPARE(error.message(), message);
+        }
+    }
+
+private slots:
+    void initTestCase() { fillBankFixture(m_db); }
+
+    void blocksAndSummary()
+    {
+        const BankReconciliationData data =
+            BankReconciliationData::load(m_db.database(), QStringLiteral("0001"), 1, QDate(2024, 3, 31), 2024);
+        QVERIFY(data.accountFound);
+        QCOMPARE(data.contac, QStringLiteral("12345-6"));
+        QCOMPARE(data.banco, QStringLiteral("001"));
+
+        // Cheques: the two not matched by the month's end (one without a
+        // history) and the bank's cheque of 2023 matched in April.
+        QCOMPARE(data.cheques.size(), 3);
+        QCOMPARE(data.cheques[0].data, QDate(2023, 12, 28));
+        QCOMPARE(data.cheques[0].cheqn, QStringLiteral("009999"));
+        QCOMPARE(data.cheques[2].nome, QString());
+        QCOMPARE(data.totalCheques, 125050);
+
+        QCOMPARE(data.depositos.size(), 1); // the opening balance line never shows
+        QCOMPARE(data.depositos[0].nome, QStringLiteral("DEPOSITO ARRECADACAO"));
+        QCOMPARE(data.totalDepositos, 200000);
+
+        QCOMPARE(data.debitos.size(), 1);
+        QCOMPARE(data.debitos[0].nome, QStringLiteral("TARIFA BANCARIA"));
+        QCOMPARE(data.totalDebitos, 3590);
+
+        QCOMPARE(data.creditos.size(), 1);
+        QCOMPARE(data.totalCreditos, 1234);
+
+        QCOMPARE(data.somar(), 203590);
+        QCOMPARE(data.subtrair(), 126284);
+        QCOMPARE(data.subTotal(), 77306);
+        // The books: 5.000,00 + 2.000,00 - 1.200,00 - 800,00 - 150,50.
+        QCOMPARE(data.saldoContabil, 484950);
+        // The bank's items of 2024 matched by the month's end and not booked
+        // by then: 12,34 - 35,90.
+        QCOMPARE(data.saldoBanco, -2356);
+        QCOMPARE(data.mes, QStringLiteral("Março"));
+        QCOMPARE(data.ultimo, QStringLiteral("( 31/03/2024 )"));
+    }
+
+    void monthEndMovesTheCut()
+    {
+        // At the end of February the March entries do not exist yet.
+        const BankReconciliationData data =
+            BankReconciliationData::load(m_db.database(), QStringLiteral("0001"), 1, QDate(2024, 2, 29), 2024);
+        QCOMPARE(data.cheques.size(), 1); // the 2023 cheque, still not matched
+        QCOMPARE(data.totalCheques, 30000);
+        QVERIFY(data.depositos.isEmpty());
+        QCOMPARE(data.saldoContabil, 500000);
+        QCOMPARE(data.saldoBanco, 0);
+        QCOMPARE(data.ultimo, QStringLiteral("( 29/02/2024 )"));
+    }
+
+    void accountWithoutEntriesHasZeroBalances()
+    {
+        const BankReconciliationData data =
+            BankReconciliationData::load(m_db.database(), QStringLiteral("0002"), 1, QDate(2024, 3, 31), 2024);
+        QVERIFY(data.accountFound);
+        QVERIFY(data.cheques.isEmpty() && data.depositos.isEmpty() && data.debitos.isEmpty()
+                && data.creditos.isEmpty());
+        QCOMPARE(data.saldoContabil, 0);
+        QCOMPARE(data.saldoBanco, 0);
+        QCOMPARE(data.subTotal(), 0);
+    }
+
+    void accountsOfAnEntity()
+    {
+        QCOMPARE(BankReconciliationData::accountsOf(m_db.database(), 1), QStringList({"0001", "0002"}));
+        QCOMPARE(BankReconciliationData::entityOfAccount(m_db.database(), QStringLiteral("0003")), 2);
+    }
+
+    void choicesThatCannotPrint()
+    {
+        const QSqlDatabase database = m_db.database();
+        expectInputError([&] { BankReconciliationData::accountsOf(database, 0); },
+                         QStringLiteral("Selecione uma Empresa Antes de Continuar!"));
+        expectInputError([&] { BankReconciliationData::accountsOf(database, 9); },
+                         QStringLiteral("Nenhuma Conta Encontrada para Essa Entidade!"));
+        // An account that is not in DESCON has no entity to print it with.
+        expectInputError([&] { BankReconciliationData::entityOfAccount(database, QStringLiteral("9999")); },
+                         QStringLiteral("Empresa Não Localizada!"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstBankReconciliationData)
+#include "tst_bank_reconciliation_data.moc"

@@ -1,0 +1,193 @@
+#include "annexes/annex_ix_data.h"
+#include "annexes/education_payments_data.h"
+#include "annexes/entity_choice.h"
+#include "annexes/statement_input_error.h"
+#include "payment_fixture.h"
+
+#include <QTest>
+
+// The payments of Annex IX and of the education list on one small month.
+class TstPaymentLists : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestInstallation m_db;
+
+    static PaymentPeriod march() { return {QDate(2024, 3, 1), QDate(2024, 3, 31)}; }
+
+    static qint64 sumPaid(const AnnexIxData &data)
+    {
+        qint64 total = 0;
+        for (const AnnexIxRow &row : data.rows)
+            total += row.vapag;
+        return total;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        fillPaymentFixture(m_db);
+    }
+
+    void annexIxDefaultChoicesKeepPaymentsWithoutLink()
+    {
+        AnnexIxChoices choices;
+        choices.period = march();
+        const AnnexIxData data = AnnexIxData::load(m_db.database(), choices);
+        // Budgetary payments of March: 400 + 600 + 200,05 + 100 + 250,10;
+        // commitments 6 and 8 have no funding link and still count.
+        QCOMPARE(data.rows.size(), 5);
+        QCOMPARE(data.totalVapag, 155015);
+        QCOMPARE(data.totalDesco, 2000); // commitment 5's discount on each of its two payments
+        QCOMPARE(sumPaid(data), data.totalVapag);
+        QCOMPARE(data.natureLine, QStringLiteral("ORÇAMENTÁRIA"));
+        QVERIFY(data.filterLine.isEmpty());
+        QCOMPARE(data.referencia, QStringLiteral("Período: 01/03/2024 até 31/03/2024"));
+        QCOMPARE(data.rows.first().nempg, 5);
+        QCOMPARE(data.rows.first().conta, QStringLiteral("0001")); // the first cheque of order 50
+        QCOMPARE(data.rows.first().nrocheque, QStringLiteral("000123"));
+        QCOMPARE(data.rows.first().nome, QStringLiteral("ALFA LTDA"));
+    }
+
+    void annexIxChoices_data()
+    {
+        QTest::addColumn<QString>("entityItem");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<bool>("budgetary");
+        QTest::addColumn<bool>("extra");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<qint64>("paid");
+        QTest::addColumn<QString>("filterLine");
+        QTest::addColumn<QString>("natureLine");
+
+        QTest::newRow("entity 03") << "03 - FUNDO DE EDUCACAO" << "" << "" << "" << true << false << 3
+                                   << qint64(55015) << "" << "ORÇAMENTÁRIA";
+        QTest::newRow("link 001/002") << entity_choice::kConsolidated << "001" << "002" << "" << true << false << 2
+                                      << qint64(100000) << "VINGRUPO = 001 VINCODIGO = 002" << "ORÇAMENTÁRIA";
+        QTest::newRow("group only") << entity_choice::kConsolidated << "001" << "" << "" << true << true << 3
+                                    << qint64(130000) << "VINGRUPO = 001 VINCODIGO = " << "";
+        QTest::newRow("account") << entity_choice::kConsolidated << "" << "" << "0001" << true << false << 4
+                                 << qint64(95015) << " - CONTA BANCÁRIA: 0001 -" << "ORÇAMENTÁRIA";
+        QTest::newRow("account with blanks") << entity_choice::kConsolidated << "" << "" << "0001 " << true << false
+                                             << 0 << qint64(0) << " - CONTA BANCÁRIA: 0001  -" << "ORÇAMENTÁRIA";
+        QTest::newRow("both natures") << entity_choice::kConsolidated << "" << "" << "" << true << true << 6
+                                      << qint64(185015) << "" << "";
+        QTest::newRow("extra only") << entity_choice::kConsolidated << "" << "" << "" << false << true << 1
+                                    << qint64(30000) << "" << "EXTRA ORÇAMENTÁRIA";
+        QTest::newRow("neither nature") << entity_choice::kConsolidated << "" << "" << "" << false << false << 6
+                                        << qint64(185015) << "" << "Orçamentário";
+    }
+
+    void annexIxChoices()
+    {
+        QFETCH(QString, entityItem);
+        QFETCH(QString, group);
+        QFETCH(QString, code);
+        QFETCH(QString, account);
+        QFETCH(bool, budgetary);
+        QFETCH(bool, extra);
+        AnnexIxChoices choices;
+        choices.period = march();
+        choices.entity = entity_choice::codeOfItem(entityItem);
+        choices.linkGroup = group;
+        choices.linkCode = code;
+        choices.account = account;
+        choices.nature = {budgetary, extra};
+        const AnnexIxData data = AnnexIxData::load(m_db.database(), choices);
+        QTEST(int(data.rows.size()), "rows");
+        QTEST(data.totalVapag, "paid");
+        QTEST(data.filterLine, "filterLine");
+        QTEST(data.natureLine, "natureLine");
+    }
+
+    void missingDateIsRefused()
+    {
+        AnnexIxChoices choices;
+        choices.period = {QDate(2024, 3, 1), QDate()};
+        try {
+            AnnexIxData::load(m_db.database(), choices);
+            QFAIL("a missing date was accepted");
+        } catch (const StatementInputError &error) {
+            QCOMPARE(error.message(), QStringLiteral("A Data Inicial e Final, devem ser devidamente preenchidas..."));
+            QCOMPARE(error.control(), QStringLiteral("EvDateINI"));
+        }
+    }
+
+    void entityCodeIsTheTextBeforeTheDash_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("consolidated") << entity_choice::kConsolidated << "00";
+        QTest::newRow("two digits") << "03 - FUNDO" << "03";
+        QTest::newRow("three digits") << "103 - AUTARQUIA" << "103";
+        QTest::newRow("dash in the name") << "12 - SAUDE - FUNDO" << "12";
+    }
+
+    void entityCodeIsTheTextBeforeTheDash()
+    {
+        QFETCH(QString, item);
+        QTEST(entity_choice::codeOfItem(item), "code");
+    }
+
+    void entityItems()
+    {
+        QCOMPARE(entity_choice::items(m_db.database()),
+                 QStringList({entity_choice::kConsolidated, "01 - PREFEITURA", "03 - FUNDO DE EDUCACAO"}));
+    }
+
+    void educationPayments_data()
+    {
+        QTest::addColumn<QString>("entity");
+        QTest::addColumn<bool>("fundeb");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<qint64>("committed");
+        QTest::addColumn<qint64>("paid");
+        QTest::addColumn<QString>("filterLine");
+
+        // Commitment 6 has two payments on the same day: one line whose
+        // committed amount counts the commitment once per payment.
+        QTest::newRow("defaults") << "00" << false << 2 << qint64(125010) << qint64(55015) << "Função = 12 ";
+        QTest::newRow("fundeb") << "00" << true << 1 << qint64(100000) << qint64(30005)
+                                << "Função = 12  - Tipo = \"FM\",\"FO\"";
+        QTest::newRow("entity 03") << "03" << false << 2 << qint64(125010) << qint64(55015)
+                                   << "Função = 12  - Empresa = 03";
+        QTest::newRow("entity 01") << "01" << false << 0 << qint64(0) << qint64(0) << "Função = 12  - Empresa = 01";
+    }
+
+    void educationPayments()
+    {
+        QFETCH(QString, entity);
+        QFETCH(bool, fundeb);
+        EducationPaymentsChoices choices;
+        choices.period = march();
+        choices.entity = entity;
+        choices.fundebOnly = fundeb;
+        const EducationPaymentsData data = EducationPaymentsData::load(m_db.database(), choices);
+        QTEST(int(data.rows.size()), "rows");
+        QTEST(data.totalVadem, "committed");
+        QTEST(data.totalVapag, "paid");
+        QTEST(data.filterLine, "filterLine");
+        QCOMPARE(data.natureLine, QStringLiteral("ORÇAMENTÁRIA"));
+    }
+
+    void educationLineCarriesItsDescriptions()
+    {
+        EducationPaymentsChoices choices;
+        choices.period = march();
+        choices.fundebOnly = true;
+        const EducationPaymentsData data = EducationPaymentsData::load(m_db.database(), choices);
+        QCOMPARE(data.rows.size(), 1);
+        const EducationPaymentRow &row = data.rows.first();
+        QCOMPARE(row.nempg, 6);
+        QCOMPARE(row.dtpag, QDate(2024, 3, 15));
+        QCOMPARE(row.produ, QStringLiteral("MERENDA"));
+        QCOMPARE(row.programaNome, QStringLiteral("ENSINO FUNDAMENTAL"));
+        QCOMPARE(row.foncodigo, QStringLiteral("0101"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPaymentLists)
+#include "tst_payment_lists.moc"

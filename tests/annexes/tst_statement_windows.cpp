@@ -1,0 +1,221 @@
+#include "annexes/ui/tfanexo_ix.h"
+#include "annexes/ui/tfanexo_pagamentos.h"
+#include "annexes/ui/tfrel_d200_modelo5.h"
+#include "annexes/ui/tfrel_d200_modelo6.h"
+#include "annexes/ui/tfrel_d200_modelo12.h"
+#include "annexes/ui/tfrel_d200_modelo21.h"
+#include "annexes/ui/tfrel_d200_quadro_a.h"
+#include "payment_fixture.h"
+#include "report/ui/report_preview.h"
+#include "shell/ui/message_box.h"
+#include "statement_fixtures.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+// The statement windows: their presets, their refusals and their previews.
+class TstStatementWindows : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestInstallation m_payments;
+    TestInstallation m_bank;
+    QStringList m_messages;
+    QStringList m_previews;
+
+    // Closes the preview that a print opens, noting its title.
+    void closePreviewSoon()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget())) {
+                m_previews.append(preview->windowTitle());
+                preview->reject();
+            }
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        fillPaymentFixture(m_payments);
+        fillBankFixture(m_bank);
+        m_bank.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2024')"));
+        MessageBox::setHook([this](const MessageBox::Shown &shown) {
+            m_messages.append(shown.caption + QLatin1Char('|') + shown.text);
+            return QMessageBox::Ok;
+        });
+    }
+
+    void init()
+    {
+        m_messages.clear();
+        m_previews.clear();
+    }
+
+    void annexIxStartsOnTheBrowsersMonth()
+    {
+        TFAnexo_IX window(m_payments.database(), AnnexPeriod::of(2, QStringLiteral("2012")));
+        QCOMPARE(window.windowTitle(), QStringLiteral("FAnexo_IX"));
+        QCOMPARE(window.evDateIni()->date(), QDate(2012, 2, 1));
+        QCOMPARE(window.evDateFim()->date(), QDate(2012, 2, 29));
+        QCOMPARE(window.cboEnt()->itemText(0), QStringLiteral("00 - CONSOLIDADO"));
+        QCOMPARE(window.cboEnt()->itemText(2), QStringLiteral("03 - FUNDO DE EDUCACAO"));
+        QVERIFY(window.ckOrcamentaria()->isChecked() && !window.ckExtraOrcamentaria()->isChecked());
+    }
+
+    void annexIxEnterOrder()
+    {
+        TFAnexo_IX window(m_payments.database(), AnnexPeriod::of(3, QStringLiteral("2024")));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.edConta()->setFocus();
+        QTest::keyClick(window.edConta(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), window.evDateIni());
+        QTest::keyClick(window.evDateIni(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), window.evDateFim());
+        QTest::keyClick(window.evDateFim(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), window.cboEnt());
+    }
+
+    void annexIxAccountDescriptionOnExit()
+    {
+        m_payments.exec(QStringLiteral("UPDATE OR INSERT INTO DESCON (CONTA, RECUR) VALUES ('0001', 'MOVIMENTO') "
+                                       "MATCHING (CONTA)"));
+        TFAnexo_IX window(m_payments.database(), AnnexPeriod::of(3, QStringLiteral("2024")));
+        window.edConta()->setText(QStringLiteral("0001 "));
+        window.edContaExit();
+        QCOMPARE(window.lblConta()->text(), QStringLiteral("MOVIMENTO"));
+        window.edConta()->clear();
+        window.edContaExit();
+        QVERIFY(window.lblConta()->text().isEmpty());
+    }
+
+    void annexIxWithoutDateIsRefused()
+    {
+        TFAnexo_IX window(m_payments.database(), AnnexPeriod::of(3, QStringLiteral("2024")));
+        window.evDateFim()->setDate(window.evDateFim()->minimumDate());
+        window.btnOk()->click();
+        QCOMPARE(m_messages,
+                 QStringList{"Atenção|A Data Inicial e Final, devem ser devidamente preenchidas..."});
+        QVERIFY(m_previews.isEmpty());
+    }
+
+    void paymentListsPreview()
+    {
+        TFAnexo_IX annex(m_payments.database(), AnnexPeriod::of(3, QStringLiteral("2024")));
+        closePreviewSoon();
+        annex.btnOk()->click();
+        TFAnexo_Pagamentos education(m_payments.database(), AnnexPeriod::of(3, QStringLiteral("2024")));
+        QVERIFY(!education.chFundeb()->isChecked());
+        closePreviewSoon();
+        education.btnOk()->click();
+        QCOMPARE(m_previews.size(), 2);
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void bankReconciliationRefusals()
+    {
+        TFRelD200_Modelo6 window(m_bank.database(), AnnexPeriod::of(3, QStringLiteral("2024")),
+                                 IniFile(m_bank.keboIniPath()));
+        // An account typed by hand has no entity.
+        window.edConta()->setText(QStringLiteral("0001"));
+        window.btnOK()->click();
+        window.checkBox1()->setChecked(true);
+        window.btnOK()->click();
+        window.edEmpresa()->setText(QStringLiteral("9"));
+        window.btnOK()->click();
+        QCOMPARE(m_messages, QStringList({"Atenção|Empresa Não Localizada!",
+                                          "Atenção|Selecione uma Empresa Antes de Continuar!",
+                                          "Atenção|Nenhuma Conta Encontrada para Essa Entidade!"}));
+        QVERIFY(m_previews.isEmpty());
+    }
+
+    void bankReconciliationOfEveryAccount()
+    {
+        TFRelD200_Modelo6 window(m_bank.database(), AnnexPeriod::of(3, QStringLiteral("2024")),
+                                 IniFile(m_bank.keboIniPath()));
+        window.checkBox1()->setChecked(true);
+        window.edEmpresa()->setText(QStringLiteral("1"));
+        // One preview per account, then "FIM !".
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [this] {
+            if (auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget())) {
+                m_previews.append(preview->windowTitle());
+                preview->reject();
+            }
+        });
+        closer.start(20);
+        window.btnOK()->click();
+        QCOMPARE(m_previews.size(), 2);
+        QCOMPARE(m_messages, QStringList{"Atenção|FIM !"});
+        QVERIFY(window.edConta()->text().isEmpty());
+    }
+
+    void quadroAWithoutPeriodAsksForIt()
+    {
+        TFRelD200_QuadroA window(m_bank.database(), -1, 2024);
+        window.btnOK()->click();
+        QCOMPARE(m_messages, QStringList{"Atenção|Escolha o Mês de Referência ou Informe um Período !"});
+        TFRelD200_QuadroA preset(m_bank.database(), 2, 2024);
+        QCOMPARE(preset.cbMes()->currentText(), QStringLiteral("03 - Março"));
+    }
+
+    void remainingPayablesAskForTheEntity()
+    {
+        TFRelD200_Modelo5 window(m_bank.database(), 2024, std::nullopt);
+        window.btnOK()->click();
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages.first().contains(QStringLiteral("Imprimir Consolidado")));
+        window.checkBox1()->setChecked(true);
+        closePreviewSoon();
+        window.btnOK()->click();
+        QCOMPARE(m_previews.size(), 1);
+    }
+
+    void assetMovementNewPageOnlyForTheAnalyticPrint()
+    {
+        TFRelD200_Modelo12 window(m_bank.database(), AnnexPeriod::of(3, QStringLiteral("2024")),
+                                  IniFile(m_bank.keboIniPath()));
+        QVERIFY(window.analitico()->isChecked());
+        QVERIFY(window.chPag()->isChecked() && window.chPag()->isEnabled());
+        window.sintetico()->setChecked(true);
+        QVERIFY(!window.chPag()->isEnabled());
+        closePreviewSoon();
+        window.BtnImprimir()->click();
+        QCOMPARE(m_previews.size(), 1);
+        QVERIFY2(m_previews.first().contains(QStringLiteral("(RESUMO) DE 01/01/2024 A 31/03/2024")),
+                 qPrintable(m_previews.first()));
+        window.analitico()->setChecked(true);
+        QVERIFY(window.chPag()->isEnabled());
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void stockOperationsLoadOnEachKindAndPrintAsLoaded()
+    {
+        TestInstallation stock(QStringLiteral("2013"));
+        fillStockFixture(stock);
+        stock.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2013')"));
+        TFRelD200_Modelo21 window(stock.database(), AnnexPeriod::of(2, QStringLiteral("2013")),
+                                  IniFile(stock.keboIniPath()));
+        QVERIFY(window.tipo(StockKind::Consumo)->isChecked());
+        QCOMPARE(window.saldo(3)->text(), QStringLiteral("2.290,00"));
+        window.tipo(StockKind::Permanente)->setChecked(true);
+        QCOMPARE(window.saldo(0)->text(), QStringLiteral("700,00"));
+        closePreviewSoon();
+        window.btnConsumo()->click();
+        QCOMPARE(m_previews, QStringList{QStringLiteral("BENS EM ALMOXARIFADO")});
+        QVERIFY(m_messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstStatementWindows)
+#include "tst_statement_windows.moc"

@@ -1,0 +1,264 @@
+#include "annexes/ui/annex_list_model.h"
+#include "annexes/ui/tfrm_rj_anexos.h"
+#include "shell/database_session.h"
+#include "shell/installation.h"
+#include "shell/ui/message_box.h"
+#include "test_installation.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestTfrmRjAnexos : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestInstallation> m_db;
+    std::unique_ptr<DatabaseSession> m_session;
+    std::unique_ptr<TfrmRJ_ANEXOS> m_window;
+    QList<MessageBox::Shown> m_shown;
+    std::vector<AnnexContext> m_opened;
+    QList<QUrl> m_documents;
+    bool m_documentOpens = true;
+    bool m_tickedWhileOpen = false;
+
+    void open(const QString &mexer = QStringLiteral("2012"))
+    {
+        m_db = std::make_unique<TestInstallation>(mexer);
+        m_db->exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'Município', ?)"), {mexer});
+        m_session = std::make_unique<DatabaseSession>(Installation(m_db->folder()), QStringLiteral("anexos"));
+        QHash<QString, StatementWindowOpener> windows;
+        windows.insert(QStringLiteral("TFRelD200_Modelo12"), [this](QWidget *, const AnnexContext &context) {
+            m_opened.push_back(context);
+            m_tickedWhileOpen = m_window->model()->isTicked(9);
+        });
+        windows.insert(QStringLiteral("TFRelD200_Modelo6"), [](QWidget *, const AnnexContext &) {
+            throw SigfisError(QStringLiteral("Falha no banco"));
+        });
+        m_window = std::make_unique<TfrmRJ_ANEXOS>(Installation(m_db->folder()), *m_session, windows);
+        m_window->setDocumentOpener([this](const QUrl &document) {
+            m_documents.append(document);
+            return m_documentOpens;
+        });
+        m_window->show();
+    }
+
+    void click(int row) { m_window->lstMunicipalClick(m_window->model()->index(row, 1)); }
+    QString dataFolder() const { return Installation(m_db->folder()).DIRETORIO(QStringLiteral("D")); }
+    QString tablesFolder() const { return Installation(m_db->folder()).DIRETORIO(QStringLiteral("TD")); }
+
+private slots:
+    void init()
+    {
+        m_shown.clear();
+        m_opened.clear();
+        m_documents.clear();
+        m_documentOpens = true;
+        MessageBox::setHook([this](const MessageBox::Shown &shown) {
+            m_shown.append(shown);
+            return QMessageBox::Ok;
+        });
+    }
+    void cleanup()
+    {
+        MessageBox::setHook({});
+        m_window.reset();
+        m_session.reset();
+        m_db.reset();
+    }
+
+    void listsTheEntriesInOrder()
+    {
+        open();
+        QCOMPARE(m_window->Label6->text(), QStringLiteral("Deliberação TCE-RJ Nº 200/96"));
+        QCOMPARE(m_window->cbMesMun->count(), 12);
+        QCOMPARE(m_window->cbMesMun->itemText(2), QStringLiteral("03 - Março"));
+        QCOMPARE(m_window->cbMesMun->currentIndex(), -1);
+        const AnnexListModel *model = m_window->model();
+        QCOMPARE(model->rowCount(), 27);
+        const auto text = [model](int row, int column) { return model->index(row, column).data().toString(); };
+        QCOMPARE(text(0, 0), QStringLiteral("MODELO 1"));
+        QCOMPARE(text(0, 1), QStringLiteral("Relação dos Responsáveis - *doc"));
+        QCOMPARE(text(11, 1), QStringLiteral("Pronunciamento do Diregente - *doc"));
+        QCOMPARE(text(19, 1), QStringLiteral("Bens em Almoxarifado - Termo de Verficação - *doc"));
+        QCOMPARE(text(24, 0), QStringLiteral("ANEXO IX"));
+        QCOMPARE(text(25, 0), QStringLiteral("Quadro"));
+        QCOMPARE(text(26, 0), QStringLiteral("Quadro A"));
+        QCOMPARE(text(26, 1), QStringLiteral("Consolidado"));
+        // Same descriptions, different templates.
+        QCOMPARE(text(6, 1), text(13, 1));
+        QCOMPARE(model->entry(6).target, QStringLiteral("Modelo.09.doc"));
+        QCOMPARE(model->entry(13).target, QStringLiteral("Modelo.16.doc"));
+        QCOMPARE(model->entry(16).target, QStringLiteral("Modelo.19.doc"));
+        int templates = 0;
+        for (int row = 0; row < 27; ++row) {
+            QCOMPARE(model->index(row, 0).data(Qt::BackgroundRole).value<QColor>(),
+                     row % 2 == 0 ? QColor(233, 243, 233) : QColor(Qt::white));
+            QCOMPARE(model->index(row, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+            QVERIFY(!model->index(row, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+            templates += model->entry(row).isTemplate();
+        }
+        QCOMPARE(templates, 15);
+    }
+
+    void noMonthStopsEverything()
+    {
+        open();
+        click(9);
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.first().caption, QStringLiteral("Atenção"));
+        QCOMPARE(m_shown.first().text, QStringLiteral("Escolha o Mês de Referência !"));
+        QVERIFY(m_opened.empty());
+        QVERIFY(!QDir(dataFolder() + QStringLiteral("XLS")).exists());
+    }
+
+    void periodOfTheMonth_data()
+    {
+        QTest::addColumn<QString>("mexer");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("dataFinal");
+        QTest::newRow("leap February") << "2012" << 1 << "29/02/2012";
+        QTest::newRow("common February") << "2013" << 1 << "28/02/2013";
+        QTest::newRow("December") << "2012" << 11 << "31/12/2012";
+    }
+    void periodOfTheMonth()
+    {
+        QFETCH(QString, mexer);
+        QFETCH(int, month);
+        QFETCH(QString, dataFinal);
+        open(mexer);
+        m_window->cbMesMun->setCurrentIndex(month);
+        click(9); // MODELO 12
+        QCOMPARE(m_opened.size(), 1);
+        const AnnexContext &context = m_opened.front();
+        QCOMPARE(context.periodo.DATA_FINAL(), dataFinal);
+        QCOMPARE(context.periodo.DATA_FINAL_SQL(), QString(dataFinal).replace(u'/', u'.'));
+        QCOMPARE(context.periodo.DATA_INICIAL(), dataFinal.replace(0, 2, QStringLiteral("01")));
+        QCOMPARE(context.periodo.REFERENCIA(), QStringLiteral("%1").arg(month + 1, 2, 10, QLatin1Char('0')));
+        QCOMPARE(context.mexer, mexer);
+        QCOMPARE(context.mesIndex, month);
+        QVERIFY(QDir(dataFolder() + QStringLiteral("XLS")).exists());
+        // Ticked once the window has closed, not before.
+        QVERIFY(!m_tickedWhileOpen);
+        QVERIFY(m_window->model()->isTicked(9));
+        QVERIFY(m_shown.isEmpty());
+    }
+
+    void statementErrorsAreShownAndNotTicked()
+    {
+        open();
+        m_window->cbMesMun->setCurrentIndex(0);
+        click(3); // MODELO 6
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.first().text, QStringLiteral("Falha no banco"));
+        QVERIFY(!m_window->model()->isTicked(3));
+    }
+
+    void statementNotAvailableSaysSo()
+    {
+        open();
+        m_window->cbMesMun->setCurrentIndex(0);
+        click(24); // ANEXO IX, no window registered here
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY(m_shown.first().text.contains(QStringLiteral("ainda não está disponível")));
+        QVERIFY(m_shown.first().text.contains(QStringLiteral("ANEXO IX")));
+        QVERIFY(!m_window->model()->isTicked(24));
+    }
+
+    void clickOnNoEntry()
+    {
+        open();
+        m_window->cbMesMun->setCurrentIndex(0);
+        m_window->lstMunicipalClick({});
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.first().caption, QStringLiteral("ATENÇÃO"));
+        QCOMPARE(m_shown.first().text, QStringLiteral("Relátorio Não Disponível!"));
+    }
+
+    void templateMissingFromTheSharedFolder()
+    {
+        open();
+        m_window->cbMesMun->setCurrentIndex(0);
+        click(0);
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.first().caption, QStringLiteral("ATENÇÃO"));
+        QCOMPARE(m_shown.first().text,
+                 QStringLiteral("Arquivo Não encontrado, Efetue uma Atualização do Módulo: \"KEBO - Auxiliares (Tabdef)\"!"));
+        QVERIFY(!QDir(dataFolder() + QStringLiteral("rj")).exists());
+        QVERIFY(m_documents.isEmpty());
+    }
+
+    void templateCopiedOnceAndNeverReplaced()
+    {
+        open();
+        writeFile(tablesFolder() + QStringLiteral("rj/Modelo.09.doc"), "modelo original");
+        QFile::setPermissions(tablesFolder() + QStringLiteral("rj/Modelo.09.doc"), QFileDevice::ReadOwner);
+        m_window->cbMesMun->setCurrentIndex(4);
+        click(6); // MODELO 9
+        const QString local = dataFolder() + QStringLiteral("rj/Modelo.09.doc");
+        QCOMPARE(m_documents, QList<QUrl>{QUrl::fromLocalFile(local)});
+        QCOMPARE(readFile(local), QByteArray("modelo original"));
+        QVERIFY(QFileInfo(local).isWritable()); // the user saves his edits in it
+        QVERIFY(m_window->model()->isTicked(6));
+
+        writeFile(local, "editado pelo usuário");
+        writeFile(tablesFolder() + QStringLiteral("rj/Modelo.16.doc"), "outro modelo");
+        click(6);
+        QCOMPARE(readFile(local), QByteArray("editado pelo usuário"));
+        QCOMPARE(m_documents.size(), 2);
+        QCOMPARE(m_documents.last(), QUrl::fromLocalFile(local));
+        QVERIFY(!m_window->model()->isTicked(13));
+        QVERIFY(m_shown.isEmpty());
+    }
+
+    void documentThatCannotBeOpenedIsTold()
+    {
+        open();
+        writeFile(tablesFolder() + QStringLiteral("rj/Modelo.01.doc"), "modelo");
+        m_documentOpens = false;
+        m_window->cbMesMun->setCurrentIndex(0);
+        click(0);
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY(m_shown.first().text.contains(QStringLiteral("Não foi possível abrir o documento")));
+    }
+
+    void localCopyThatCannotBeMadeIsTold()
+    {
+        open();
+        writeFile(tablesFolder() + QStringLiteral("rj/Modelo.01.doc"), "modelo");
+        writeFile(dataFolder() + QStringLiteral("rj"), "um arquivo no lugar da pasta");
+        m_window->cbMesMun->setCurrentIndex(0);
+        click(0);
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY(m_shown.first().text.contains(QStringLiteral("Não foi possível copiar o modelo Modelo.01.doc")));
+        QVERIFY(m_documents.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestTfrmRjAnexos)
+#include "tst_tfrm_rj_anexos.moc"
