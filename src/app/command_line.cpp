@@ -167,6 +167,9 @@ int runCommandLine(const QStringList &arguments)
         const RunOutcome outcome = run.run(inputs, observer);
         printResult(run);
         return outcome == RunOutcome::Concluida ? ExitCode::Sucesso : ExitCode::ComErros;
+    } catch (const DatabaseNotFound &notFound) {
+        err() << notFound.message() << '\n' << notFound.detail() << '\n';
+        return ExitCode::Falha;
     } catch (const SigfisError &error) {
         err() << error.message() << '\n';
         return ExitCode::Falha;

@@ -1,8 +1,11 @@
 // Measures the remittance against the bare cost of its queries, on the same
 // database in one process: (a) the whole run, files and log included;
 // (b) executing every query of the run and fetching every column of every
-// row, with no formatting or writing.
+// row through Qt, with no formatting or writing; (c) the same queries fetched
+// through the Firebird client's own interface, with no Qt in between. Each
+// figure is the best of a few repetitions: the machine may be busy.
 #include "generation/file_step.h"
+#include "app/native_connection.h"
 #include "generation/remittance_run.h"
 #include "generation/run_context.h"
 #include "shell/database_session.h"
@@ -13,11 +16,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <limits>
+#include <memory>
+#include <numeric>
 
 #include <sys/resource.h>
 
@@ -30,16 +38,56 @@ long peakResidentKilobytes()
     return usage.ru_maxrss;
 }
 
-qint64 fetchEveryQuery(QSqlDatabase database, const RunInputs &inputs, const QString &mexer,
-                       const Installation &installation)
+// Seconds taken by each file, best of the repetitions so far.
+using FileTimes = QList<double>;
+
+void keepBest(FileTimes &best, const FileTimes &times)
+{
+    if (best.isEmpty())
+        best = times;
+    for (int i = 0; i < best.size(); ++i)
+        best[i] = qMin(best[i], times[i]);
+}
+
+double total(const FileTimes &times)
+{
+    return std::accumulate(times.cbegin(), times.cend(), 0.0);
+}
+
+// Times each file of a run, from its start to its end.
+class TimingObserver : public RunObserver
+{
+public:
+    FileTimes times;
+    QStringList fileNames;
+
+    void fileStarted(int, const FileStep &step) override
+    {
+        fileNames.append(step.fileName());
+        m_timer.start();
+    }
+    void fileFinished(int, const StatusEntry &, const QList<ErrorLogRow> &) override
+    {
+        times.append(m_timer.nsecsElapsed() / 1e9);
+    }
+
+private:
+    QElapsedTimer m_timer;
+};
+
+FileTimes fetchEveryQuery(QSqlDatabase database, const RunInputs &inputs, const QString &mexer,
+                          const Installation &installation, qint64 &rows)
 {
     ErrorLog unused;
     const RunContext context(installation, database, inputs, mexer, unused);
-    qint64 rows = 0;
+    FileTimes times;
+    rows = 0;
     for (const auto &step : remittanceSteps(mexer)) {
+        QElapsedTimer timer;
+        timer.start();
         QSqlQuery query(database);
         query.setForwardOnly(true);
-            if (!query.prepare(step->sql(context)))
+        if (!query.prepare(step->sql(context)))
             qFatal("%s", qPrintable(query.lastError().text()));
         step->bindValues(query, context);
         if (!query.exec())
@@ -50,8 +98,54 @@ qint64 fetchEveryQuery(QSqlDatabase database, const RunInputs &inputs, const QSt
                 query.value(i);
             ++rows;
         }
+        times.append(timer.nsecsElapsed() / 1e9);
     }
-    return rows;
+    return times;
+}
+
+// The step's query for the client's own interface: the run's named values
+// become "?" markers with their values in order.
+NativeQuery nativeQuery(const QString &sql, const RunContext &run)
+{
+    static const QRegularExpression marker(QStringLiteral(":(EMPRESA|DTINI|DTFIM)\\b"));
+    NativeQuery query;
+    QString text;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch &match : marker.globalMatch(sql)) {
+        text += QStringView(sql).mid(copied, match.capturedStart() - copied);
+        text += QLatin1Char('?');
+        copied = match.capturedEnd();
+        const QString name = match.captured(1);
+        if (name == QLatin1String("EMPRESA")) {
+            query.values.emplace_back(run.entidade());
+        } else {
+            const QDate date = name == QLatin1String("DTINI") ? run.period().inicio : run.period().fim;
+            query.values.emplace_back(NativeQuery::Date{date.year(), date.month(), date.day()});
+        }
+    }
+    text += QStringView(sql).mid(copied);
+    query.sql = text.toStdString();
+    return query;
+}
+
+std::vector<NativeQuery> nativeQueries(QSqlDatabase database, const RunInputs &inputs, const QString &mexer,
+                                       const Installation &installation)
+{
+    ErrorLog unused;
+    const RunContext context(installation, database, inputs, mexer, unused);
+    std::vector<NativeQuery> queries;
+    for (const auto &step : remittanceSteps(mexer))
+        queries.push_back(nativeQuery(step->sql(context), context));
+    return queries;
+}
+
+long long fetchNatively(NativeConnection &connection, const std::vector<NativeQuery> &queries)
+{
+    try {
+        return connection.fetchEveryRow(queries);
+    } catch (const std::runtime_error &error) {
+        qFatal("%s", error.what());
+    }
 }
 
 } // namespace
@@ -66,8 +160,13 @@ int main(int argc, char *argv[])
         {QStringLiteral("instalacao"), QStringLiteral("Pasta da instalação (Kebo.ini)."), QStringLiteral("DIR")},
         {QStringLiteral("mes"), QStringLiteral("Mês de referência."), QStringLiteral("MM"), QStringLiteral("03")},
         {QStringLiteral("entidade"), QStringLiteral("Entidade contábil."), QStringLiteral("N"), QStringLiteral("1")},
+        {QStringLiteral("repeticoes"), QStringLiteral("Repetições de cada medida; vale a melhor (padrão: 3)."),
+         QStringLiteral("N"), QStringLiteral("3")},
+        {QStringLiteral("por-arquivo"), QStringLiteral("Mostra também (a) e (b) de cada arquivo.")},
+        {QStringLiteral("resumo"), QStringLiteral("Só uma linha de tabela: a, b, c, a/b, a/c e as memórias.")},
     });
     parser.process(app);
+    const int repetitions = qMax(1, parser.value(QStringLiteral("repeticoes")).toInt());
 
     QTextStream out(stdout);
     const Installation installation(parser.value(QStringLiteral("instalacao")));
@@ -90,32 +189,84 @@ int main(int argc, char *argv[])
         out << problem->message << '\n';
         return 2;
     }
-    // Both measures start with the database's pages already in memory.
-    fetchEveryQuery(session.database(), inputs, mexer, installation);
+    // Every measure starts with the database's pages already in memory.
+    qint64 rows = 0;
+    fetchEveryQuery(session.database(), inputs, mexer, installation, rows);
     const long peakOfQueries = peakResidentKilobytes();
 
-    QElapsedTimer timer;
-    timer.start();
-    RunObserver quiet;
-    run.run(inputs, quiet);
-    const double fullRun = timer.nsecsElapsed() / 1e9;
-    const long peak = peakResidentKilobytes();
+    const std::vector<NativeQuery> queries = nativeQueries(session.database(), inputs, mexer, installation);
+    const DatabaseSession::Login login = session.login();
+    std::unique_ptr<NativeConnection> native;
+    try {
+        native = std::make_unique<NativeConnection>(session.databasePath().toStdString(), login.user.toStdString(),
+                                                    login.password.toStdString());
+    } catch (const std::runtime_error &error) {
+        qFatal("%s", error.what());
+    }
+    fetchNatively(*native, queries); // the first preparation of its statements is not measured either
+    FileTimes fullRun;
+    FileTimes queriesOnly;
+    QStringList fileNames;
+    double wholeRun = std::numeric_limits<double>::max();
+    double nativeOnly = std::numeric_limits<double>::max();
+    long peak = 0;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        TimingObserver timing;
+        QElapsedTimer timer;
+        timer.start();
+        run.run(inputs, timing);
+        wholeRun = qMin(wholeRun, timer.nsecsElapsed() / 1e9);
+        keepBest(fullRun, timing.times);
+        fileNames = timing.fileNames;
+        peak = qMax(peak, peakResidentKilobytes());
+
+        keepBest(queriesOnly, fetchEveryQuery(session.database(), inputs, mexer, installation, rows));
+
+        timer.restart();
+        const long long nativeRows = fetchNatively(*native, queries);
+        nativeOnly = qMin(nativeOnly, timer.nsecsElapsed() / 1e9);
+        if (nativeRows != rows)
+            qFatal("(c) leu %lld linhas, (b) %lld", nativeRows, static_cast<long long>(rows));
+    }
     qint64 lines = 0;
     for (const StatusEntry &entry : run.statusList().entries())
         lines += entry.lines.toLongLong();
 
-    timer.restart();
-    const qint64 rows = fetchEveryQuery(session.database(), inputs, mexer, installation);
-    const double queriesOnly = timer.nsecsElapsed() / 1e9;
-
+    if (parser.isSet(QStringLiteral("por-arquivo"))) {
+        out << QStringLiteral("arquivo               (a) s    (b) s    a-b s\n");
+        out << QStringLiteral("%1 %2\n").arg(QStringLiteral("(fora dos arquivos)"), -18).arg(wholeRun - total(fullRun), 8, 'f', 3);
+        for (int i = 0; i < fullRun.size(); ++i)
+            out << QStringLiteral("%1 %2 %3 %4\n")
+                       .arg(fileNames.at(i), -18)
+                       .arg(fullRun[i], 8, 'f', 3)
+                       .arg(queriesOnly[i], 8, 'f', 3)
+                       .arg(fullRun[i] - queriesOnly[i], 8, 'f', 3);
+    }
+    const double a = wholeRun; // the files and the work around them
+    const double b = total(queriesOnly);
+    if (parser.isSet(QStringLiteral("resumo"))) {
+        out << QStringLiteral("| %1 s | %2 s | %3 s | %4 | %5 | %6 MB | %7 MB | %8 MB |\n")
+                   .arg(a, 0, 'f', 2)
+                   .arg(b, 0, 'f', 2)
+                   .arg(nativeOnly, 0, 'f', 2)
+                   .arg(a / b, 0, 'f', 2)
+                   .arg(a / nativeOnly, 0, 'f', 2)
+                   .arg(peakOfQueries / 1024.0, 0, 'f', 1)
+                   .arg(peak / 1024.0, 0, 'f', 1)
+                   .arg((peak - peakOfQueries) / 1024.0, 0, 'f', 1);
+        return 0;
+    }
     out << QStringLiteral("arquivos: %1, linhas gravadas: %2, linhas lidas nas consultas: %3\n")
                .arg(run.statusList().entries().size())
                .arg(lines)
                .arg(rows);
-    out << QStringLiteral("(a) remessa completa: %1 s\n").arg(fullRun, 0, 'f', 2);
-    out << QStringLiteral("(b) só consultas:     %1 s\n").arg(queriesOnly, 0, 'f', 2);
-    out << QStringLiteral("razão a/b:            %1\n").arg(fullRun / queriesOnly, 0, 'f', 2);
-    out << QStringLiteral("memória máxima (b):   %1 MB\n").arg(peakOfQueries / 1024.0, 0, 'f', 1);
-    out << QStringLiteral("memória máxima (a):   %1 MB\n").arg(peak / 1024.0, 0, 'f', 1);
+    out << QStringLiteral("(a) remessa completa:         %1 s\n").arg(a, 0, 'f', 3);
+    out << QStringLiteral("(b) só consultas, pelo Qt:    %1 s\n").arg(b, 0, 'f', 3);
+    out << QStringLiteral("(c) só consultas, sem Qt:     %1 s\n").arg(nativeOnly, 0, 'f', 3);
+    out << QStringLiteral("razão a/b:                    %1\n").arg(a / b, 0, 'f', 2);
+    out << QStringLiteral("razão a/c:                    %1\n").arg(a / nativeOnly, 0, 'f', 2);
+    out << QStringLiteral("memória máxima (b):           %1 MB\n").arg(peakOfQueries / 1024.0, 0, 'f', 1);
+    out << QStringLiteral("memória máxima (a):           %1 MB\n").arg(peak / 1024.0, 0, 'f', 1);
+    out << QStringLiteral("memória própria da remessa:   %1 MB\n").arg((peak - peakOfQueries) / 1024.0, 0, 'f', 1);
     return 0;
 }

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -191,10 +191,14 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, Ru
     }
 
     // Written under a temporary name and renamed when complete, so a failure
-    // never leaves a truncated file under the final name.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // never leaves a truncated file under the final name. Files are not
+    // forced to disk one by one: in a small month that would take longer than
+    // the queries.
+    const QString partial = path + QStringLiteral(".parcial");
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw SigfisError(QStringLiteral("Não foi possível criar o arquivo %1:\n%2").arg(path, file.errorString()));
+    auto removePartial = qScopeGuard([&file] { file.remove(); });
 
     step.begin(context);
     StepReport report(context.errorLog());
@@ -214,7 +218,10 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, Ru
                               .arg(step.fileName(), query.lastError().text()));
     observer.rowsWritten(rows);
 
-    if (!file.commit())
+    const bool written = file.flush();
+    file.close();
+    if (!written || !file.rename(path))
         throw SigfisError(QStringLiteral("Não foi possível gravar o arquivo %1:\n%2").arg(path, file.errorString()));
+    removePartial.dismiss();
     m_statusList.ESCREVE_ESTATUS(step.fileName(), report.status(), path);
 }

@@ -83,27 +83,38 @@ bool RunContext::exists(const QString &sql, const QString &value) const
     return found->contains(comparableText(value));
 }
 
-QVariant RunContext::lookup(const QString &sql, const QStringList &key) const
+QVariant RunContext::largest(const QString &sql, const QString &key, const QString &subkey) const
 {
-    auto found = m_lookups.find(sql);
-    if (found == m_lookups.end()) {
-        QHash<QStringList, QVariant> values;
-        QSqlQuery query = runQuery(sql);
-        const int keyColumns = query.record().count() - 1;
-        while (query.next()) {
-            QStringList rowKey;
-            for (int i = 0; i < keyColumns && !query.isNull(i); ++i)
-                rowKey.append(comparableText(StepRow::text(query.value(i))));
-            // A null never equals a value; the first row wins, as the lookup read the first.
-            if (rowKey.size() == keyColumns && !values.contains(rowKey))
-                values.insert(rowKey, query.value(keyColumns));
-        }
-        found = m_lookups.insert(sql, values);
+    auto lookup = m_keyedLookups.find(sql);
+    if (lookup == m_keyedLookups.end()) {
+        QSqlQuery query(m_database);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+        lookup = m_keyedLookups.emplace(sql, KeyedLookup{std::move(query), {}}).first;
     }
-    QStringList comparableKey;
-    for (const QString &part : key)
-        comparableKey.append(comparableText(part));
-    return found->value(comparableKey);
+    const QString comparableKey = comparableText(key);
+    auto values = lookup->second.values.find(comparableKey);
+    if (values == lookup->second.values.end()) {
+        QSqlQuery &query = lookup->second.query;
+        query.bindValue(QStringLiteral(":CHAVE"), key);
+        if (!query.exec())
+            throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+        QHash<QString, QVariant> rows;
+        while (query.next()) {
+            // Nulls never match and never count, as in SQL.
+            if (query.isNull(0) || query.isNull(1))
+                continue;
+            QVariant &best = rows[comparableText(StepRow::text(query.value(0)))];
+            const QVariant value = query.value(1);
+            if (best.isNull() || QVariant::compare(value, best) == QPartialOrdering::Greater)
+                best = value;
+        }
+        if (query.lastError().isValid())
+            throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+        values = lookup->second.values.insert(comparableKey, rows);
+    }
+    return values->value(comparableText(subkey));
 }
 
 QStringList RunContext::groupedValues(const QString &sql, const QString &key) const

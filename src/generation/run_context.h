@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -14,7 +15,6 @@
 
 class CourtTable;
 class ErrorLog;
-class QSqlQuery;
 #include "shell/installation.h"
 
 // What every file step of one run may read: the inputs, the period, the
@@ -46,11 +46,12 @@ public:
     // "WHERE column = 'value'" would find it. The query runs once per run.
     bool exists(const QString &sql, const QString &value) const;
 
-    // The last column of the first row whose other columns equal the key, as
-    // "WHERE column1 = 'key1' AND column2 = 'key2'" would find it; the key
-    // holds the texts of StepRow::text (dates dd/mm/yyyy). Null when no row
-    // matches. The query runs once per run.
-    QVariant lookup(const QString &sql, const QStringList &key) const;
+    // The largest second-column value among the rows that the query gives for
+    // the key (its one parameter :CHAVE) whose first column equals the subkey,
+    // a text of StepRow::text (dates dd/mm/yyyy); null when there is none, as
+    // SQL's MAX would give. The query runs once per distinct key asked, so the
+    // cache holds only what the month's rows ask for.
+    QVariant largest(const QString &sql, const QString &key, const QString &subkey) const;
     // The second-column values of the rows whose first column equals the key,
     // in the order the rows came: one query per run instead of one per key.
     // The query may use :EMPRESA, :DTINI and :DTFIM as a step's query does.
@@ -72,8 +73,13 @@ private:
 
     mutable std::optional<QHash<QString, QString>> m_fontes;
     mutable QHash<QString, QSet<QString>> m_valueSets;
-    mutable QHash<QString, QHash<QStringList, QVariant>> m_lookups;
     mutable QHash<QString, QHash<QString, QStringList>> m_valueGroups;
+    struct KeyedLookup
+    {
+        QSqlQuery query; // prepared once
+        QHash<QString, QHash<QString, QVariant>> values; // key -> subkey -> largest value
+    };
+    mutable std::map<QString, KeyedLookup> m_keyedLookups;
     mutable std::map<QString, std::unique_ptr<CourtTable>> m_courtTables;
 };
 

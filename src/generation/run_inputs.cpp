@@ -32,15 +32,15 @@ RunInputs RunInputs::remembered(const IniFile &parametros)
 
 void RunInputs::remember(IniFile &parametros) const
 {
-    parametros.writeString(kSection, QStringLiteral("NOME"), nome);
-    parametros.writeString(kSection, QStringLiteral("CPF"), cpf);
-    parametros.writeString(kSection, QStringLiteral("DATA"), dataInicioMandato);
-    parametros.writeString(kSection, QStringLiteral("TIPO"), tipoAto);
-    parametros.writeString(kSection, QStringLiteral("CAMINHO"), caminho);
-    parametros.writeString(kSection, QStringLiteral("UNIDADE"), unidade);
-    parametros.writeString(kSection, QStringLiteral("COD_ENT"), entidade);
-    parametros.writeString(kSection, QStringLiteral("NOME_ENT"), nomeEntidade);
-    parametros.writeString(kSection, QStringLiteral("PERIODO"), periodo);
+    parametros.writeStrings(kSection, {{QStringLiteral("NOME"), nome},
+                                       {QStringLiteral("CPF"), cpf},
+                                       {QStringLiteral("DATA"), dataInicioMandato},
+                                       {QStringLiteral("TIPO"), tipoAto},
+                                       {QStringLiteral("CAMINHO"), caminho},
+                                       {QStringLiteral("UNIDADE"), unidade},
+                                       {QStringLiteral("COD_ENT"), entidade},
+                                       {QStringLiteral("NOME_ENT"), nomeEntidade},
+                                       {QStringLiteral("PERIODO"), periodo}});
 }
 
 RemittancePeriod RemittancePeriod::of(const QString &mes, const QString &exercicio)

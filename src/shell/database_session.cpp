@@ -25,8 +25,9 @@ EntityRecord entityRecordOf(const QSqlQuery &query)
     return {query.value(0).toInt(), query.value(1).toString(), codaudesp.isNull() ? QString() : codaudesp.toString()};
 }
 
-DatabaseNotFound::DatabaseNotFound()
-    : SigfisError(QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."))
+DatabaseNotFound::DatabaseNotFound(QString detail)
+    : SigfisError(QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")),
+      m_detail(std::move(detail))
 {
 }
 
@@ -49,7 +50,7 @@ DatabaseSession::Login DatabaseSession::login() const
             kebo.readString(kZadud, kPasswordKey, QStringLiteral("mxwq"))};
 }
 
-bool DatabaseSession::TESTA_CONEXAO(const QString &fileName, const QString &kind) const
+bool DatabaseSession::TESTA_CONEXAO(const QString &fileName, const QString &kind, QString *failure) const
 {
     QString databaseKind = kind;
     databaseKind.replace(QLatin1Char('D'), QLatin1Char('B'));
@@ -63,6 +64,11 @@ bool DatabaseSession::TESTA_CONEXAO(const QString &fileName, const QString &kind
         probe.setUserName(credentials.user);
         probe.setPassword(credentials.password);
         opened = probe.open();
+        if (!opened && failure) {
+            const QString servidor = m_installation.settings().Servidor;
+            *failure = (servidor.isEmpty() ? QString() : QStringLiteral("Servidor: %1\n").arg(servidor))
+                + QStringLiteral("Banco de dados: %1\n%2").arg(path, probe.lastError().text());
+        }
         probe.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -105,8 +111,9 @@ void DatabaseSession::connect()
 {
     if (isConnected())
         return;
-    if (!TESTA_CONEXAO(databaseFileName(), existenceTestKind()))
-        throw DatabaseNotFound();
+    QString failure;
+    if (!TESTA_CONEXAO(databaseFileName(), existenceTestKind(), &failure))
+        throw DatabaseNotFound(failure);
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     const Login credentials = login();
     db.setDatabaseName(databasePath());
@@ -138,8 +145,11 @@ ClientRecord DatabaseSession::cliente()
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT MEXER, CLNT1, ENDERE, CGC FROM CADCLI")))
         throw databaseError(QStringLiteral("Erro ao ler o cadastro do cliente."), query.lastError());
-    if (!query.next())
+    if (!query.next()) {
+        if (query.lastError().isValid()) // a fetch that failed is no empty table
+            throw databaseError(QStringLiteral("Erro ao ler o cadastro do cliente."), query.lastError());
         return {};
+    }
     return {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
             query.value(3).toString()};
 }
@@ -152,7 +162,10 @@ std::optional<EntityRecord> DatabaseSession::entidade(int empresa)
     query.bindValue(QStringLiteral(":EMPRESA"), empresa);
     if (!query.exec())
         throw databaseError(QStringLiteral("Erro ao ler a entidade."), query.lastError());
-    if (!query.next())
+    if (!query.next()) {
+        if (query.lastError().isValid())
+            throw databaseError(QStringLiteral("Erro ao ler a entidade."), query.lastError());
         return std::nullopt;
+    }
     return entityRecordOf(query);
 }

@@ -15,7 +15,14 @@ class QSqlQuery;
 class DatabaseNotFound : public SigfisError
 {
 public:
-    DatabaseNotFound();
+    explicit DatabaseNotFound(QString detail = {});
+
+    // The server and database that could not be opened and the client's
+    // reason, for the one who sets the installation up; never the password.
+    QString detail() const { return m_detail; }
+
+private:
+    QString m_detail;
 };
 
 // The installation record (CADCLI).
@@ -60,7 +67,9 @@ public:
 
     // Opens a throw-away connection to the database folder of the kind
     // (with every "D" read as "B") + the file name; true when it opened.
-    bool TESTA_CONEXAO(const QString &fileName, const QString &kind) const;
+    // When it did not, `failure` (if given) gets the server, the database and
+    // the client's reason.
+    bool TESTA_CONEXAO(const QString &fileName, const QString &kind, QString *failure = nullptr) const;
 
     // Checks that the year's database exists, then connects. Throws
     // DatabaseNotFound when the check fails, SigfisError with the driver's

@@ -153,13 +153,20 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
+    writeStrings(section, {{key, value}});
+}
+
+void IniFile::writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
     const QString sectionName = section.trimmed();
-    const QString keyName = key.trimmed();
-    if (sectionName.isEmpty() || keyName.isEmpty() || hasLineBreak(sectionName) || hasLineBreak(keyName)
-        || hasLineBreak(value) || sectionName.contains(QLatin1Char(']')) || keyName.contains(QLatin1Char('='))
-        || keyName.startsWith(QLatin1Char('[')) || keyName.startsWith(QLatin1Char(';'))) {
-        throw SigfisError(QStringLiteral("Seção, chave ou valor inválido para o arquivo %1: [%2] %3")
-                              .arg(QDir::toNativeSeparators(m_path), section, key));
+    for (const auto &[key, value] : values) {
+        const QString keyName = key.trimmed();
+        if (sectionName.isEmpty() || keyName.isEmpty() || hasLineBreak(sectionName) || hasLineBreak(keyName)
+            || hasLineBreak(value) || sectionName.contains(QLatin1Char(']')) || keyName.contains(QLatin1Char('='))
+            || keyName.startsWith(QLatin1Char('[')) || keyName.startsWith(QLatin1Char(';'))) {
+            throw SigfisError(QStringLiteral("Seção, chave ou valor inválido para o arquivo %1: [%2] %3")
+                                  .arg(QDir::toNativeSeparators(m_path), section, key));
+        }
     }
 
     QString text;
@@ -171,23 +178,26 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         existing.close();
     }
 
-    const QList<Line> lines = splitLines(text);
-    const Lookup lookup = find(text, lines, sectionName, keyName);
-    if (lookup.keyLine >= 0) {
-        const qsizetype valueEnd = lines.at(lookup.keyLine).end;
-        qsizetype valueStart = lookup.key.valueStart;
-        while (valueStart < valueEnd && (text.at(valueStart) == QLatin1Char(' ') || text.at(valueStart) == QLatin1Char('\t')))
-            ++valueStart;
-        text.replace(valueStart, valueEnd - valueStart, value);
-    } else if (lookup.sectionLine >= 0) {
-        const Line after = lines.at(lookup.lastLineOfSection);
-        const QString newLine = keyName + QLatin1Char('=') + value + kLineEnd;
-        // The last line of a file may lack its line end.
-        text.insert(after.next, after.next == after.end ? kLineEnd + newLine : newLine);
-    } else {
-        if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-            text += kLineEnd;
-        text += QLatin1Char('[') + sectionName + QLatin1Char(']') + kLineEnd + keyName + QLatin1Char('=') + value + kLineEnd;
+    for (const auto &[key, value] : values) {
+        const QString keyName = key.trimmed();
+        const QList<Line> lines = splitLines(text);
+        const Lookup lookup = find(text, lines, sectionName, keyName);
+        if (lookup.keyLine >= 0) {
+            const qsizetype valueEnd = lines.at(lookup.keyLine).end;
+            qsizetype valueStart = lookup.key.valueStart;
+            while (valueStart < valueEnd && (text.at(valueStart) == QLatin1Char(' ') || text.at(valueStart) == QLatin1Char('\t')))
+                ++valueStart;
+            text.replace(valueStart, valueEnd - valueStart, value);
+        } else if (lookup.sectionLine >= 0) {
+            const Line after = lines.at(lookup.lastLineOfSection);
+            const QString newLine = keyName + QLatin1Char('=') + value + kLineEnd;
+            // The last line of a file may lack its line end.
+            text.insert(after.next, after.next == after.end ? kLineEnd + newLine : newLine);
+        } else {
+            if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+                text += kLineEnd;
+            text += QLatin1Char('[') + sectionName + QLatin1Char(']') + kLineEnd + keyName + QLatin1Char('=') + value + kLineEnd;
+        }
     }
 
     QSaveFile file(m_path);

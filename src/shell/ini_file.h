@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // A settings file with the rules of Windows' profile functions, which the
 // accounting system uses for Kebo.ini: section and key names without regard
@@ -23,6 +26,9 @@ public:
     // cut short. Throws SigfisError when the file cannot be written or when a
     // name or value would break the file's line structure.
     void writeString(const QString &section, const QString &key, const QString &value);
+    // Several keys of one section in one replacement of the file, each as
+    // writeString would write it; nothing is written when one is invalid.
+    void writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values);
 
 private:
     QString m_path;

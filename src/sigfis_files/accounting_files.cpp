@@ -122,12 +122,11 @@ FieldSource numeroLancamento()
         // A missing date is looked up as the zero date, which no entry has.
         const QDate dtlan = row.value(QStringLiteral("DTLAN")).toDate();
         const QString data = StepRow::text(dtlan.isNull() ? QDate(1899, 12, 30) : dtlan);
+        // One query per cheque asked, through the index on the cheque number.
         const QVariant lancamento = origem == QLatin1String("O")
-            ? row.run().lookup(QStringLiteral("SELECT CHEQN, DTLAN, MAX(REG) FROM ORDCAI GROUP BY CHEQN, DTLAN"),
-                               {cheque, data})
-            : row.run().lookup(QStringLiteral("SELECT CHEQN, DTCONTABILIZADO, MAX(NLANC) FROM ORDCAIBANCO "
-                                              "GROUP BY CHEQN, DTCONTABILIZADO"),
-                               {cheque, data});
+            ? row.run().largest(QStringLiteral("SELECT DTLAN, REG FROM ORDCAI WHERE CHEQN = :CHAVE"), cheque, data)
+            : row.run().largest(QStringLiteral("SELECT DTCONTABILIZADO, NLANC FROM ORDCAIBANCO WHERE CHEQN = :CHAVE"),
+                                cheque, data);
         return lancamento.isNull() ? QVariant(QStringLiteral("0")) : lancamento;
     };
 }

@@ -117,8 +117,9 @@ private slots:
         IniFile(other.keboIniPath()).writeString(QStringLiteral("KEBO"), QStringLiteral("Ano"), QStringLiteral("2019"));
         const Outcome outcome = gerar({QStringLiteral("--instalacao"), other.folder()});
         QCOMPARE(outcome.exitCode, 3);
-        QCOMPARE(outcome.err.trimmed(),
-                 QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
+        const QStringList err = outcome.err.split(QLatin1Char('\n'));
+        QCOMPARE(err.constFirst(), QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
+        QCOMPARE(err.at(1), QStringLiteral("Banco de dados: %1ARQ2019/KEBO2019.FDB").arg(other.folder()));
     }
 };
 

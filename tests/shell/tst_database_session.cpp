@@ -69,6 +69,7 @@ private slots:
         } catch (const DatabaseNotFound &error) {
             QCOMPARE(error.message(),
                      QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
+            QVERIFY(error.detail().startsWith(QStringLiteral("Banco de dados: %1ARQ%2/KEBO%2.FDB\n").arg(installation.folder(), ano)));
         }
         QVERIFY(!session.isConnected());
     }

@@ -121,6 +121,24 @@ private slots:
         QCOMPARE(ini.readString(section, key), value);
     }
 
+    // Several keys at once: new and existing keys as one at a time would
+    // write them, and nothing at all when one of them is invalid.
+    void writeStringsAtOnce()
+    {
+        const QString path = pathFor("varias.ini");
+        writeBytes(path, "[PCERJ]\r\nNOME=Antigo\r\n[ZADUD]\r\nPNLERRO=40\r\n");
+        IniFile ini(path);
+        ini.writeStrings(QStringLiteral("PCERJ"), {{QStringLiteral("NOME"), QStringLiteral("Márcia")},
+                                                   {QStringLiteral("CPF"), QStringLiteral("11144477735")},
+                                                   {QStringLiteral("PERIODO"), QStringLiteral("03 - Março")}});
+        QCOMPARE(readBytes(path), QByteArray("[PCERJ]\r\nNOME=M\xe1rcia\r\nCPF=11144477735\r\nPERIODO=03 - Mar\xe7o\r\n"
+                                             "[ZADUD]\r\nPNLERRO=40\r\n"));
+        QVERIFY_THROWS_EXCEPTION(SigfisError, ini.writeStrings(QStringLiteral("PCERJ"),
+                                                               {{QStringLiteral("NOME"), QStringLiteral("Outro")},
+                                                                {QStringLiteral("CPF"), QStringLiteral("1\n2")}}));
+        QCOMPARE(ini.readString(QStringLiteral("PCERJ"), QStringLiteral("NOME")), QStringLiteral("Márcia"));
+    }
+
     void writeCreatesMissingFile()
     {
         const QString path = pathFor("novo.ini");

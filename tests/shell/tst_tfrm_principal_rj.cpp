@@ -180,8 +180,10 @@ private slots:
         QCOMPARE(m_shown.size(), 1);
         QCOMPARE(m_shown.constFirst().icon, MessageBox::Icon::Error);
         QCOMPARE(m_shown.constFirst().caption, QStringLiteral("Erro na Base de Dados"));
-        QCOMPARE(m_shown.constFirst().text,
-                 QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
+        // The database the installation names follows, for whoever sets it up.
+        const QStringList text = m_shown.constFirst().text.split(QLatin1Char('\n'));
+        QCOMPARE(text.constFirst(), QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
+        QVERIFY(text.at(2).endsWith(QStringLiteral("KEBO2023.FDB")));
         QVERIFY(panel(window, QStringLiteral("pnlCliente")).isEmpty());
     }
 

@@ -271,7 +271,8 @@ void TFrmPrincipalRJ::FormShow()
         setWindowTitle(QStringLiteral("Tribunal de Contas do Estado do Rio de Janeiro - Versão: ") + VERSAO_EXE()
                        + QStringLiteral(" - SIGFIS VERSÃO 2009"));
     } catch (const DatabaseNotFound &notFound) {
-        MessageBox::error(this, QStringLiteral("Erro na Base de Dados"), notFound.message());
+        MessageBox::error(this, QStringLiteral("Erro na Base de Dados"),
+                          notFound.message() + QStringLiteral("\n\n") + notFound.detail());
         emit terminationRequested();
     } catch (const SigfisError &error) {
         MessageBox::error(this, QGuiApplication::applicationDisplayName(), error.message());
