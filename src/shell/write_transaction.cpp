@@ -8,6 +8,7 @@
 
 #include <ibase.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -103,10 +104,40 @@ public:
         }
         if (isc_dsql_execute(m_status, transaction, &m_handle, SQL_DIALECT_V6, count > 0 ? input : nullptr))
             return fail(error);
+        if (!change.noRowError.isEmpty()) {
+            const std::optional<long> changed = changedRows();
+            if (!changed)
+                return fail(error);
+            if (*changed == 0) {
+                error = change.noRowError;
+                return false;
+            }
+        }
         return true;
     }
 
 private:
+    // Rows updated, deleted or inserted by the statement just executed.
+    std::optional<long> changedRows()
+    {
+        static const char items[] = {isc_info_sql_records, isc_info_end};
+        char buffer[128] = {};
+        if (isc_dsql_sql_info(m_status, &m_handle, short(sizeof items), items, short(sizeof buffer), buffer))
+            return std::nullopt;
+        if (buffer[0] != isc_info_sql_records)
+            return 0;
+        const int length = int(isc_vax_integer(buffer + 1, 2));
+        long total = 0;
+        for (const char *item = buffer + 3; item < buffer + 3 + length && *item != isc_info_end;) {
+            const int size = int(isc_vax_integer(item + 1, 2));
+            if (*item == isc_info_req_update_count || *item == isc_info_req_delete_count
+                || *item == isc_info_req_insert_count)
+                total += isc_vax_integer(item + 3, short(size));
+            item += 3 + size;
+        }
+        return total;
+    }
+
     bool fail(QString &error)
     {
         error = statusText(m_status);
@@ -151,10 +182,10 @@ int WriteTransaction::apply(const QList<PendingChange> &changes)
 {
     begin();
     m_lastErrors.clear();
-    for (const PendingChange &change : changes) {
+    for (int index = 0; index < changes.size(); ++index) {
         QString error;
-        if (!execute(change, error))
-            m_lastErrors.append(error);
+        if (!execute(changes[index], error))
+            m_lastErrors.append({index, error});
     }
     if (m_lastErrors.isEmpty())
         commit();
