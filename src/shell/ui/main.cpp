@@ -1,5 +1,6 @@
 #include "generation/ui/generation_reports.h"
 #include "generation/ui/generation_window.h"
+#include "relationships/ui/relationship_menu.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/startup_arguments.h"
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
     DatabaseSession dm(installation);
     TFrmPrincipalRJ window(dm, installation);
     window.setGeraArquivoFactory([&] { return createGenerationWindow(installation, dm); });
+    addRelationshipWindows(window, installation, dm);
     // Queued, so the request takes effect once the message loop runs.
     QObject::connect(&window, &TFrmPrincipalRJ::terminationRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);

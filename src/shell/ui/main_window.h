@@ -2,15 +2,18 @@
 
 #include "shell/installation.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
 
 class DatabaseSession;
+class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 
@@ -29,6 +32,11 @@ public:
     // The generation window, created on each click of "Gerar Arquivos";
     // without it the button stays disabled.
     void setGeraArquivoFactory(ChildFactory factory);
+
+    // Opens a modal window from the menu entry captioned `entry`, which is
+    // disabled until its window is set.
+    using ModalWindow = std::function<void(QWidget *parent)>;
+    void setMenuWindow(const QString &entry, ModalWindow open);
 
     // Makes the window the one hosted child, maximised, after closing the
     // current one; takes ownership. When the current child refuses to close,
@@ -61,11 +69,14 @@ private:
     QWidget *createTopPanel();
     QWidget *createSideBar();
     void createMenus();
+    // A menu entry, disabled until its window is set.
+    void addEntry(QMenu *menu, const QString &text);
     void createStatusBar();
 
     DatabaseSession &m_dm;
     Installation m_installation;
     ChildFactory m_geraArquivoFactory;
+    QHash<QString, QAction *> m_menuEntries;
     QString m_mexer;
     QMenuBar *m_menuBar;
     QMdiArea *m_mdiArea;
