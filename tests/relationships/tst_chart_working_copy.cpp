@@ -11,14 +11,6 @@
 
 namespace {
 
-QVariant scalar(QSqlDatabase db, const QString &sql)
-{
-    QSqlQuery query(db);
-    if (!query.exec(sql) || !query.next())
-        return {};
-    return query.value(0);
-}
-
 // Entity 1 moves 111101 and 211201; 111102 has no movement; the general
 // chart holds the title account 110000 and the account 111101.
 void addChart(TestInstallation &installation)

@@ -13,14 +13,6 @@ namespace {
 
 const QString kFontes = QStringLiteral("SELECT * FROM FONCODIGO ORDER BY FONCODIGO");
 
-QVariant scalar(QSqlDatabase db, const QString &sql)
-{
-    QSqlQuery query(db);
-    if (!query.exec(sql) || !query.next())
-        return {};
-    return query.value(0);
-}
-
 void addFontes(TestInstallation &installation)
 {
     const char *const rows[][3] = {{"100", "Ordinários", "001"}, {"200", "Saúde", nullptr}, {"300", "Educação", "9"}};

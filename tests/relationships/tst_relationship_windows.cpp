@@ -10,6 +10,7 @@
 #include "sigfis_files/budget_files.h"
 #include "step_harness.h"
 #include "test_database.h"
+#include "window_test_helpers.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -22,14 +23,6 @@
 
 namespace {
 
-QVariant scalar(QSqlDatabase db, const QString &sql)
-{
-    QSqlQuery query(db);
-    if (!query.exec(sql) || !query.next())
-        return {};
-    return query.value(0);
-}
-
 void writeCourtFontes(const QString &path)
 {
     DataPacket packet;
@@ -39,22 +32,6 @@ void writeCourtFontes(const QString &path)
                    {QStringLiteral("001"), QStringLiteral("ORDINARIOS DO TESOURO")},
                    {QStringLiteral("050"), QStringLiteral("SAUDE - SUS")}};
     packet.save(path);
-}
-
-QColor background(const QAbstractItemModel *model, int row, int column)
-{
-    return model->data(model->index(row, column), Qt::BackgroundRole).value<QBrush>().color();
-}
-
-// Runs `answer` on the modal window the next exec() opens.
-template <typename Window>
-void answerModal(std::function<void(Window *)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
-        QVERIFY(window);
-        answer(window);
-    });
 }
 
 } // namespace
@@ -194,10 +171,10 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("(KEBO - SIGFIS)"));
         const QAbstractItemModel *model = window.model();
         const int tce = window.model()->gridColumn("FONCODIGOTCE");
-        QCOMPARE(background(model, 0, tce), QColor(239, 239, 230)); // 0.01 is 001 of the court
-        QCOMPARE(background(model, 1, tce), QColor(0xFF, 0x80, 0x80)); // empty
-        QCOMPARE(background(model, 2, tce), QColor(0xFF, 0x80, 0x80)); // 999 unknown
-        QCOMPARE(background(model, 1, 0), QColor(247, 247, 239));
+        QCOMPARE(cellBackground(model, 0, tce), QColor(239, 239, 230)); // 0.01 is 001 of the court
+        QCOMPARE(cellBackground(model, 1, tce), QColor(0xFF, 0x80, 0x80)); // empty
+        QCOMPARE(cellBackground(model, 2, tce), QColor(0xFF, 0x80, 0x80)); // 999 unknown
+        QCOMPARE(cellBackground(model, 1, 0), QColor(247, 247, 239));
         QCOMPARE(window.lblTitulo2()->text(), QString(17, ' ') + "ORDINARIOS DO TESOURO");
         window.grid()->setCurrentIndex(model->index(2, 0));
         QTest::keyClick(window.grid(), Qt::Key_Up);
@@ -220,7 +197,7 @@ private slots:
         });
         QTest::keyClick(window.grid(), Qt::Key_F2);
         QCOMPARE(cell(window, 1, "FONCODIGOTCE"), QStringLiteral("050"));
-        QCOMPARE(background(window.model(), 1, 2), QColor(247, 247, 239));
+        QCOMPARE(cellBackground(window.model(), 1, 2), QColor(247, 247, 239));
 
         // Back in the picker keeps the code.
         answerModal<TFLFonte>([](TFLFonte *picker) { QTest::mouseClick(picker->btncancelar(), Qt::LeftButton); });
@@ -244,8 +221,8 @@ private slots:
 
         // Without the court file only empty codes are marked.
         TFFonte window(*m_session, courtFolder());
-        QCOMPARE(background(window.model(), 2, 2), QColor(239, 239, 230));
-        QCOMPARE(background(window.model(), 1, 2), QColor(0xFF, 0x80, 0x80));
+        QCOMPARE(cellBackground(window.model(), 2, 2), QColor(239, 239, 230));
+        QCOMPARE(cellBackground(window.model(), 1, 2), QColor(0xFF, 0x80, 0x80));
     }
 
     // The remittance writes what the window saved, and stops logging it.

@@ -11,15 +11,6 @@ class TestDatabaseSession : public QObject
 {
     Q_OBJECT
 
-private:
-    static QVariant scalar(QSqlDatabase db, const QString &sql)
-    {
-        QSqlQuery query(db);
-        if (!query.exec(sql) || !query.next())
-            return {};
-        return query.value(0);
-    }
-
 private slots:
     void connectsToTheYearsDatabase()
     {
@@ -96,6 +87,25 @@ private slots:
         QCOMPARE(scalar(installation.database(), QStringLiteral("SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '100'"))
                      .toString(),
                  QStringLiteral("1001"));
+    }
+
+    // An update whose condition no longer holds changes no row: a failure
+    // when the change says so, named by its position.
+    void updatesThatFindNoRowFailWhenAsked()
+    {
+        TestInstallation installation;
+        installation.exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('100', 'Ordinários', '1')"));
+        DatabaseSession session{Installation(installation.folder())};
+        WriteTransaction transaction(session.database());
+        const QString sql = QStringLiteral("UPDATE FONCODIGO SET FONCODIGOTCE = ? WHERE FONCODIGO = ?");
+        const PendingChange found{sql, {QStringLiteral("1"), QStringLiteral("100")}, QStringLiteral("sumiu")};
+        const PendingChange missing{sql, {QStringLiteral("2"), QStringLiteral("999")}, QStringLiteral("sumiu")};
+        const PendingChange allowed{sql, {QStringLiteral("3"), QStringLiteral("999")}};
+        QCOMPARE(transaction.apply({found, allowed, missing}), 1);
+        QCOMPARE(transaction.lastErrors().first().index, 2);
+        QCOMPARE(transaction.lastErrors().first().error, QStringLiteral("sumiu"));
+        transaction.rollback();
+        QCOMPARE(transaction.apply({found, allowed}), 0);
     }
 
     // Rows committed by others while the transaction is open are seen by
