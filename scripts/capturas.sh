@@ -35,10 +35,19 @@ capturar() {
   QT_QPA_PLATFORM=xcb "$PROGRAMA" --instalacao "$INSTALACAO" "$@" &
   local programa=$!
   sleep "$ESPERA"
-  # Cada clique é "x,y,espera": um ponto da tela de 1366x768 e os segundos até o próximo passo.
-  for clique in $cliques; do
-    IFS=, read -r x y espera <<<"$clique"
-    xdotool mousemove "$x" "$y" click 1
+  # Cada passo é "x,y,espera", um clique num ponto da tela de 1366x768, ou
+  # "tecla:NOME,espera", uma tecla; espera são os segundos até o próximo passo.
+  for passo in $cliques; do
+    case "$passo" in
+      tecla:*)
+        IFS=, read -r tecla espera <<<"${passo#tecla:}"
+        xdotool key "$tecla"
+        ;;
+      *)
+        IFS=, read -r x y espera <<<"$passo"
+        xdotool mousemove "$x" "$y" click 1
+        ;;
+    esac
     sleep "$espera"
   done
   import -window root "$saida"
@@ -67,3 +76,14 @@ na_tela_virtual "$CAPTURAS/janela_geracao.png" "89,153,3"
 # E o "Gerar Arquivos" da janela gera a remessa: lista de arquivos, log de
 # erros e a mensagem do fim da geração.
 na_tela_virtual "$CAPTURAS/geracao_concluida.png" "89,153,3 241,451,25"
+# Menu "Relacionamento das Tabelas": as janelas de relacionamento e, com F2
+# na grade, as listas do TCE de onde se escolhe o código.
+na_tela_virtual "$CAPTURAS/relacionamento_entidades.png" "114,86,1 200,107,4"
+na_tela_virtual "$CAPTURAS/relacionamento_fontes.png" "114,86,1 200,129,4"
+na_tela_virtual "$CAPTURAS/fontes_tce.png" "114,86,1 200,129,4 900,144,1 tecla:F2,3"
+na_tela_virtual "$CAPTURAS/relacionamento_receita.png" "114,86,1 160,153,5"
+na_tela_virtual "$CAPTURAS/relacionamento_plano_contas.png" "114,86,1 140,177,8"
+na_tela_virtual "$CAPTURAS/elenco_contas_tce.png" "114,86,1 140,177,8 300,146,1 tecla:F2,3"
+# Menu "Tabelas TCE - RJ": a consulta dos itens de receita e de despesa.
+na_tela_virtual "$CAPTURAS/itens_receita_tce.png" "296,86,1 380,107,4"
+na_tela_virtual "$CAPTURAS/itens_despesa_tce.png" "296,86,1 380,131,4"

@@ -24,13 +24,7 @@ CourtListWindow::CourtListWindow(QList<GridColumn> columns, QWidget *parent)
     styleLookupGrid(m_grid);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
-    m_grid->horizontalHeader()->setStretchLastSection(false);
-    for (int i = 0; i < columns.size(); ++i) {
-        if (columns[i].width > 0)
-            m_grid->setColumnWidth(i, m_grid->fontMetrics().averageCharWidth() * columns[i].width + 12);
-        else
-            m_grid->horizontalHeader()->setSectionResizeMode(i, QHeaderView::Stretch);
-    }
+    sizeGridColumns(m_grid, columns);
     connect(m_grid, &QTableView::activated, this, [this] { chooseRow(); });
 
     m_statusBar->setSizeGripEnabled(false);

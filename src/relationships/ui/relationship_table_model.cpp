@@ -3,6 +3,8 @@
 #include "relationships/ui/grid_colors.h"
 
 #include <QBrush>
+#include <QHeaderView>
+#include <QTableView>
 
 RelationshipTableModel::RelationshipTableModel(RelationshipEditBuffer &buffer, QList<GridColumn> columns,
                                                QObject *parent)
@@ -96,4 +98,16 @@ void RelationshipTableModel::valuesChanged()
 {
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void sizeGridColumns(QTableView *grid, const QList<GridColumn> &columns)
+{
+    grid->horizontalHeader()->setStretchLastSection(false);
+    const int digit = grid->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].width > 0)
+            grid->setColumnWidth(i, digit * columns[i].width + 16);
+        else
+            grid->horizontalHeader()->setSectionResizeMode(i, QHeaderView::Stretch);
+    }
 }

@@ -14,6 +14,12 @@ struct GridColumn
     int width = 0; // characters; 0 leaves the grid's choice
 };
 
+class QTableView;
+
+// Gives each column its width in characters; columns of width 0 share the
+// rest of the grid.
+void sizeGridColumns(QTableView *grid, const QList<GridColumn> &columns);
+
 // A relationship grid over its edit buffer: the buffer's editable fields
 // are editable cells, every edit stays in the buffer until it is saved, and
 // a missing or unknown court code is painted.

@@ -43,11 +43,7 @@ RelationshipWindow::RelationshipWindow(DatabaseSession &dm, RelationshipEditBuff
                                         "font-size: 13pt; padding: 8px; }"));
 
     m_grid->setModel(m_model);
-    const QList<GridColumn> &gridColumns = m_model->columns();
-    for (int i = 0; i < gridColumns.size(); ++i)
-        if (gridColumns[i].width > 0)
-            m_grid->setColumnWidth(i, m_grid->fontMetrics().averageCharWidth() * gridColumns[i].width + 12);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    sizeGridColumns(m_grid, m_model->columns());
 
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
     m_btncancelar->setObjectName(QStringLiteral("btncancelar"));
@@ -78,8 +74,10 @@ RelationshipWindow::RelationshipWindow(DatabaseSession &dm, RelationshipEditBuff
         connect(m_model, &QAbstractItemModel::dataChanged, this, &RelationshipWindow::updateCourtLine);
     }
     auto *bottom = new QHBoxLayout;
-    for (const QString &hint : texts.hints)
+    for (const QString &hint : texts.hints) {
         bottom->addWidget(hintLabel(hint, this));
+        bottom->addSpacing(24);
+    }
     bottom->addStretch(1);
     bottom->addWidget(m_btnOK);
     bottom->addWidget(m_btncancelar);

@@ -26,7 +26,7 @@ TFFonte::TFFonte(DatabaseSession &dm, const QString &courtFolder, QWidget *paren
                          RelationshipEditBuffer(QStringLiteral("FONCODIGO"), {QStringLiteral("FONCODIGO")},
                                                 {QStringLiteral("FONCODIGOTCE")}, UpdateCondition::KeyAndReadValues),
                          {{QStringLiteral("FONCODIGO"), QStringLiteral("Código"), 8},
-                          {QStringLiteral("FONCODIGODESC"), QStringLiteral("Descrição"), 70},
+                          {QStringLiteral("FONCODIGODESC"), QStringLiteral("Descrição"), 0},
                           {QStringLiteral("FONCODIGOTCE"), QStringLiteral("Código do TCE"), 14}},
                          fonteTexts(), parent),
       m_courtFolder(courtFolder)

@@ -48,7 +48,7 @@ TFM9::TFM9(DatabaseSession &dm, const QString &courtFolder, QWidget *parent)
                          {{QStringLiteral("CODRE"), QStringLiteral("COD RECEITA"), 13},
                           {QStringLiteral("BALCO_TCE"), QStringLiteral("TCE - SIGFIS"), 13},
                           {QStringLiteral("FICHA"), QStringLiteral("FICHA"), 8},
-                          {QStringLiteral("NOMRE"), QStringLiteral("NOME RECEITA"), 65}},
+                          {QStringLiteral("NOMRE"), QStringLiteral("NOME RECEITA"), 0}},
                          receitaTexts(), parent),
       m_courtFolder(courtFolder), m_cboEnt(new QComboBox(this)), m_BitAplicar(new QPushButton(QStringLiteral("Aplicar"), this))
 {

@@ -1,8 +1,5 @@
 #include "relationships/ui/tfsigfisentidade.h"
 
-#include "relationships/ui/relationship_grid.h"
-
-#include <QHeaderView>
 
 namespace {
 
@@ -27,14 +24,12 @@ RelationshipWindow::Texts entityTexts()
 TFSIGFISEntidade::TFSIGFISEntidade(DatabaseSession &dm, QWidget *parent)
     : RelationshipWindow(dm, entityBuffer(),
                          {{QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 8},
-                          {QStringLiteral("NOME"), QStringLiteral("Descrição da Unidade"), 60},
+                          {QStringLiteral("NOME"), QStringLiteral("Descrição da Unidade"), 0},
                           {QStringLiteral("CODAUDESP"), QStringLiteral("Código SIGIFS"), 14}},
                          entityTexts(), parent)
 {
     setObjectName(QStringLiteral("FSIGFISEntidade"));
     resize(820, 520);
-    grid()->horizontalHeader()->setStretchLastSection(false);
-    grid()->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     buffer().setCourtCheck(QStringLiteral("CODAUDESP"), nullptr, QString());
     FormShow();
 }
