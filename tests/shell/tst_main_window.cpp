@@ -294,6 +294,24 @@ private slots:
         QTRY_COMPARE(childArea(window)->subWindowList().size(), 1);
     }
 
+    void menuEntryOpensItsWindow()
+    {
+        MainWindowFixture fixture;
+        TFrmPrincipalRJ &window = fixture.window();
+        const QString entry = QStringLiteral("Relacionamento do Plano de Contas");
+        QAction *action = nullptr;
+        for (QAction *candidate : window.findChildren<QAction *>())
+            if (candidate->text() == entry)
+                action = candidate;
+        QVERIFY(action);
+        QVERIFY(!action->isEnabled());
+        QWidget *parentSeen = nullptr;
+        window.setMenuWindow(entry, [&parentSeen](QWidget *parent) { parentSeen = parent; });
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QCOMPARE(parentSeen, &window);
+    }
+
     void mergeToolMissing()
     {
         MainWindowFixture fixture;
