@@ -16,7 +16,7 @@ fi
 INSTALACAO="$(cd "$1" && pwd)"
 CAPTURAS="${2:-$RAIZ/capturas}"
 ESPERA="${SIGFIS_ESPERA:-6}"
-PROGRAMA="$BUILD/src/shell/ui/sigfis-tce"
+PROGRAMA="$BUILD/src/app/sigfis-tce"
 
 instalar_pacotes
 if ! command -v import >/dev/null || ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then

@@ -9,12 +9,12 @@ compilar
 DESTINO="${1:-$RAIZ/demo}"
 SAIDA="$DESTINO/REMESSA"
 mkdir -p "$SAIDA"
-"$BUILD/src/demo/sigfis-demo" --destino "$DESTINO" --ano 2024
+"$BUILD/src/app/sigfis-demo" --destino "$DESTINO" --ano 2024
 
 # Exit code 1 only says that the remittance logged errors: the demo data
 # carries a few on purpose.
 codigo=0
-"$BUILD/src/generation/sigfis-gerar" --instalacao "$DESTINO" --mes 03 --entidade 1 \
+"$BUILD/src/app/sigfis-gerar" --instalacao "$DESTINO" --mes 03 --entidade 1 \
   --responsavel "Márcia Conceição Simões" --cpf "111.444.777-35" --inicio-mandato 01/01/2021 \
   --tipo-ato "1 - Lei" --saida "$SAIDA" || codigo=$?
 if [ "$codigo" -gt 1 ]; then

@@ -10,7 +10,7 @@ escalas=("$@")
 [ "${#escalas[@]}" -gt 0 ] || escalas=(1 30 100 300)
 for escala in "${escalas[@]}"; do
   destino="${TMPDIR:-/tmp}/sigfis-escala-$escala"
-  "$BUILD/src/demo/sigfis-demo" --destino "$destino" --escala "$escala" 2>/dev/null
+  "$BUILD/src/app/sigfis-demo" --destino "$destino" --escala "$escala" 2>/dev/null
   echo "== escala $escala"
-  "$BUILD/src/generation/sigfis-bench" --instalacao "$destino" --mes 03 --entidade 1
+  "$BUILD/src/app/sigfis-bench" --instalacao "$destino" --mes 03 --entidade 1
 done

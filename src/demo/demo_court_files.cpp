@@ -1,9 +1,9 @@
 #include "demo/demo_court_files.h"
 
+#include "common/sigfis_error.h"
 #include "demo/demo_catalog.h"
 #include "format/windows1252.h"
 #include "relationships/data_packet.h"
-#include "shell/sigfis_error.h"
 
 #include <QDir>
 #include <QSaveFile>

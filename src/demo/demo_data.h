@@ -1,6 +1,6 @@
 #pragma once
 
-#include "demo/batch_writer.h"
+#include "demo/batch_database.h"
 #include "demo/demo_random.h"
 
 #include <QDate>

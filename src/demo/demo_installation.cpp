@@ -1,13 +1,13 @@
 #include "demo/demo_installation.h"
 
-#include "demo/batch_writer.h"
+#include "common/sigfis_error.h"
+#include "demo/batch_database.h"
 #include "demo/demo_court_files.h"
 #include "demo/demo_data.h"
 #include "shell/database_creator.h"
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
-#include "shell/sigfis_error.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "demo/demo_data.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
 #include "format/calendar.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "format/decimal_format.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "format/documents.h"
 
+#include "common/sigfis_error.h"
 #include "format/text_format.h"
-#include "shell/sigfis_error.h"
 
 #include <span>
 

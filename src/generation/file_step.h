@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generation/record_layout.h"
+#include "generation/status_list.h"
 
 #include <QString>
 
@@ -18,12 +19,12 @@ public:
     // Adds an error-log row and marks the file as written with errors.
     void logError(int seq, const QString &tipo, const QString &solucao, const QString &erro, const QString &id);
 
-    QString status() const { return m_status; }
-    void setStatus(const QString &code) { m_status = code; }
+    FileStatus status() const { return m_status; }
+    void setStatus(FileStatus status) { m_status = status; }
 
 private:
     ErrorLog &m_errorLog;
-    QString m_status;
+    FileStatus m_status;
 };
 
 // One remittance file: its name and caption, its query and its record layout.

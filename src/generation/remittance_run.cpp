@@ -1,12 +1,12 @@
 #include "generation/remittance_run.h"
 
+#include "common/sigfis_error.h"
 #include "format/windows1252.h"
 #include "generation/file_step.h"
 #include "generation/run_context.h"
 #include "generation/step_row.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
-#include "shell/sigfis_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,7 +115,7 @@ std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs) const
     if (inputs.unidade.isEmpty())
         return InputProblem{unitRelationshipWarning(), InputField::Unidade, true};
 
-    const QString tablesFolder = m_installation.DIRETORIO(QStringLiteral("TD"));
+    const QString tablesFolder = m_installation.DIRETORIO(FolderKind::Tabelas);
     for (int i = 0; i < kCourtTables.size(); ++i) {
         if (!QFileInfo::exists(tablesFolder + kCourtTables[i]))
             return InputProblem{missingTableMessage(courtTableNames()[i])};
@@ -133,7 +133,7 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer)
     m_statusList.clear();
     observer.runStarted(fileCount());
 
-    IniFile parametros(m_installation.DIRETORIO(QStringLiteral("D")) + kParamFileName);
+    IniFile parametros(m_installation.DIRETORIO(FolderKind::Dados) + kParamFileName);
     inputs.remember(parametros);
 
     // The log file holds every row at the end, however the run ends.

@@ -3,6 +3,7 @@
 #include "generation/error_log.h"
 #include "generation/run_inputs.h"
 #include "generation/status_list.h"
+#include "shell/installation.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -12,7 +13,6 @@
 #include <vector>
 
 class FileStep;
-#include "shell/installation.h"
 class RunContext;
 
 // The input a failed check sends the user back to.

@@ -1,10 +1,10 @@
 #include "generation/run_context.h"
 
+#include "common/sigfis_error.h"
 #include "generation/error_log.h"
 #include "generation/step_row.h"
 #include "relationships/court_table.h"
 #include "shell/installation.h"
-#include "shell/sigfis_error.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -123,7 +123,7 @@ const CourtTable &RunContext::courtTable(const QString &fileName) const
 {
     auto found = m_courtTables.find(fileName);
     if (found == m_courtTables.end()) {
-        auto table = std::make_unique<CourtTable>(CourtTable::load(m_installation.DIRETORIO(QStringLiteral("TD")) + fileName));
+        auto table = std::make_unique<CourtTable>(CourtTable::load(m_installation.DIRETORIO(FolderKind::Tabelas) + fileName));
         found = m_courtTables.emplace(fileName, std::move(table)).first;
     }
     return *found->second;

@@ -1,8 +1,8 @@
 #include "generation/run_inputs.h"
 
+#include "common/sigfis_error.h"
 #include "format/calendar.h"
 #include "shell/ini_file.h"
-#include "shell/sigfis_error.h"
 
 namespace {
 

@@ -1,21 +1,26 @@
 #include "generation/status_list.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
 
-void StatusList::ESCREVE_ESTATUS(const QString &fileName, const QString &code, const QString &path)
+QString statusCode(FileStatus status)
 {
-    if (code == FileStatus::Preenchendo) {
-        m_entries.append({fileName, code, {}, {}, {}, {}});
+    return QString::number(int(status));
+}
+
+void StatusList::ESCREVE_ESTATUS(const QString &fileName, FileStatus status, const QString &path)
+{
+    if (status == FileStatus::Preenchendo) {
+        m_entries.append({fileName, status, {}, {}, {}, {}});
         return;
     }
     StatusEntry &entry = m_entries.last();
-    entry.code = code;
-    if (code == FileStatus::SemDados)
+    entry.status = status;
+    if (status == FileStatus::SemDados)
         return;
     entry.lines = QString::number(CONTA_LINHAS(path) + 1);
     entry.date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));

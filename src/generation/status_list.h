@@ -4,18 +4,22 @@
 #include <QList>
 #include <QString>
 
-// Status codes of a file in the status list.
-namespace FileStatus {
-inline const QString Preenchendo = QStringLiteral("2");  // being written
-inline const QString Gerado = QStringLiteral("1");       // written
-inline const QString ComErros = QStringLiteral("0");     // written with logged errors
-inline const QString SemDados = QStringLiteral("3");     // no row: no file
-}
+// The state of a file in the status list. Its number is the code that the
+// command line prints.
+enum class FileStatus {
+    ComErros = 0,    // written with logged errors
+    Gerado = 1,      // written
+    Preenchendo = 2, // being written
+    SemDados = 3,    // no row: no file
+};
+
+// "0" to "3".
+QString statusCode(FileStatus status);
 
 struct StatusEntry
 {
     QString fileName;
-    QString code;
+    FileStatus status;
     QString lines; // "Linhas"
     QString date;  // "Data", dd/mm/yyyy
     QString size;  // "Tamanho", e.g. "1,5 Kb"
@@ -26,9 +30,10 @@ struct StatusEntry
 class StatusList
 {
 public:
-    // Code "2" adds a row that becomes the current one; "3" only changes its
-    // code; "0" and "1" also fill its line count, date, size and path.
-    void ESCREVE_ESTATUS(const QString &fileName, const QString &code, const QString &path = {});
+    // Preenchendo adds a row that becomes the current one; SemDados only
+    // changes its status; ComErros and Gerado also fill its line count, date,
+    // size and path.
+    void ESCREVE_ESTATUS(const QString &fileName, FileStatus status, const QString &path = {});
 
     const QList<StatusEntry> &entries() const { return m_entries; }
     const StatusEntry &current() const { return m_entries.last(); }

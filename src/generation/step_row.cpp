@@ -1,6 +1,6 @@
 #include "generation/step_row.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QDate>
 #include <QDateTime>

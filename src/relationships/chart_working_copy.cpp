@@ -1,7 +1,7 @@
 #include "relationships/chart_working_copy.h"
 
 #include "relationships/data_packet.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 #include "shell/write_transaction.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "relationships/data_packet.h"
 
+#include "common/sigfis_error.h"
 #include "format/windows1252.h"
-#include "shell/sigfis_error.h"
 
 #include <QDate>
 #include <QDateTime>

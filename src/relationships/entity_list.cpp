@@ -1,6 +1,6 @@
 #include "relationships/entity_list.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

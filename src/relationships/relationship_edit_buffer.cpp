@@ -1,6 +1,6 @@
 #include "relationships/relationship_edit_buffer.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QSqlError>
 #include <QSqlField>

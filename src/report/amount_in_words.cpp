@@ -1,7 +1,7 @@
 #include "report/amount_in_words.h"
 
+#include "common/sigfis_error.h"
 #include "format/decimal_format.h"
-#include "shell/sigfis_error.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "report/display_format.h"
 
+#include "common/sigfis_error.h"
 #include "format/decimal_format.h"
-#include "shell/sigfis_error.h"
 
 #include <QDate>
 #include <QDateTime>

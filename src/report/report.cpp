@@ -1,8 +1,8 @@
 #include "report/report.h"
 
+#include "common/sigfis_error.h"
 #include "report/report_layout.h"
 #include "report/spreadsheet_export.h"
-#include "shell/sigfis_error.h"
 
 #include <QFile>
 #include <QPainter>

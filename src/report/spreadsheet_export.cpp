@@ -1,7 +1,7 @@
 #include "report/spreadsheet_export.h"
 
+#include "common/sigfis_error.h"
 #include "report/report_layout.h"
-#include "shell/sigfis_error.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "shell/database_creator.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QFile>
 #include <QProcess>

@@ -56,9 +56,9 @@ DatabaseSession::Login DatabaseSession::login() const
 
 bool DatabaseSession::TESTA_CONEXAO(const QString &fileName, const QString &kind) const
 {
-    QString folderKind = kind;
-    folderKind.replace(QLatin1Char('D'), QLatin1Char('B'));
-    const QString path = m_installation.DIRETORIO(folderKind) + fileName;
+    QString databaseKind = kind;
+    databaseKind.replace(QLatin1Char('D'), QLatin1Char('B'));
+    const QString path = m_installation.DIRETORIO(folderFromCode(databaseKind)) + fileName;
     const Login credentials = login();
     const QString name = QUuid::createUuid().toString();
     bool opened = false;
@@ -76,7 +76,7 @@ bool DatabaseSession::TESTA_CONEXAO(const QString &fileName, const QString &kind
 
 QString DatabaseSession::databasePath() const
 {
-    return m_installation.DIRETORIO(QStringLiteral("B")) + databaseFileName(m_installation);
+    return m_installation.DIRETORIO(FolderKind::Banco) + databaseFileName(m_installation);
 }
 
 void DatabaseSession::connect()

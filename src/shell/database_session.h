@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QSqlDatabase>
 #include <QString>

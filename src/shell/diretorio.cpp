@@ -1,10 +1,11 @@
 #include "shell/diretorio.h"
 
+#include "common/sigfis_error.h"
 #include "shell/kebo_settings.h"
-#include "shell/sigfis_error.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -40,29 +41,9 @@ int toInteger(const QString &text)
     return value;
 }
 
-// Year offset of the earlier-year kinds: "DA3" goes back 3 years, a bare
-// "DA" or "BA" one; "B2A", "B3A" and "B4A" go back 2, 3 and 4 whatever follows.
-int yearOffset(const QString &kind)
+QString earlierYear(const KeboSettings &settings, const Folder &folder)
 {
-    if (kind.startsWith(QStringLiteral("B2A")))
-        return 2;
-    if (kind.startsWith(QStringLiteral("B3A")))
-        return 3;
-    if (kind.startsWith(QStringLiteral("B4A")))
-        return 4;
-    const QString suffix = kind.mid(2);
-    return suffix.isEmpty() ? 1 : toInteger(suffix);
-}
-
-QString earlierYear(const KeboSettings &settings, const QString &kind)
-{
-    return QString::number(toInteger(settings.Ano) - yearOffset(kind));
-}
-
-bool isEarlierYearKind(const QString &kind)
-{
-    return kind.startsWith(QStringLiteral("B2A")) || kind.startsWith(QStringLiteral("B3A"))
-        || kind.startsWith(QStringLiteral("B4A"));
+    return QString::number(toInteger(settings.Ano) - folder.yearsBack);
 }
 
 // Creates the last level of a local folder; the parent must exist.
@@ -82,93 +63,146 @@ QString created(const QString &path, QChar localSeparator)
     return path;
 }
 
-QString serverMode(const KeboSettings &s, const QString &kind, QChar local)
+QString serverMode(const KeboSettings &s, const Folder &folder, QChar local)
 {
     const QChar sep = s.SO_Servidor == QStringLiteral("LINUX") ? QLatin1Char('/') : QLatin1Char('\\');
-    const QString raizLocal = cutAtMarker(s.Caminho_Base_Dados);
     const QString raizServidor = cutAtMarker(s.Diretorio_Servidor);
-    const QString servidorTabdef = s.ServidorTABDEF.isEmpty() ? s.Servidor : s.ServidorTABDEF;
-    const QString caminhoTabdef = s.Caminho_Base_Dados_TABDEF.isEmpty() ? raizLocal : s.Caminho_Base_Dados_TABDEF;
     const QString yearFolder = QStringLiteral("ARQ") + s.Ano;
     const QString clientYear = s.Diretorio_Servidor + yearFolder + local;
     const QString serverYear = s.Caminho_Base_Dados + yearFolder + sep;
     const QString serverRoot = s.Servidor + QLatin1Char(':') + s.Caminho_Base_Dados;
 
-    if (kind == QStringLiteral("D"))
+    switch (folder.kind) {
+    case FolderKind::Dados:
         return clientYear;
-    if (kind == QStringLiteral("B"))
+    case FolderKind::Banco:
         return serverRoot + yearFolder + sep;
-    if (kind.startsWith(QStringLiteral("DA")))
-        return s.Diretorio_Servidor + QStringLiteral("ARQ") + earlierYear(s, kind) + local;
-    if (kind.startsWith(QStringLiteral("BA")) || isEarlierYearKind(kind))
-        return serverRoot + QStringLiteral("ARQ") + earlierYear(s, kind) + sep;
-    if (kind == QStringLiteral("TD"))
+    case FolderKind::DadosAnterior:
+        return s.Diretorio_Servidor + QStringLiteral("ARQ") + earlierYear(s, folder) + local;
+    case FolderKind::BancoAnterior:
+        return serverRoot + QStringLiteral("ARQ") + earlierYear(s, folder) + sep;
+    case FolderKind::Tabelas:
         return tabdefUnder(raizServidor, local);
-    if (kind == QStringLiteral("TB")) {
+    case FolderKind::TabelasServidor: {
+        const QString servidorTabdef = s.ServidorTABDEF.isEmpty() ? s.Servidor : s.ServidorTABDEF;
+        const QString caminhoTabdef =
+            s.Caminho_Base_Dados_TABDEF.isEmpty() ? cutAtMarker(s.Caminho_Base_Dados) : s.Caminho_Base_Dados_TABDEF;
         const QString p = servidorTabdef + QLatin1Char(':') + caminhoTabdef;
         return p.endsWith(QLatin1Char('\\')) ? p + QStringLiteral("TABDEF") + sep
                                              : p + sep + QStringLiteral("TABDEF") + sep;
     }
-    if (kind == QStringLiteral("BK"))
+    case FolderKind::Backup:
         return serverYear;
-    if (kind == QStringLiteral("BKT"))
+    case FolderKind::BackupTemporario:
         return serverYear + QStringLiteral("TEMP") + sep;
-    if (kind == QStringLiteral("BKAD"))
+    case FolderKind::BackupDados:
         return created(clientYear + QStringLiteral("BCK") + local, local);
-    if (kind == QStringLiteral("BKAB")) {
+    case FolderKind::BackupBanco:
         createFolder(clientYear + QStringLiteral("BCK") + local, local);
         return serverYear + QStringLiteral("BCK") + sep;
-    }
-    if (kind == QStringLiteral("AP"))
+    case FolderKind::Aplicativo:
         return s.Diretorio_Servidor;
-    if (kind == QStringLiteral("TPD"))
+    case FolderKind::TemporarioDados:
         return created(clientYear + QStringLiteral("TEMP") + local, local);
-    if (kind == QStringLiteral("TPB")) {
+    case FolderKind::TemporarioBanco:
         createFolder(clientYear + QStringLiteral("TEMP") + local, local);
         return serverYear + QStringLiteral("TEMP") + sep;
-    }
-    if (kind == QStringLiteral("DE"))
+    case FolderKind::Exportacao:
         return created(clientYear + QStringLiteral("EXPORTA") + local, local);
-    if (kind == QStringLiteral("DI"))
+    case FolderKind::Importacao:
         return created(clientYear + QStringLiteral("IMPORTA") + local, local);
-    if (kind == QStringLiteral("RTM"))
+    case FolderKind::Rtm:
         return created(s.Diretorio_Servidor + QStringLiteral("RTM") + local, local);
-    if (kind == QStringLiteral("EXE"))
+    case FolderKind::Executaveis:
         return withSeparator(raizServidor, local);
+    case FolderKind::Outra:
+        break;
+    }
     return {};
 }
 
-QString localMode(const KeboSettings &s, const QString &kind, QChar local)
+QString localMode(const KeboSettings &s, const Folder &folder, QChar local)
 {
     const QString yearFolder = s.Caminho_Base_Dados + QStringLiteral("ARQ") + s.Ano + local;
-
-    if (kind == QStringLiteral("B") || kind == QStringLiteral("D") || kind == QStringLiteral("BK"))
-        return yearFolder;
-    if (kind.startsWith(QStringLiteral("BA")) || kind.startsWith(QStringLiteral("DA")) || isEarlierYearKind(kind))
-        return s.Caminho_Base_Dados + QStringLiteral("ARQ") + earlierYear(s, kind) + local;
-    if (kind == QStringLiteral("AP"))
-        return s.Caminho_Base_Dados;
-    if (kind == QStringLiteral("BKAD") || kind == QStringLiteral("BKAB"))
-        return created(yearFolder + QStringLiteral("BCK") + local, local);
-    if (kind == QStringLiteral("TPB") || kind == QStringLiteral("TPD"))
-        return created(yearFolder + QStringLiteral("TEMP") + local, local);
-    if (kind == QStringLiteral("DE"))
-        return created(yearFolder + QStringLiteral("EXPORTA") + local, local);
-    if (kind == QStringLiteral("DI"))
-        return created(yearFolder + QStringLiteral("IMPORTA") + local, local);
-    if (kind == QStringLiteral("RTM"))
-        return created(s.Caminho_Base_Dados + QStringLiteral("RTM") + local, local);
     const QString raizLocal = cutAtMarker(s.Caminho_Base_Dados);
-    if (kind == QStringLiteral("EXE"))
+
+    switch (folder.kind) {
+    case FolderKind::Banco:
+    case FolderKind::Dados:
+    case FolderKind::Backup:
+        return yearFolder;
+    case FolderKind::BancoAnterior:
+    case FolderKind::DadosAnterior:
+        return s.Caminho_Base_Dados + QStringLiteral("ARQ") + earlierYear(s, folder) + local;
+    case FolderKind::Aplicativo:
+        return s.Caminho_Base_Dados;
+    case FolderKind::BackupDados:
+    case FolderKind::BackupBanco:
+        return created(yearFolder + QStringLiteral("BCK") + local, local);
+    case FolderKind::TemporarioBanco:
+    case FolderKind::TemporarioDados:
+        return created(yearFolder + QStringLiteral("TEMP") + local, local);
+    case FolderKind::Exportacao:
+        return created(yearFolder + QStringLiteral("EXPORTA") + local, local);
+    case FolderKind::Importacao:
+        return created(yearFolder + QStringLiteral("IMPORTA") + local, local);
+    case FolderKind::Rtm:
+        return created(s.Caminho_Base_Dados + QStringLiteral("RTM") + local, local);
+    case FolderKind::Executaveis:
         return withSeparator(raizLocal, local);
+    case FolderKind::Tabelas:
+    case FolderKind::TabelasServidor:
+    case FolderKind::BackupTemporario:
+    case FolderKind::Outra:
+        break;
+    }
     return tabdefUnder(raizLocal, local);
 }
 
 } // namespace
 
-QString DIRETORIO(const KeboSettings &settings, const QString &kind, QChar localSeparator)
+Folder folderFromCode(const QString &code)
 {
-    const QString upperKind = kind.toUpper();
-    return settings.Servidor.isEmpty() ? localMode(settings, upperKind, localSeparator)
-                                       : serverMode(settings, upperKind, localSeparator);
+    static const QHash<QString, FolderKind> kinds = {
+        {QStringLiteral("D"), FolderKind::Dados},
+        {QStringLiteral("B"), FolderKind::Banco},
+        {QStringLiteral("TD"), FolderKind::Tabelas},
+        {QStringLiteral("TB"), FolderKind::TabelasServidor},
+        {QStringLiteral("BK"), FolderKind::Backup},
+        {QStringLiteral("BKT"), FolderKind::BackupTemporario},
+        {QStringLiteral("BKAD"), FolderKind::BackupDados},
+        {QStringLiteral("BKAB"), FolderKind::BackupBanco},
+        {QStringLiteral("AP"), FolderKind::Aplicativo},
+        {QStringLiteral("TPD"), FolderKind::TemporarioDados},
+        {QStringLiteral("TPB"), FolderKind::TemporarioBanco},
+        {QStringLiteral("DE"), FolderKind::Exportacao},
+        {QStringLiteral("DI"), FolderKind::Importacao},
+        {QStringLiteral("RTM"), FolderKind::Rtm},
+        {QStringLiteral("EXE"), FolderKind::Executaveis},
+    };
+    const QString upper = code.toUpper();
+    // "B2A", "B3A" and "B4A" go back 2, 3 and 4 years whatever follows;
+    // "DA3" and "BA3" go back 3 years, a bare "DA" or "BA" one.
+    for (int years = 2; years <= 4; ++years) {
+        if (upper.startsWith(QStringLiteral("B%1A").arg(years)))
+            return {FolderKind::BancoAnterior, years};
+    }
+    const bool earlierData = upper.startsWith(QStringLiteral("DA"));
+    if (earlierData || upper.startsWith(QStringLiteral("BA"))) {
+        const QString suffix = upper.mid(2);
+        return {earlierData ? FolderKind::DadosAnterior : FolderKind::BancoAnterior,
+                suffix.isEmpty() ? 1 : toInteger(suffix)};
+    }
+    return kinds.value(upper, FolderKind::Outra);
+}
+
+QString DIRETORIO(const KeboSettings &settings, Folder folder, QChar localSeparator)
+{
+    return settings.Servidor.isEmpty() ? localMode(settings, folder, localSeparator)
+                                       : serverMode(settings, folder, localSeparator);
+}
+
+QString DIRETORIO(const KeboSettings &settings, const QString &code, QChar localSeparator)
+{
+    return DIRETORIO(settings, folderFromCode(code), localSeparator);
 }

@@ -1,7 +1,7 @@
 #include "shell/ini_file.h"
 
+#include "common/sigfis_error.h"
 #include "format/windows1252.h"
-#include "shell/sigfis_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,5 @@
 #include "shell/installation.h"
 
-#include "shell/diretorio.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +36,7 @@ KeboSettings Installation::settings() const
     return KeboSettings::read(keboIni());
 }
 
-QString Installation::DIRETORIO(const QString &kind) const
+QString Installation::DIRETORIO(Folder folder) const
 {
-    return ::DIRETORIO(settings(), kind, QDir::separator());
+    return ::DIRETORIO(settings(), folder, QDir::separator());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/diretorio.h"
 #include "shell/ini_file.h"
 #include "shell/kebo_settings.h"
 
@@ -23,7 +24,7 @@ public:
     KeboSettings settings() const;
 
     // DIRETORIO with this machine's separator.
-    QString DIRETORIO(const QString &kind) const;
+    QString DIRETORIO(Folder folder) const;
 
 private:
     QString m_folder;

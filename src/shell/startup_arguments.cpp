@@ -1,6 +1,6 @@
 #include "shell/startup_arguments.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 StartupArguments StartupArguments::parse(const QStringList &arguments, const QString &defaultFolder)
 {

@@ -1,6 +1,6 @@
 #include "shell/write_transaction.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QDate>
 #include <QDateTime>

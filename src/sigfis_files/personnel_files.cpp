@@ -1,9 +1,9 @@
 #include "sigfis_files/personnel_files.h"
 
+#include "common/sigfis_error.h"
 #include "format/text_format.h"
 #include "generation/run_context.h"
 #include "generation/step_row.h"
-#include "shell/sigfis_error.h"
 #include "sigfis_files/common_fields.h"
 
 #include <QSqlError>

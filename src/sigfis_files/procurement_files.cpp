@@ -244,7 +244,7 @@ void PartLicStep::validate(const StepRow &row, StepReport &report) const
 {
     if (!documentoInvalido(row))
         return;
-    const QString status = report.status();
+    const FileStatus status = report.status();
     report.logError(45, QStringLiteral("MODULO"),
                     QStringLiteral("INFORME NO MODULO CONTAS MENU \"CADASTRO AUXILIARES\" - \"FORNECEDORES\" "),
                     erroDocumento(row), row.text(QStringLiteral("CODIF")));

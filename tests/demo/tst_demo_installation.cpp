@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, field);
         QFETCH(QString, expected);
-        const CourtTable table = CourtTable::load(Installation(root()).DIRETORIO(QStringLiteral("TD")) + file);
+        const CourtTable table = CourtTable::load(Installation(root()).DIRETORIO(FolderKind::Tabelas) + file);
         const int row = table.find(keyField, key);
         QVERIFY(row >= 0);
         QCOMPARE(table.value(row, field), expected);

@@ -1,5 +1,5 @@
+#include "common/sigfis_error.h"
 #include "format/calendar.h"
-#include "shell/sigfis_error.h"
 
 #include <QTest>
 

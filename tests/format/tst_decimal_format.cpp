@@ -1,7 +1,7 @@
+#include "common/sigfis_error.h"
 #include "format/decimal_format.h"
 #include "format/text_format.h"
-#include "shell/sigfis_error.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QSqlQuery>
 #include <QTest>

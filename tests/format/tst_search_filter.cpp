@@ -1,5 +1,5 @@
 #include "format/search_filter.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
-#include "generation/import_guide.h"
-#include "generation/ui/frm_erros.h"
 #include "generation/ui/generation_reports.h"
+#include "generation/ui/tfrm_erros.h"
+#include "report/import_guide.h"
 #include "report/ui/report_preview.h"
 
 #include <QApplication>
@@ -72,8 +72,8 @@ private slots:
         window.mmoLista->append(QStringLiteral("acrescentada"));
         bool seen = false;
         QString page;
-        whileModal<TReportPreview>(
-            [&](TReportPreview *preview) {
+        whileModal<ReportPreview>(
+            [&](ReportPreview *preview) {
                 page = preview->findChild<QLabel *>(QStringLiteral("lblPagina"))->text();
                 QVERIFY(preview->windowState() & Qt::WindowMaximized);
             },
@@ -87,7 +87,7 @@ private slots:
     {
         bool seen = false;
         QString caption;
-        whileModal<TReportPreview>([&](TReportPreview *preview) { caption = preview->windowTitle(); }, &seen);
+        whileModal<ReportPreview>([&](ReportPreview *preview) { caption = preview->windowTitle(); }, &seen);
         previewErrorReport(nullptr,
                            {{1, QStringLiteral("E"), QStringLiteral("EMPENHOS"), QStringLiteral("1"),
                              QStringLiteral("erro"), QStringLiteral("solução")}},

@@ -1,3 +1,4 @@
+#include "common/sigfis_error.h"
 #include "generation/file_step.h"
 #include "generation/remittance_run.h"
 #include "generation/run_context.h"
@@ -6,10 +7,9 @@
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
-#include "shell/sigfis_error.h"
 #include "sigfis_files/remittance_files.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,11 +185,11 @@ private slots:
 
         const QList<StatusEntry> &status = remittance.statusList().entries();
         QCOMPARE(status.size(), 2);
-        QCOMPARE(status[0].code, QStringLiteral("0"));
+        QCOMPARE(status[0].status, FileStatus::ComErros);
         QCOMPARE(status[0].lines, QStringLiteral("3"));
         QCOMPARE(status[0].size, QStringLiteral("0,05 Kb"));
         QCOMPARE(status[0].path, m_harness->outputFolder() + QStringLiteral("Entidades.txt"));
-        QCOMPARE(status[1].code, QStringLiteral("3"));
+        QCOMPARE(status[1].status, FileStatus::SemDados);
 
         // Entities 2 and 3 have no court unit.
         QCOMPARE(remittance.errorLog().rows().size(), 2);

@@ -1,5 +1,5 @@
+#include "common/sigfis_error.h"
 #include "relationships/court_table.h"
-#include "shell/sigfis_error.h"
 
 #include <QTest>
 

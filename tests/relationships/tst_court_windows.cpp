@@ -10,7 +10,7 @@
 #include "shell/installation.h"
 #include "shell/ui/message_box.h"
 #include "item_view_clicks.h"
-#include "test_database.h"
+#include "test_installation.h"
 #include "window_test_helpers.h"
 
 #include <QApplication>
@@ -59,7 +59,7 @@ private:
     QList<MessageBox::Shown> m_boxes;
     QMessageBox::StandardButton m_answer = QMessageBox::Ok;
 
-    QString courtFolder() const { return Installation(m_db->folder()).DIRETORIO(QStringLiteral("TD")); }
+    QString courtFolder() const { return Installation(m_db->folder()).DIRETORIO(FolderKind::Tabelas); }
 
 private slots:
     void init()

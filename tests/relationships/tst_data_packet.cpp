@@ -1,5 +1,5 @@
+#include "common/sigfis_error.h"
 #include "relationships/data_packet.h"
-#include "shell/sigfis_error.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include "shell/installation.h"
 #include "shell/write_transaction.h"
 #include "format/text_format.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QSqlQuery>
 #include <QTest>

@@ -9,7 +9,7 @@
 #include "item_view_clicks.h"
 #include "sigfis_files/budget_files.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 #include "window_test_helpers.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ private:
     std::unique_ptr<DatabaseSession> m_session;
     QList<MessageBox::Shown> m_boxes;
 
-    QString courtFolder() const { return Installation(m_db->folder()).DIRETORIO(QStringLiteral("TD")); }
+    QString courtFolder() const { return Installation(m_db->folder()).DIRETORIO(FolderKind::Tabelas); }
 
     void editCell(RelationshipWindow &window, int row, const QString &field, const QString &text)
     {

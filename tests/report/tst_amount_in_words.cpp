@@ -1,5 +1,5 @@
+#include "common/sigfis_error.h"
 #include "report/amount_in_words.h"
-#include "shell/sigfis_error.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
+#include "common/sigfis_error.h"
 #include "report/report.h"
-#include "shell/sigfis_error.h"
 #include "pdf_text.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QBuffer>
 #include <QProcess>

@@ -33,7 +33,7 @@ private slots:
     {
         const Report report = pagesReport(12); // five bands to a page
         QCOMPARE(report.pageCount(), 3);
-        TReportPreview preview(report);
+        ReportPreview preview(report);
         auto *label = preview.findChild<QLabel *>(QStringLiteral("lblPagina"));
         QCOMPARE(label->text(), QStringLiteral("Página 1 de 3"));
 
@@ -58,7 +58,7 @@ private slots:
     void zoomScalesThePage()
     {
         const Report report = pagesReport(1);
-        TReportPreview preview(report);
+        ReportPreview preview(report);
         auto *zoom = preview.findChild<QComboBox *>(QStringLiteral("cboZoom"));
         const auto pageWidth = [&preview] {
             for (QLabel *label : preview.findChildren<QLabel *>())

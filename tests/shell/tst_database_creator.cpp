@@ -1,4 +1,4 @@
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QSqlQuery>
 #include <QTest>

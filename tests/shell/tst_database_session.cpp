@@ -1,7 +1,7 @@
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/write_transaction.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QFile>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
+#include "common/sigfis_error.h"
 #include "shell/diretorio.h"
 #include "shell/kebo_settings.h"
-#include "shell/sigfis_error.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
+#include "common/sigfis_error.h"
 #include "shell/ini_file.h"
-#include "shell/sigfis_error.h"
 
 #include <QFile>
 #include <QTemporaryDir>

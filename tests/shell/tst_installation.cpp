@@ -35,13 +35,13 @@ private slots:
         const QString caminho = QDir::toNativeSeparators(dir.path()) + QDir::separator();
         writeKeboIni(installation.keboIniPath(),
                      QStringLiteral("[KEBO]\r\nAno=2024\r\nCaminho_Base_Dados=%1\r\n").arg(caminho).toUtf8());
-        QCOMPARE(installation.DIRETORIO(QStringLiteral("D")), caminho + QStringLiteral("ARQ2024") + QDir::separator());
+        QCOMPARE(installation.DIRETORIO(FolderKind::Dados), caminho + QStringLiteral("ARQ2024") + QDir::separator());
 
         writeKeboIni(installation.keboIniPath(),
                      QStringLiteral("[KEBO]\r\nAno=2025\r\nCaminho_Base_Dados=%1\r\n").arg(caminho).toUtf8());
         QCOMPARE(installation.settings().Ano, QStringLiteral("2025"));
-        QCOMPARE(installation.DIRETORIO(QStringLiteral("D")), caminho + QStringLiteral("ARQ2025") + QDir::separator());
-        QCOMPARE(installation.DIRETORIO(QStringLiteral("TD")), caminho + QStringLiteral("TABDEF") + QDir::separator());
+        QCOMPARE(installation.DIRETORIO(FolderKind::Dados), caminho + QStringLiteral("ARQ2025") + QDir::separator());
+        QCOMPARE(installation.DIRETORIO(FolderKind::Tabelas), caminho + QStringLiteral("TABDEF") + QDir::separator());
     }
 
     void readsEveryKey()
@@ -71,7 +71,7 @@ private slots:
         const KeboSettings s = installation.settings();
         QCOMPARE(s.SO_Servidor, QStringLiteral("WINDOWS"));
         QVERIFY(s.Ano.isEmpty() && s.Servidor.isEmpty() && s.Caminho_Base_Dados.isEmpty());
-        QCOMPARE(installation.DIRETORIO(QStringLiteral("D")), QStringLiteral("ARQ") + QDir::separator());
+        QCOMPARE(installation.DIRETORIO(FolderKind::Dados), QStringLiteral("ARQ") + QDir::separator());
     }
 };
 

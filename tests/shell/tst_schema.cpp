@@ -1,5 +1,5 @@
 #include "system_queries.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 #include "shell/startup_arguments.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "sigfis_files/accounting_files.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QTest>
 
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(records, expected);
         QCOMPARE(records[0].size(), 177);
 
-        QCOMPARE(result.status[0].code, QStringLiteral("0"));
+        QCOMPARE(result.status[0].status, FileStatus::ComErros);
         QCOMPARE(result.errors.size(), 1);
         const ErrorLogRow &error = result.errors[0];
         QCOMPARE(error.seq, 15);
@@ -177,7 +177,7 @@ private slots:
         addMovement(db, 1, balco, 1, year + QStringLiteral("-01-02"), 5, QStringLiteral("1"), QStringLiteral("0"));
         StepHarness harness(db);
         const auto result = harness.run<ContaContStep>(QStringLiteral("ContaCont.txt"));
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QStringList records = harness.records(QStringLiteral("ContaCont.txt"));
         QCOMPARE(records.size(), 1);
         QCOMPARE(records[0].size(), length);
@@ -237,7 +237,7 @@ private slots:
         records.sort();
         QCOMPARE(records, expected);
         QCOMPARE(records[0].size(), 81);
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
     }
 
     void concilia_data()
@@ -328,7 +328,7 @@ private slots:
                                  + QStringLiteral("202403") + QStringLiteral("0") + QStringLiteral("3")
                                  + QStringLiteral("SALDO CONTABIL").leftJustified(100) + QStringLiteral("31032024")
                                  + QStringLiteral("0000000000085750") + QStringLiteral("       0")));
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
     }
 
     // Book entries dated before the month and reconciled in it.
@@ -380,7 +380,7 @@ private slots:
         records.sort();
         QCOMPARE(records, expected);
         QCOMPARE(records[0].size(), 196);
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
     }
 
     void noRowsNoFile_data()
@@ -406,7 +406,7 @@ private slots:
         else
             steps.push_back(std::make_unique<RegularizaStep>(fileName, fileName));
         const auto result = harness.run(std::move(steps));
-        QCOMPARE(result.status[0].code, QStringLiteral("3"));
+        QCOMPARE(result.status[0].status, FileStatus::SemDados);
         QVERIFY(!harness.exists(fileName));
     }
 };

@@ -1,6 +1,6 @@
 #include "sigfis_files/budget_files.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QTest>
 
@@ -82,7 +82,7 @@ private slots:
                                   + solucao,
                               QStringLiteral("32|FONTE DE RECURSO|0003|") + erro.arg(QStringLiteral("0003")) + u'|'
                                   + solucao}));
-        QCOMPARE(result.status[0].code, QStringLiteral("0"));
+        QCOMPARE(result.status[0].status, FileStatus::ComErros);
     }
 
     // The item kind reads the digits of the related code's first eight
@@ -138,7 +138,7 @@ private slots:
                  sorted(QStringList{tipo + QStringLiteral("|CODIGO INVALIDO ()|") + kSolucaoEspRec,
                               tipo + QStringLiteral("1.1.1.2.02.00|CODIGO INVALIDO (1.1.1.2.02.00)|") + kSolucaoEspRec,
                               tipo + QStringLiteral("1112020099|CODIGO INVALIDO (1112020099)|") + kSolucaoEspRec}));
-        QCOMPARE(result.status[0].code, QStringLiteral("0"));
+        QCOMPARE(result.status[0].status, FileStatus::ComErros);
     }
 
     // Digits right-aligned in field 2, the court code left-aligned in field 3.
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(sorted(logRows(result.errors)),
                  sorted(QStringList{tipo + QStringLiteral("319011|CODIGO INVALIDO (319011)|") + kSolucaoEspDesp,
                               tipo + QStringLiteral("339030990000|CODIGO INVALIDO (339030990000)|") + kSolucaoEspDesp}));
-        QCOMPARE(result.status[0].code, QStringLiteral("0"));
+        QCOMPARE(result.status[0].status, FileStatus::ComErros);
     }
 
     // Expenditure and revenue items share one error group: a code already
@@ -202,8 +202,8 @@ private slots:
         QCOMPARE(logRows(result.errors),
                  QStringList{QStringLiteral("27|ESPECIFICACAO DA RECEITA|31901100|CODIGO INVALIDO (31901100)|")
                              + kSolucaoEspDesp});
-        QCOMPARE(result.status[0].code, QStringLiteral("0"));
-        QCOMPARE(result.status[1].code, QStringLiteral("0"));
+        QCOMPARE(result.status[0].status, FileStatus::ComErros);
+        QCOMPARE(result.status[1].status, FileStatus::ComErros);
     }
 
     // January sends the initial budget with what was inserted up to its end;
@@ -266,7 +266,7 @@ private slots:
         const auto result = harness.run<DotacaoStep>(QStringLiteral("Dotacao.txt"));
 
         QCOMPARE(harness.records(QStringLiteral("Dotacao.txt")), expected);
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
     }
 
     void altOrc()
@@ -313,7 +313,7 @@ private slots:
             + QStringLiteral("04032024");                  // publication: the act's date
         QCOMPARE(harness.records(QStringLiteral("AltOrc.txt")), QStringList{expected});
         QCOMPARE(expected.size(), 226);
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
     }
 
     void altOrcType_data()
@@ -403,7 +403,7 @@ private slots:
                                             "PREVEISAO DA RECEITA == CODIGO INVALIDO (9111202000000)|"
                                             "INFORME NO MODULO CONTAS MENU \"RECEITA\" - \"FICHA DA RECEITA\" - "
                                             "\"MANUTENCAO DAS FICHAS\", ORCAMENTARIO")});
-        QCOMPARE(result.status[0].code, QStringLiteral("0"));
+        QCOMPARE(result.status[0].status, FileStatus::ComErros);
     }
 
     void aPrevRec()
@@ -432,7 +432,7 @@ private slots:
         };
         QCOMPARE(sorted(harness.records(QStringLiteral("APrevRec.txt"))), sorted(expected));
         QCOMPARE(expected[0].size(), 39);
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
     }
 
     void withoutRowsNoFile()
@@ -455,7 +455,7 @@ private slots:
 
         QCOMPARE(result.status.size(), names.size());
         for (int i = 0; i < names.size(); ++i) {
-            QCOMPARE(result.status[i].code, QStringLiteral("3"));
+            QCOMPARE(result.status[i].status, FileStatus::SemDados);
             QVERIFY2(!harness.exists(names[i]), qPrintable(names[i]));
         }
         QVERIFY(result.errors.isEmpty());

@@ -1,6 +1,6 @@
 #include "sigfis_files/budget_structure_files.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QTest>
 
@@ -21,7 +21,7 @@ private slots:
         const auto result = harness.run<OrgaoStep>(QStringLiteral("Orgao.txt"));
 
         QCOMPARE(result.status.size(), 1);
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         QCOMPARE(result.status[0].lines, QStringLiteral("1"));
         const QString expected = QStringLiteral("2024")                    // reference year
             + QStringLiteral("  12")                                           // unit: digits only, right-aligned
@@ -115,7 +115,7 @@ private slots:
         TestInstallation db;
         StepHarness harness(db);
         const auto result = harness.run<ProgramappaStep>(QStringLiteral("Programappa.txt"));
-        QCOMPARE(result.status[0].code, QStringLiteral("3"));
+        QCOMPARE(result.status[0].status, FileStatus::SemDados);
         QVERIFY(!harness.exists(QStringLiteral("Programappa.txt")));
     }
 };

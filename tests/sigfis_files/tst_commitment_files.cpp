@@ -1,6 +1,6 @@
 #include "sigfis_files/commitment_files.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QDate>
 #include <QSet>
@@ -67,7 +67,7 @@ private slots:
 
         StepHarness harness(db);
         const auto result = harness.run<EmpenhoStep>(QStringLiteral("Empenho.txt"));
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         QVERIFY(result.errors.isEmpty());
 
         const QString expected = QStringLiteral("1234")                              // 1 UG
@@ -206,7 +206,7 @@ private slots:
 
         StepHarness harness(db);
         const auto result = harness.run<EmpenhoStep>(QStringLiteral("Empenho.txt"));
-        QCOMPARE(result.status[0].code, QStringLiteral("0"));
+        QCOMPARE(result.status[0].status, FileStatus::ComErros);
         QCOMPARE(harness.records(QStringLiteral("Empenho.txt")).size(), 3);
 
         struct Expected
@@ -251,7 +251,7 @@ private slots:
 
         StepHarness harness(db);
         const auto result = harness.run<EstorEmpStep>(QStringLiteral("EstorEmp.txt"));
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QString first = QStringLiteral("1234")                      // 1 UG
             + QStringLiteral("0201")                                      // 2 unit
             + QStringLiteral("       123")                                // 3 reversed commitment
@@ -347,7 +347,7 @@ private slots:
         StepHarness harness(db);
         harness.inputs.ignorarContasSemRelacionamento = soRelacionadas;
         const auto result = harness.run<PagEmpStep>(QStringLiteral("PagEmp.txt"));
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QStringList records = sorted(harness.records(QStringLiteral("PagEmp.txt")));
         QCOMPARE(records.size(), 2);
         const QString &record = records[0];
@@ -425,7 +425,7 @@ private slots:
 
         StepHarness harness(db);
         const auto result = harness.run<ProcessoStep>(QStringLiteral("Processo.txt"));
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QString expected = QStringLiteral("1234")            // 1 UG
             + QStringLiteral("0201")                               // 2 digits of CODLO
             + QStringLiteral("       123")                         // 3 NEMPG
@@ -461,7 +461,7 @@ private slots:
         const auto result = harness.run(std::move(steps));
         QCOMPARE(result.status.size(), 5);
         for (int i = 0; i < names.size(); ++i) {
-            QCOMPARE(result.status[i].code, QStringLiteral("3"));
+            QCOMPARE(result.status[i].status, FileStatus::SemDados);
             QVERIFY(!harness.exists(names[i]));
         }
     }

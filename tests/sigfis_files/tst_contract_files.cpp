@@ -1,6 +1,6 @@
 #include "sigfis_files/contract_files.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QTest>
 
@@ -82,7 +82,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<ContratoStep>(QStringLiteral("Contrato.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         QVERIFY(result.errors.isEmpty());
         const QString expected = QStringLiteral("1234")      // 1 UG
             + left(QStringLiteral("PROC. 1232024"), 36)          // 2 NPROLI cleaned
@@ -229,7 +229,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<AdContStep>(QStringLiteral("AdCont.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QString expected = QStringLiteral("1234")       // 1 UG
             + left(QStringLiteral("015/2024-SEMED"), 26)          // 2 CONTRATO as stored
             + left(QStringLiteral("1º T.A."), 16)                 // 3 TERMO cleaned
@@ -273,7 +273,7 @@ private slots:
         insertCommitment(db, 1, 5, QStringLiteral("B"));
         StepHarness harness(db);
         const auto result = harness.run<AdContStep>(QStringLiteral("AdCont.txt"));
-        QCOMPARE(result.status[0].code, QStringLiteral("3"));
+        QCOMPARE(result.status[0].status, FileStatus::SemDados);
         QVERIFY(!harness.exists(QStringLiteral("AdCont.txt")));
     }
 
@@ -294,7 +294,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<ConvenioStep>(QStringLiteral("Convenio.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const auto record = [](const QString &numconv, const QString &data, const QString &valor,
                                const QString &competencia, const QString &classificacao) {
             return QStringLiteral("1234")                                   // 1 UG
@@ -353,7 +353,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<AdConvStep>(QStringLiteral("AdConv.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const auto record = [](const QString &termo, const QString &descricao, const QString &dtlan,
                                const QString &encerramento, const QString &valor) {
             return QStringLiteral("1234")                        // 1 UG
@@ -409,7 +409,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<PartConvStep>(QStringLiteral("PartConv.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QString expected = left(QStringLiteral("CONVCV7"), 16)     // 1 NUMCONV
             + QStringLiteral("1234")                                     // 2 UG
             + QStringLiteral("2")                                        // 3 document type
@@ -438,7 +438,7 @@ private slots:
         const auto result = harness.run(std::move(steps));
         QCOMPARE(result.status.size(), 5);
         for (const StatusEntry &entry : result.status) {
-            QCOMPARE(entry.code, QStringLiteral("3"));
+            QCOMPARE(entry.status, FileStatus::SemDados);
             QVERIFY2(!harness.exists(entry.fileName), qPrintable(entry.fileName));
         }
     }

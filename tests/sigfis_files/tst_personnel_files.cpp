@@ -1,6 +1,6 @@
 #include "sigfis_files/personnel_files.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QTest>
 
@@ -42,7 +42,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<FolhaPgtStep>(QStringLiteral("FolhaPgt.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         QVERIFY(result.errors.isEmpty());
         const QString expected = QStringLiteral("1234")                                   // UG
             + QStringLiteral("0201")                                                      // unit
@@ -136,7 +136,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<DiariaStep>(QStringLiteral("Diaria.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QString head = QStringLiteral("1234")  // UG
             + QStringLiteral("0301")                 // unit
             + QStringLiteral("        77")           // commitment number
@@ -182,7 +182,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<BilheteStep>(QStringLiteral("Bilhete.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const auto record = [](const QString &paymentDate) {
             return QStringLiteral("1234")                               // UG
                 + QStringLiteral("0301")                                // unit
@@ -252,7 +252,7 @@ private slots:
         const auto result = harness.run(std::move(steps));
         QCOMPARE(result.status.size(), 3);
         for (const StatusEntry &entry : result.status) {
-            QCOMPARE(entry.code, QStringLiteral("3"));
+            QCOMPARE(entry.status, FileStatus::SemDados);
             QVERIFY(!harness.exists(entry.fileName));
         }
     }

@@ -1,6 +1,6 @@
 #include "sigfis_files/procurement_files.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QDate>
 #include <QTest>
@@ -79,7 +79,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<LicitacaStep>(QStringLiteral("Licitaca.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QString objeto = (QStringLiteral("AQUISICAO DE MATERIALESCOLAR ") + QString(300, QLatin1Char('X'))).left(300);
         const QString expected = QStringLiteral("1234")                       // 1 UG
             + numlic.left(36)                                                  // 2 tender number as stored
@@ -205,7 +205,7 @@ private slots:
             + QStringLiteral("PAPELARIA SAO JOSE LTDA").leftJustified(50) + tail;
         QCOMPARE(joao.size(), 119);
         QCOMPARE(harness.records(QStringLiteral("ConvLict.txt")), (QStringList{joao, papelaria}));
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         QVERIFY(result.errors.isEmpty());
     }
 
@@ -228,7 +228,7 @@ private slots:
         const auto result = harness.run<ConvLictStep>(QStringLiteral("ConvLict.txt"));
 
         QCOMPARE(harness.records(QStringLiteral("ConvLict.txt")).size(), 1); // written anyway
-        QCOMPARE(result.status[0].code, QStringLiteral("0"));
+        QCOMPARE(result.status[0].status, FileStatus::ComErros);
         QCOMPARE(result.errors.size(), 1);
         const ErrorLogRow &error = result.errors[0];
         QCOMPARE(error.seq, 19);
@@ -258,7 +258,7 @@ private slots:
             + QStringLiteral("-000000000123450");                              // 8 unit price
         QCOMPARE(expected.size(), 115);
         QCOMPARE(harness.records(QStringLiteral("Cotacao.txt")), QStringList{expected});
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
     }
 
     void cotacaoSituation_data()
@@ -355,7 +355,7 @@ private slots:
                               caneta + QString(16, QLatin1Char('0')) + QStringLiteral("202403") + QStringLiteral("UN "),
                               caneta + QStringLiteral("0000000000000300") + QStringLiteral("202403")
                                   + QStringLiteral("UN ")}));
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
     }
 
     void itemLicEntity()
@@ -401,7 +401,7 @@ private slots:
             + QStringLiteral("S");                                             // 9 qualified
         QCOMPARE(expected.size(), 127);
         QCOMPARE(harness.records(QStringLiteral("PartLic.txt")), QStringList{expected});
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
     }
 
     void partLicStatus_data()
@@ -445,8 +445,8 @@ private slots:
         steps.push_back(std::make_unique<PartLicStep>(QStringLiteral("PartLic.txt"), QStringLiteral("45")));
         const auto result = harness.run(std::move(steps));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("0"));
-        QCOMPARE(result.status[1].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::ComErros);
+        QCOMPARE(result.status[1].status, FileStatus::Gerado);
         QCOMPARE(result.errors.size(), 2);
         const ErrorLogRow &error = result.errors[1];
         QCOMPARE(error.seq, 45);
@@ -479,7 +479,7 @@ private slots:
             + QStringLiteral("202403");                                               // 6 competence of the publication
         QCOMPARE(expected.size(), 110);
         QCOMPARE(harness.records(QStringLiteral("PubLic.txt")), QStringList{expected});
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
     }
 
     void noRowsWriteNoFile()
@@ -498,7 +498,7 @@ private slots:
         const auto result = harness.run(std::move(steps));
         QCOMPARE(result.status.size(), 6);
         for (const StatusEntry &entry : result.status) {
-            QCOMPARE(entry.code, QStringLiteral("3"));
+            QCOMPARE(entry.status, FileStatus::SemDados);
             QVERIFY2(!harness.exists(entry.fileName), qPrintable(entry.fileName));
         }
     }

@@ -1,6 +1,6 @@
 #include "sigfis_files/retention_invoice_unpaid_files.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QTest>
 
@@ -45,7 +45,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<RetencaoStep>(QStringLiteral("Retencao.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const auto record = [](const QString &nempg, const QString &paymentDate, const QString &account,
                                const QString &amount) {
             return QStringLiteral("1234")          // UG
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(records[0].size(), 291);
 
         // Two invoices without amount of one commitment: one log row.
-        QCOMPARE(result.status[0].code, QStringLiteral("0"));
+        QCOMPARE(result.status[0].status, FileStatus::ComErros);
         QCOMPARE(result.errors.size(), 1);
         const ErrorLogRow &error = result.errors[0];
         QCOMPARE(error.seq, 37);
@@ -154,7 +154,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<NotaFiscalStep>(QStringLiteral("NotaFiscal.txt"));
         QCOMPARE(harness.records(QStringLiteral("NotaFiscal.txt")).size(), records);
-        QCOMPARE(result.status[0].code, records ? QStringLiteral("1") : QStringLiteral("3"));
+        QCOMPARE(result.status[0].status, records ? FileStatus::Gerado : FileStatus::SemDados);
     }
 
     // Cancellations first, then payments; the amount goes to the column of
@@ -181,7 +181,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<RestosapStep>(QStringLiteral("Restosap.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QString cancellation = QStringLiteral("1234")  // UG
             + QStringLiteral("2024")                          // year of the movement
             + QStringLiteral("         5")                    // commitment number
@@ -213,7 +213,7 @@ private slots:
         const auto result = harness.run(std::move(steps));
         QCOMPARE(result.status.size(), 3);
         for (const StatusEntry &entry : result.status) {
-            QCOMPARE(entry.code, QStringLiteral("3"));
+            QCOMPARE(entry.status, FileStatus::SemDados);
             QVERIFY(!harness.exists(entry.fileName));
         }
     }

@@ -1,6 +1,6 @@
 #include "sigfis_files/revenue_files.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QTest>
 
@@ -53,7 +53,7 @@ private slots:
         harness.inputs.unidade = QStringLiteral("UG 7");
         const auto result = harness.run<RecLancStep>(QStringLiteral("RecLanc.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         QVERIFY(result.errors.isEmpty());
         QStringList records = harness.records(QStringLiteral("RecLanc.txt"));
         records.sort();
@@ -105,7 +105,7 @@ private slots:
         const auto result = harness.run<RecLancStep>(QStringLiteral("RecLanc.txt"));
 
         QCOMPARE(harness.records(QStringLiteral("RecLanc.txt")).size(), 1);
-        QCOMPARE(result.status[0].code, logged ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, logged ? FileStatus::ComErros : FileStatus::Gerado);
         QCOMPARE(result.errors.size(), logged ? 1 : 0);
         if (logged) {
             const ErrorLogRow &error = result.errors[0];
@@ -124,7 +124,7 @@ private slots:
         addCollection(db, 1, 1, QStringLiteral("2024-02-05"), QStringLiteral("1.00"));
         StepHarness harness(db);
         const auto result = harness.run<RecLancStep>(QStringLiteral("RecLanc.txt"));
-        QCOMPARE(result.status[0].code, QStringLiteral("3"));
+        QCOMPARE(result.status[0].status, FileStatus::SemDados);
         QVERIFY(!harness.exists(QStringLiteral("RecLanc.txt")));
     }
 };

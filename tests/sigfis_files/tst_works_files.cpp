@@ -1,6 +1,6 @@
 #include "sigfis_files/works_files.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QTest>
 
@@ -42,7 +42,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<ObraStep>(QStringLiteral("Obra.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         QVERIFY(result.errors.isEmpty());
         const QString expected = QStringLiteral("1234")                                  // 1 UG
             + QStringLiteral("OB202407  ")                                                // 2 work number, cleaned
@@ -94,7 +94,7 @@ private slots:
         insertObra(db, QStringLiteral("77"), empresa, data);
         StepHarness harness(db);
         const auto result = harness.run<ObraStep>(QStringLiteral("Obra.txt"));
-        QCOMPARE(result.status[0].code, sent ? QStringLiteral("1") : QStringLiteral("3"));
+        QCOMPARE(result.status[0].status, sent ? FileStatus::Gerado : FileStatus::SemDados);
         QCOMPARE(harness.exists(QStringLiteral("Obra.txt")), sent);
     }
 
@@ -158,7 +158,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<ObraContratoStep>(QStringLiteral("ObraContrato.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QString expected = QStringLiteral("1234")    // UG
             + QStringLiteral("OB1       ")                  // work
             + QStringLiteral("CT0152024ADM    ")            // contract, cleaned
@@ -180,7 +180,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<ObraFisStep>(QStringLiteral("ObraFis.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QString expected = QStringLiteral("1234")    // UG
             + QStringLiteral("OB1       ")                  // work
             + blanks(16)
@@ -210,7 +210,7 @@ private slots:
         StepHarness harness(db);
         const auto result = harness.run<ObraMedStep>(QStringLiteral("ObraMed.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QString expected = QStringLiteral("1234")                         // 1 UG
             + QStringLiteral("OB1       ")                                       // 2 work
             + QStringLiteral("2         ")                                       // 3 measurement
@@ -254,7 +254,7 @@ private slots:
         harness.inputs.entidade = QStringLiteral("5");
         const auto result = harness.run<FiscalStep>(QStringLiteral("Fiscal.txt"));
 
-        QCOMPARE(result.status[0].code, QStringLiteral("1"));
+        QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QString expected = QStringLiteral("1234")                 // UG
             + QStringLiteral("7         ")                               // code
             + QStringLiteral("JOSE DAVILA").leftJustified(50)            // name, cleaned
@@ -280,7 +280,7 @@ private slots:
         const auto result = harness.run(std::move(steps));
         QCOMPARE(result.status.size(), names.size());
         for (int i = 0; i < names.size(); ++i) {
-            QCOMPARE(result.status[i].code, QStringLiteral("3"));
+            QCOMPARE(result.status[i].status, FileStatus::SemDados);
             QVERIFY(!harness.exists(names[i]));
         }
         QVERIFY(result.errors.isEmpty());

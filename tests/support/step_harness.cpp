@@ -5,7 +5,7 @@
 #include "relationships/data_packet.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QDir>
 #include <QFile>

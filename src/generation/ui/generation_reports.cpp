@@ -1,11 +1,11 @@
 #include "generation/ui/generation_reports.h"
 
-#include "generation/error_report.h"
-#include "generation/import_guide.h"
-#include "generation/ui/frm_erros.h"
+#include "generation/ui/tfrm_erros.h"
+#include "report/error_report.h"
+#include "report/import_guide.h"
 #include "report/report.h"
 #include "report/ui/report_preview.h"
-#include "shell/ui/wait_window.h"
+#include "shell/ui/tfrmaguarde.h"
 
 #include <optional>
 
@@ -18,7 +18,7 @@ void previewErrorReport(QWidget *parent, const QList<ErrorLogRow> &rows, const C
         WaitWindow wait;
         errors.emplace(buildErrorReport(rows, cliente, mexer));
     }
-    TReportPreview::preview(parent, *errors);
+    ReportPreview::preview(parent, *errors);
 }
 
 void showImportGuide(QWidget *parent, const QString &outputFolder)

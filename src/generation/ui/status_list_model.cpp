@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <optional>
+
 namespace {
 
 constexpr int kPictureSize = 16;
@@ -23,7 +25,7 @@ QIcon lamp(const QColor &colour)
 
 struct Picture
 {
-    QString code;
+    std::optional<FileStatus> status; // none: not written
     QIcon icon;
     QString legend;
 };
@@ -36,7 +38,7 @@ const QList<Picture> &pictures()
         {FileStatus::Gerado, lamp(QColor(0, 170, 0)), QStringLiteral("Gerado com Sucesso")},
         {FileStatus::ComErros, lamp(QColor(220, 0, 0)), QStringLiteral("Dados incorretos no arquivo")},
         {FileStatus::SemDados, lamp(QColor(70, 130, 220)), QStringLiteral("Nenhuma Informação Encontrada")},
-        {QString(), lamp(QColor(150, 150, 150)), QStringLiteral("Não Gerado")},
+        {std::nullopt, lamp(QColor(150, 150, 150)), QStringLiteral("Não Gerado")},
     };
     return list;
 }
@@ -59,7 +61,7 @@ QVariant StatusListModel::data(const QModelIndex &index, int role) const
         return {};
     const StatusEntry &row = m_entries.at(index.row());
     if (role == Qt::DecorationRole && index.column() == Arquivo)
-        return picture(row.code);
+        return picture(row.status);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -117,10 +119,10 @@ void StatusListModel::clear()
     endResetModel();
 }
 
-QIcon StatusListModel::picture(const QString &code)
+QIcon StatusListModel::picture(FileStatus status)
 {
     for (const Picture &picture : pictures()) {
-        if (picture.code == code)
+        if (picture.status == status)
             return picture.icon;
     }
     return {};

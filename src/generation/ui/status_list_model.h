@@ -36,7 +36,7 @@ public:
 
     const StatusEntry &entry(int row) const { return m_entries.at(row); }
 
-    static QIcon picture(const QString &code);
+    static QIcon picture(FileStatus status);
     // The five entries explained below the list; "Não Gerado" has no code.
     static QList<LegendEntry> legend();
     static int columnWidth(int column);

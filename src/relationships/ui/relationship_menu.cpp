@@ -7,8 +7,8 @@
 #include "relationships/ui/tfsigfisentidade.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
-#include "shell/sigfis_error.h"
-#include "shell/ui/main_window.h"
+#include "common/sigfis_error.h"
+#include "shell/ui/tfrm_principal_rj.h"
 #include "shell/ui/message_box.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ void showModal(QWidget *parent, Create create)
 
 void addRelationshipWindows(TFrmPrincipalRJ &window, const Installation &installation, DatabaseSession &dm)
 {
-    const QString courtFolder = installation.DIRETORIO(QStringLiteral("TD"));
+    const QString courtFolder = installation.DIRETORIO(FolderKind::Tabelas);
     window.setMenuWindow(QStringLiteral("Relacionamento das Entidades Contábeis (KEBO - SIGFIS)"),
                          [&dm](QWidget *parent) {
                              showModal(parent, [&](QWidget *p) { return std::make_unique<TFSIGFISEntidade>(dm, p); });

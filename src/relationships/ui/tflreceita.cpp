@@ -90,7 +90,7 @@ void TFLReceita::btnImprimirClick()
         m_mode == Mode::Receita ? QStringLiteral("TABELA DA ESPECIFICAÇÃO DA RECEITA  -  TCE - RJ")
                                 : QStringLiteral("TABELA DA ESPECIFICAÇÃO DA DESPESA  -  TCE - RJ"),
         items);
-    TReportPreview::preview(this, report);
+    ReportPreview::preview(this, report);
 }
 
 void TFLReceita::chooseRow()

@@ -4,7 +4,7 @@
 #include "relationships/ui/relationship_grid.h"
 #include "relationships/ui/tflreceita.h"
 #include "shell/database_session.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 #include "shell/ui/message_box.h"
 
 #include <QComboBox>

@@ -5,9 +5,9 @@
 #include "relationships/ui/relationship_grid.h"
 #include "relationships/ui/tfltce.h"
 #include "shell/database_session.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 #include "shell/ui/message_box.h"
-#include "shell/ui/wait_window.h"
+#include "shell/ui/tfrmaguarde.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "report/ui/report_preview.h"
 
+#include "common/sigfis_error.h"
 #include "report/report.h"
-#include "shell/sigfis_error.h"
 #include "shell/ui/message_box.h"
 
 #include <QComboBox>
@@ -39,10 +39,10 @@ QToolButton *toolButton(const QString &text, QWidget *parent)
 
 } // namespace
 
-TReportPreview::TReportPreview(const report::Report &report, QWidget *parent)
+ReportPreview::ReportPreview(const report::Report &report, QWidget *parent)
     : QDialog(parent), m_report(report)
 {
-    setObjectName(QStringLiteral("TReportPreview"));
+    setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(report.definition().name.isEmpty() ? QStringLiteral("Visualização")
                                                       : report.definition().name);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
@@ -97,9 +97,9 @@ TReportPreview::TReportPreview(const report::Report &report, QWidget *parent)
     layout->addLayout(tools);
     layout->addWidget(m_scroll, 1);
 
-    connect(btnImprimir, &QToolButton::clicked, this, &TReportPreview::btnImprimirClick);
-    connect(btnPdf, &QToolButton::clicked, this, &TReportPreview::btnPdfClick);
-    connect(btnPlanilha, &QToolButton::clicked, this, &TReportPreview::btnPlanilhaClick);
+    connect(btnImprimir, &QToolButton::clicked, this, &ReportPreview::btnImprimirClick);
+    connect(btnPdf, &QToolButton::clicked, this, &ReportPreview::btnPdfClick);
+    connect(btnPlanilha, &QToolButton::clicked, this, &ReportPreview::btnPlanilhaClick);
     connect(btnFechar, &QToolButton::clicked, this, &QDialog::accept);
     connect(btnPrimeira, &QToolButton::clicked, this, [this] { showPage(0); });
     connect(btnAnterior, &QToolButton::clicked, this, [this] { showPage(m_page - 1); });
@@ -110,14 +110,14 @@ TReportPreview::TReportPreview(const report::Report &report, QWidget *parent)
     showPage(0);
 }
 
-void TReportPreview::preview(QWidget *parent, const report::Report &report)
+void ReportPreview::preview(QWidget *parent, const report::Report &report)
 {
-    TReportPreview window(report, parent);
+    ReportPreview window(report, parent);
     window.setWindowState(Qt::WindowMaximized);
     window.exec();
 }
 
-void TReportPreview::showPage(int index)
+void ReportPreview::showPage(int index)
 {
     m_page = std::clamp(index, 0, std::max(0, m_report.pageCount() - 1));
     lblPagina->setText(QStringLiteral("Página %1 de %2").arg(m_page + 1).arg(m_report.pageCount()));
@@ -128,7 +128,7 @@ void TReportPreview::showPage(int index)
     render();
 }
 
-double TReportPreview::zoomFactor() const
+double ReportPreview::zoomFactor() const
 {
     const int percent = cboZoom->currentData().toInt();
     if (percent > 0)
@@ -139,7 +139,7 @@ double TReportPreview::zoomFactor() const
     return percent == 0 ? byWidth : std::min(byWidth, room.height() / paper.height());
 }
 
-void TReportPreview::render()
+void ReportPreview::render()
 {
     if (m_report.pageCount() == 0)
         return;
@@ -149,14 +149,14 @@ void TReportPreview::render()
     m_pageView->setPixmap(page);
 }
 
-void TReportPreview::resizeEvent(QResizeEvent *event)
+void ReportPreview::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     if (cboZoom->currentData().toInt() <= 0)
         render();
 }
 
-QString TReportPreview::suggestedPath(const QString &suffix) const
+QString ReportPreview::suggestedPath(const QString &suffix) const
 {
     QString name = m_report.definition().name;
     for (const QChar c : QStringLiteral("\\/:*?\"<>|"))
@@ -166,7 +166,7 @@ QString TReportPreview::suggestedPath(const QString &suffix) const
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name + suffix);
 }
 
-void TReportPreview::btnImprimirClick()
+void ReportPreview::btnImprimirClick()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
@@ -183,7 +183,7 @@ void TReportPreview::btnImprimirClick()
         m_report.print(printer);
 }
 
-void TReportPreview::btnPdfClick()
+void ReportPreview::btnPdfClick()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar para PDF"),
                                                       suggestedPath(QStringLiteral(".pdf")),
@@ -197,7 +197,7 @@ void TReportPreview::btnPdfClick()
     }
 }
 
-void TReportPreview::btnPlanilhaClick()
+void ReportPreview::btnPlanilhaClick()
 {
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar para planilha"),
                                                       suggestedPath(QStringLiteral(".xlsx")),

@@ -13,12 +13,12 @@ class Report;
 
 // The preview of a report: opens maximised on the first page; zoom, page
 // navigation, print, and export to PDF or to a spreadsheet.
-class TReportPreview : public QDialog
+class ReportPreview : public QDialog
 {
     Q_OBJECT
 
 public:
-    TReportPreview(const report::Report &report, QWidget *parent = nullptr);
+    ReportPreview(const report::Report &report, QWidget *parent = nullptr);
 
     // Shows the report modally.
     static void preview(QWidget *parent, const report::Report &report);

@@ -1,6 +1,6 @@
 #include "shell/installation.h"
 #include "shell/ui/message_box.h"
-#include "shell/ui/text_editor_path.h"
+#include "shell/ui/tfrm_caminho_notas.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -60,4 +60,4 @@ private slots:
 };
 
 QTEST_MAIN(TestTextEditorPath)
-#include "tst_text_editor_path.moc"
+#include "tst_tfrm_caminho_notas.moc"

@@ -37,11 +37,11 @@ class TfrmGeraArquivoTXT : public QWidget
     Q_OBJECT
 
 public:
-    // The files of a run for an exercise year; the remittance's by default.
+    // The files of a run for an exercise year.
     using StepFactory = std::function<std::vector<std::unique_ptr<FileStep>>(const QString &mexer)>;
 
-    TfrmGeraArquivoTXT(const Installation &installation, DatabaseSession &session, QWidget *parent = nullptr,
-                       StepFactory steps = {});
+    TfrmGeraArquivoTXT(const Installation &installation, DatabaseSession &session, StepFactory steps,
+                       QWidget *parent = nullptr);
     ~TfrmGeraArquivoTXT() override;
 
 signals:

@@ -1,17 +1,16 @@
-#include "generation/ui/generation_window.h"
+#include "generation/ui/tfrm_gera_arquivo_txt.h"
 
+#include "common/sigfis_error.h"
 #include "generation/file_step.h"
 #include "generation/remittance_run.h"
 #include "generation/run_inputs.h"
 #include "generation/ui/error_log_model.h"
 #include "generation/ui/status_list_model.h"
-#include "registries/ui/entity_search_dialog.h"
+#include "registries/ui/tfrm_pesquisa_empresa.h"
 #include "shell/database_session.h"
 #include "shell/executa_programa.h"
 #include "shell/ini_file.h"
-#include "shell/sigfis_error.h"
 #include "shell/ui/message_box.h"
-#include "sigfis_files/remittance_files.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -135,10 +134,9 @@ private:
     TfrmGeraArquivoTXT &w;
 };
 
-TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(const Installation &installation, DatabaseSession &session, QWidget *parent,
-                                       StepFactory steps)
-    : QWidget(parent), m_installation(installation), m_session(session),
-      m_steps(steps ? std::move(steps) : StepFactory(remittanceSteps))
+TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(const Installation &installation, DatabaseSession &session, StepFactory steps,
+                                       QWidget *parent)
+    : QWidget(parent), m_installation(installation), m_session(session), m_steps(std::move(steps))
 {
     setObjectName(QStringLiteral("frmGeraArquivoTXT"));
     m_status = new StatusListModel(this);
@@ -388,7 +386,7 @@ void TfrmGeraArquivoTXT::FormShow()
     pnlTitulo->setText(title);
     setWindowTitle(title);
     BtnImportar->setText(QStringLiteral("Sequência\nde Importação"));
-    const IniFile parametros(m_installation.DIRETORIO(QStringLiteral("D")) + RemittanceRun::kParamFileName);
+    const IniFile parametros(m_installation.DIRETORIO(FolderKind::Dados) + RemittanceRun::kParamFileName);
     putInputs(RunInputs::remembered(parametros));
 }
 
@@ -585,7 +583,7 @@ void TfrmGeraArquivoTXT::showError(const QString &message)
 
 int TfrmGeraArquivoTXT::statusListShare() const
 {
-    const IniFile parametros(m_installation.DIRETORIO(QStringLiteral("D")) + RemittanceRun::kParamFileName);
+    const IniFile parametros(m_installation.DIRETORIO(FolderKind::Dados) + RemittanceRun::kParamFileName);
     const QString value = parametros.readString(QStringLiteral("ZADUD"), QStringLiteral("PNLERRO"));
     if (value.isEmpty() || value == QLatin1String("99"))
         return kDefaultListShare;

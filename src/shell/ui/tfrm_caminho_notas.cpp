@@ -1,6 +1,6 @@
-#include "shell/ui/text_editor_path.h"
+#include "shell/ui/tfrm_caminho_notas.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 #include "shell/ui/message_box.h"
 
 #include <QFileDialog>

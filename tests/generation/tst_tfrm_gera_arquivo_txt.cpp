@@ -2,9 +2,9 @@
 #include "generation/remittance_run.h"
 #include "generation/run_context.h"
 #include "generation/step_row.h"
-#include "generation/ui/generation_window.h"
 #include "generation/ui/status_list_model.h"
-#include "registries/ui/entity_search_dialog.h"
+#include "generation/ui/tfrm_gera_arquivo_txt.h"
+#include "registries/ui/tfrm_pesquisa_empresa.h"
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
@@ -12,7 +12,7 @@
 #include "sigfis_files/remittance_files.h"
 #include "item_view_clicks.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,12 +109,12 @@ private:
     Installation installation() const { return Installation(m_db->folder()); }
     QString parametersPath() const
     {
-        return installation().DIRETORIO(QStringLiteral("D")) + RemittanceRun::kParamFileName;
+        return installation().DIRETORIO(FolderKind::Dados) + RemittanceRun::kParamFileName;
     }
 
     void open(TfrmGeraArquivoTXT::StepFactory steps)
     {
-        m_window = std::make_unique<TfrmGeraArquivoTXT>(installation(), *m_session, nullptr, std::move(steps));
+        m_window = std::make_unique<TfrmGeraArquivoTXT>(installation(), *m_session, std::move(steps));
         m_window->resize(1100, 900);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(statusText(1, 0), QStringLiteral("Vazio.txt"));
         QCOMPARE(statusText(1, 4), QString());
         QCOMPARE(statusText(2, 4), folder + QStringLiteral("Lista.txt"));
-        const QStringList codes = {QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("1")};
+        const QList<FileStatus> codes = {FileStatus::ComErros, FileStatus::SemDados, FileStatus::Gerado};
         for (int row = 0; row < codes.size(); ++row) {
             const QIcon shown = statusList()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
             QCOMPARE(shown.cacheKey(), StatusListModel::picture(codes[row]).cacheKey());
@@ -401,12 +401,12 @@ private slots:
         QVERIFY(m_window->close());
     }
 
-    // Without a list of its own the window writes the remittance's files.
-    void writesTheRemittanceByDefault()
+    // Given the remittance's list the window writes its files.
+    void writesTheRemittance()
     {
         m_db->exec(QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('1', '02', 'Secretaria de Obras')"));
         m_db->exec(QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PODER) VALUES (1, 1, '1')"));
-        open({});
+        open(remittanceSteps);
         generate();
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes[0].text, RemittanceRun::successMessage(m_harness->outputFolder()));
@@ -569,4 +569,4 @@ private slots:
 };
 
 QTEST_MAIN(TestGenerationWindow)
-#include "tst_generation_window.moc"
+#include "tst_tfrm_gera_arquivo_txt.moc"

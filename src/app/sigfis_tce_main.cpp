@@ -1,12 +1,14 @@
+#include "generation/file_step.h"
 #include "generation/ui/generation_reports.h"
-#include "generation/ui/generation_window.h"
+#include "generation/ui/tfrm_gera_arquivo_txt.h"
 #include "relationships/ui/relationship_menu.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/startup_arguments.h"
-#include "shell/ui/main_window.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/package_information.h"
+#include "shell/ui/tfrm_principal_rj.h"
+#include "sigfis_files/remittance_files.h"
 
 #include <QApplication>
 
@@ -15,7 +17,7 @@ namespace {
 // The generation window with its prints: the window only asks for them.
 QWidget *createGenerationWindow(const Installation &installation, DatabaseSession &dm)
 {
-    auto *geracao = new TfrmGeraArquivoTXT(installation, dm);
+    auto *geracao = new TfrmGeraArquivoTXT(installation, dm, remittanceSteps);
     QObject::connect(geracao, &TfrmGeraArquivoTXT::imprimirErrosSolicitado, geracao,
                      [geracao, &dm](const QList<ErrorLogRow> &rows) {
                          try {

@@ -1,8 +1,8 @@
-#include "registries/ui/entity_search_dialog.h"
+#include "registries/ui/tfrm_pesquisa_empresa.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "item_view_clicks.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -109,4 +109,4 @@ private slots:
 };
 
 QTEST_MAIN(TestEntitySearchDialog)
-#include "tst_entity_search_dialog.moc"
+#include "tst_tfrm_pesquisa_empresa.moc"

@@ -1,13 +1,13 @@
-#include "shell/ui/main_window.h"
+#include "shell/ui/tfrm_principal_rj.h"
 
 #include "shell/database_session.h"
 #include "shell/executa_programa.h"
 #include "shell/kebo_registry.h"
 #include "shell/session_values.h"
-#include "shell/ui/backdrop.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/product_picture.h"
-#include "shell/ui/text_editor_path.h"
+#include "shell/ui/tfrm_caminho_notas.h"
+#include "shell/ui/tfrm_fundo_base.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -189,10 +189,10 @@ void TFrmPrincipalRJ::createMenus()
     addEntry(utilities, QStringLiteral("Acertar Envio de Dotação Orçamentária"));
     utilities->addSeparator();
     utilities->addAction(QStringLiteral("Acerta Cadastros Duplicador  (Fornecedores)"), this,
-                         &TFrmPrincipalRJ::AcertaCadastrosDuplicadosClick);
+                         &TFrmPrincipalRJ::acertaCadastrosDuplicadosClick);
     utilities->addSeparator();
     utilities->addAction(QStringLiteral("Caminho do Editor de Texto (Bloco de Notas)"), this,
-                         &TFrmPrincipalRJ::CaminhoNotasClick);
+                         &TFrmPrincipalRJ::caminhoNotasClick);
 }
 
 void TFrmPrincipalRJ::createStatusBar()
@@ -292,7 +292,7 @@ void TFrmPrincipalRJ::btnGerarArquivosClick()
         openChild(m_geraArquivoFactory());
 }
 
-void TFrmPrincipalRJ::AcertaCadastrosDuplicadosClick()
+void TFrmPrincipalRJ::acertaCadastrosDuplicadosClick()
 {
     const QString folder = m_installation.folder();
     QString program = folder + QStringLiteral("Unifica.exe");
@@ -317,7 +317,7 @@ void TFrmPrincipalRJ::AcertaCadastrosDuplicadosClick()
     }
 }
 
-void TFrmPrincipalRJ::CaminhoNotasClick()
+void TFrmPrincipalRJ::caminhoNotasClick()
 {
     TfrmCaminhoNotas form(m_installation, this);
     MOSTRA_COM_FUNDO(&form);

@@ -17,7 +17,7 @@ public:
     QProgressBar *progresso() const { return m_progresso; }
 
     // Advances the bar by its step, back to the start after the end.
-    void StepIt();
+    void stepIt();
 
 private:
     QProgressBar *m_progresso;

@@ -1,5 +1,5 @@
+#include "common/sigfis_error.h"
 #include "demo/demo_installation.h"
-#include "shell/sigfis_error.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "generation/command_line.h"
+#include "app/command_line.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "shell/ui/wait_window.h"
+#include "shell/ui/tfrmaguarde.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,9 +29,9 @@ private slots:
         Tfrmaguarde window;
         QCOMPARE(window.progresso()->maximum(), 100);
         for (int step = 1; step <= 10; ++step)
-            window.StepIt();
+            window.stepIt();
         QCOMPARE(window.progresso()->value(), 100);
-        window.StepIt();
+        window.stepIt();
         QCOMPARE(window.progresso()->value(), 0);
     }
 
@@ -52,4 +52,4 @@ private slots:
 };
 
 QTEST_MAIN(TestWaitWindow)
-#include "tst_wait_window.moc"
+#include "tst_tfrmaguarde.moc"

@@ -1,4 +1,4 @@
-#include "shell/ui/wait_window.h"
+#include "shell/ui/tfrmaguarde.h"
 
 #include "shell/ui/product_picture.h"
 
@@ -54,7 +54,7 @@ Tfrmaguarde::Tfrmaguarde(QWidget *parent)
     setFixedSize(sizeHint().expandedTo(QSize(280, 0)));
 }
 
-void Tfrmaguarde::StepIt()
+void Tfrmaguarde::stepIt()
 {
     const int next = m_progresso->value() + kStep;
     m_progresso->setValue(next > m_progresso->maximum() ? m_progresso->minimum() : next);
@@ -77,6 +77,6 @@ WaitWindow::~WaitWindow() = default;
 
 void WaitWindow::step()
 {
-    m_window->StepIt();
+    m_window->stepIt();
     m_window->repaint();
 }

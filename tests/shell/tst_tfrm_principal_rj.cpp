@@ -1,9 +1,9 @@
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/session_values.h"
-#include "shell/ui/main_window.h"
 #include "shell/ui/message_box.h"
-#include "test_database.h"
+#include "shell/ui/tfrm_principal_rj.h"
+#include "test_installation.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -315,7 +315,7 @@ private slots:
     void mergeToolMissing()
     {
         MainWindowFixture fixture;
-        fixture.window().AcertaCadastrosDuplicadosClick();
+        fixture.window().acertaCadastrosDuplicadosClick();
         QCOMPARE(m_shown.size(), 1);
         const MessageBox::Shown &shown = m_shown.constFirst();
         QCOMPARE(shown.icon, MessageBox::Icon::Information);
@@ -334,7 +334,7 @@ private slots:
         tool.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
         tool.close();
         tool.setPermissions(tool.permissions() | QFile::ExeOwner);
-        fixture.window().AcertaCadastrosDuplicadosClick();
+        fixture.window().acertaCadastrosDuplicadosClick();
         QVERIFY(m_shown.isEmpty());
         QTRY_VERIFY(QFile::exists(marker));
     }
@@ -346,7 +346,7 @@ private slots:
         QVERIFY(tool.open(QIODevice::WriteOnly));
         tool.write("MZ");
         tool.close();
-        fixture.window().AcertaCadastrosDuplicadosClick();
+        fixture.window().acertaCadastrosDuplicadosClick();
         QCOMPARE(m_shown.size(), 1);
         QCOMPARE(m_shown.constFirst().icon, MessageBox::Icon::Information);
         QCOMPARE(m_shown.constFirst().caption, QStringLiteral("Atenção"));
@@ -357,4 +357,4 @@ private slots:
 };
 
 QTEST_MAIN(TestMainWindow)
-#include "tst_main_window.moc"
+#include "tst_tfrm_principal_rj.moc"

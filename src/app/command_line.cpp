@@ -1,4 +1,4 @@
-#include "generation/command_line.h"
+#include "app/command_line.h"
 
 #include "format/calendar.h"
 #include "generation/file_step.h"
@@ -67,8 +67,8 @@ QString optionOr(const QCommandLineParser &parser, const QString &name, const QS
 void printResult(const RemittanceRun &run)
 {
     for (const StatusEntry &entry : run.statusList().entries()) {
-        const bool written = entry.code != FileStatus::SemDados;
-        out() << entry.code << '\t' << entry.fileName << '\t' << (written ? entry.lines : QStringLiteral("0"))
+        const bool written = entry.status != FileStatus::SemDados;
+        out() << statusCode(entry.status) << '\t' << entry.fileName << '\t' << (written ? entry.lines : QStringLiteral("0"))
               << '\t' << (written ? entry.size : QStringLiteral("0 Kb")) << '\n';
     }
     if (!run.errorLog().isEmpty()) {
@@ -123,7 +123,7 @@ int runCommandLine(const QStringList &arguments)
         DatabaseSession session(installation);
         const QString mexer = session.cliente().mexer;
 
-        const IniFile parametros(installation.DIRETORIO(QStringLiteral("D")) + RemittanceRun::kParamFileName);
+        const IniFile parametros(installation.DIRETORIO(FolderKind::Dados) + RemittanceRun::kParamFileName);
         RunInputs inputs = RunInputs::remembered(parametros);
         if (parser.isSet(QStringLiteral("mes"))) {
             bool ok = false;

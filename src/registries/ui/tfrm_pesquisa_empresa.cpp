@@ -1,4 +1,4 @@
-#include "registries/ui/entity_search_dialog.h"
+#include "registries/ui/tfrm_pesquisa_empresa.h"
 
 #include "registries/ui/lookup_grid.h"
 #include "relationships/entity_list.h"

@@ -55,8 +55,8 @@ public:
     void FormShow();
     void btnSairClick();
     void btnGerarArquivosClick();
-    void AcertaCadastrosDuplicadosClick();
-    void CaminhoNotasClick();
+    void acertaCadastrosDuplicadosClick();
+    void caminhoNotasClick();
 
 signals:
     // The accounting database could not be opened: the program must end.

@@ -1,6 +1,6 @@
-#include "demo/batch_writer.h"
+#include "demo/batch_database.h"
 
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
 
 #include <QSqlError>
 #include <QSqlField>

@@ -19,7 +19,7 @@ protected:
 
 private:
     void startTimerOnce();
-    void TimerTimer();
+    void timerTimeout();
 
     QDialog *m_form;
     QTimer m_timer;

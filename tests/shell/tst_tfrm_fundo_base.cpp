@@ -1,4 +1,4 @@
-#include "shell/ui/backdrop.h"
+#include "shell/ui/tfrm_fundo_base.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -112,4 +112,4 @@ private slots:
 };
 
 QTEST_MAIN(TestBackdrop)
-#include "tst_backdrop.moc"
+#include "tst_tfrm_fundo_base.moc"

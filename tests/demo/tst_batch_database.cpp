@@ -1,7 +1,7 @@
-#include "test_database.h"
+#include "test_installation.h"
 
-#include "demo/batch_writer.h"
-#include "shell/sigfis_error.h"
+#include "common/sigfis_error.h"
+#include "demo/batch_database.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -63,4 +63,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestBatchWriter)
-#include "tst_batch_writer.moc"
+#include "tst_batch_database.moc"

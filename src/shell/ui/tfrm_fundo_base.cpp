@@ -1,4 +1,4 @@
-#include "shell/ui/backdrop.h"
+#include "shell/ui/tfrm_fundo_base.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -42,7 +42,7 @@ TFrmFundoBase::TFrmFundoBase(QDialog *form, int level)
 
     m_timer.setSingleShot(true);
     m_timer.setInterval(m_startsOnActivate ? 50 : 100);
-    connect(&m_timer, &QTimer::timeout, this, &TFrmFundoBase::TimerTimer);
+    connect(&m_timer, &QTimer::timeout, this, &TFrmFundoBase::timerTimeout);
 }
 
 void TFrmFundoBase::showEvent(QShowEvent *event)
@@ -69,7 +69,7 @@ void TFrmFundoBase::startTimerOnce()
     m_timer.start();
 }
 
-void TFrmFundoBase::TimerTimer()
+void TFrmFundoBase::timerTimeout()
 {
     m_timer.stop();
     // While shown, the form belongs to the backdrop so it stays in front of it.

@@ -1,7 +1,7 @@
-#include "generation/command_line.h"
+#include "app/command_line.h"
 #include "shell/ini_file.h"
 #include "step_harness.h"
-#include "test_database.h"
+#include "test_installation.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,6 +1,6 @@
-#include "generation/ui/frm_erros.h"
+#include "generation/ui/tfrm_erros.h"
 
-#include "generation/import_guide.h"
+#include "report/import_guide.h"
 #include "report/report.h"
 #include "report/ui/report_preview.h"
 
@@ -69,5 +69,5 @@ void TFrmErros::setText(const QString &text)
 void TFrmErros::btnImprimirClick()
 {
     const report::Report guide = importGuideReport(text());
-    TReportPreview::preview(this, guide);
+    ReportPreview::preview(this, guide);
 }
