@@ -81,3 +81,14 @@ na_tela_virtual "$CAPTURAS/anexos.png" "89,236,3 280,158,1 240,201,1"
 na_tela_virtual "$CAPTURAS/anexo_ix.png" "89,236,3 280,158,1 240,201,1 400,721,3"
 # Enter da conta às datas e à entidade, onde imprime: a prévia do demonstrativo.
 na_tela_virtual "$CAPTURAS/anexo_ix_previa.png" "89,236,3 280,158,1 240,201,1 400,721,3 tecla,Return,1 tecla,Return,1 tecla,Return,1 tecla,Return,8"
+# Menu "Relacionamento das Tabelas": as janelas de relacionamento e, com F2
+# na grade, as listas do TCE de onde se escolhe o código.
+na_tela_virtual "$CAPTURAS/relacionamento_entidades.png" "114,86,1 200,107,4"
+na_tela_virtual "$CAPTURAS/relacionamento_fontes.png" "114,86,1 200,129,4"
+na_tela_virtual "$CAPTURAS/fontes_tce.png" "114,86,1 200,129,4 900,144,1 tecla,F2,3"
+na_tela_virtual "$CAPTURAS/relacionamento_receita.png" "114,86,1 160,153,5"
+na_tela_virtual "$CAPTURAS/relacionamento_plano_contas.png" "114,86,1 140,177,8"
+na_tela_virtual "$CAPTURAS/elenco_contas_tce.png" "114,86,1 140,177,8 300,146,1 tecla,F2,3"
+# Menu "Tabelas TCE - RJ": a consulta dos itens de receita e de despesa.
+na_tela_virtual "$CAPTURAS/itens_receita_tce.png" "296,86,1 380,107,4"
+na_tela_virtual "$CAPTURAS/itens_despesa_tce.png" "296,86,1 380,131,4"

@@ -3,6 +3,7 @@
 #include "generation/ui/generation_reports.h"
 #include "generation/ui/tfrm_gera_arquivo_txt.h"
 #include "registries/ui/tfrm_date_desdis.h"
+#include "relationships/ui/relationship_menu.h"
 #include "relationships/ui/relationship_copy_window.h"
 #include "registries/ui/tfrm_cad_responsavel.h"
 #include "registries/ui/tfrm_cad_responsavel_almox.h"
@@ -69,6 +70,7 @@ int main(int argc, char *argv[])
                          [&](QWidget *parent) { return new TfrmCadResponsavelAlmox(installation, parent); });
     window.setMenuWindow(QStringLiteral("Responsáveis pela Contábilidade"),
                          [&](QWidget *parent) { return new TfrmCadResponsavelCont(installation, parent); });
+    addRelationshipWindows(window, installation, dm);
     // Queued, so the request takes effect once the message loop runs.
     QObject::connect(&window, &TFrmPrincipalRJ::terminationRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);

@@ -83,14 +83,17 @@ void writeDemoCourtTables(const QString &tabdefFolder, int year)
             expenses.rows.append({ano, digits(e.catec).left(8), e.nome, QStringLiteral("1")});
     expenses.save(tabdefFolder + QStringLiteral("ESP_DESPESA_RJ.XML"));
 
+    // The court's revenue items are those of its 2008 table version, the
+    // only one the consultation lists.
+    const QString revenueTableYear = QStringLiteral("2008");
     DataPacket revenues;
     revenues.fields = {text(QStringLiteral("ANO"), 4), text(QStringLiteral("CODIGO"), 8), text(QStringLiteral("DESCRICAO"), 120),
                        text(QStringLiteral("TIPO"), 1)};
     for (const auto &[codigo, descricao] : courtRevenueGroups())
-        revenues.rows.append({ano, codigo, descricao, QStringLiteral("0")});
+        revenues.rows.append({revenueTableYear, codigo, descricao, QStringLiteral("0")});
     for (const CatalogRevenue &r : catalogRevenues())
         if (r.inCourtTable)
-            revenues.rows.append({ano, r.codre.left(8), r.nomre, QStringLiteral("1")});
+            revenues.rows.append({revenueTableYear, r.codre.left(8), r.nomre, QStringLiteral("1")});
     revenues.save(tabdefFolder + QStringLiteral("ESP_RECEITA_RJ.XML"));
 
     DataPacket chart;

@@ -140,10 +140,8 @@ QStringList BudgetSheetDateModel::save(QSqlDatabase database)
     WriteTransaction transaction(database);
     if (transaction.apply(changes) > 0) {
         QStringList refused;
-        for (int i = 0; i < transaction.lastErrorCount(); ++i)
-            refused << QStringLiteral("Ficha %1: %2")
-                           .arg(m_sheets.at(changedSheets.at(transaction.lastFailedChanges().at(i))).ficha)
-                           .arg(transaction.lastErrors().at(i));
+        for (const FailedChange &failed : transaction.lastErrors())
+            refused << QStringLiteral("Ficha %1: %2").arg(m_sheets.at(changedSheets.at(failed.index)).ficha).arg(failed.error);
         transaction.rollback();
         return refused;
     }

@@ -1,5 +1,7 @@
 #include "relationships/relation_copy.h"
 
+#include "relationships/relationship_edit_buffer.h"
+
 #include "format/text_format.h"
 #include "shell/kebo_settings.h"
 #include "common/sigfis_error.h"
@@ -189,7 +191,7 @@ void compareSource(QSqlDatabase current, QSqlDatabase previous, const RelationSo
         values << row.identityValues << row.readValues;
         differences.append({source.relation, key, shown(row.values), shown(*written),
                             code(row.values).isEmpty() ? CopyStatus::Copiar : CopyStatus::Conflito,
-                            {source.updateSql, values, true}});
+                            {source.updateSql, values, RelationshipEditBuffer::kChangedByAnotherUser}});
     }
 }
 
@@ -282,9 +284,9 @@ QStringList RelationCopy::apply(const QList<RelationDifference> &rows) const
     if (transaction.apply(changes) == 0)
         return {};
     QStringList failures;
-    for (int i = 0; i < transaction.lastErrorCount(); ++i) {
-        const RelationDifference &row = rows.at(transaction.lastFailedChanges().at(i));
-        failures << QStringLiteral("%1 %2: %3").arg(relationName(row.relation), row.key, transaction.lastErrors().at(i));
+    for (const FailedChange &failed : transaction.lastErrors()) {
+        const RelationDifference &row = rows.at(failed.index);
+        failures << QStringLiteral("%1 %2: %3").arg(relationName(row.relation), row.key, failed.error);
     }
     transaction.rollback();
     return failures;

@@ -8,6 +8,7 @@
 
 #include <ibase.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -103,12 +104,12 @@ public:
         }
         if (isc_dsql_execute(m_status, transaction, &m_handle, SQL_DIALECT_V6, count > 0 ? input : nullptr))
             return fail(error);
-        if (change.mustChangeRow) {
-            const long changed = changedRows();
-            if (changed < 0)
+        if (!change.noRowError.isEmpty()) {
+            const std::optional<long> changed = changedRows();
+            if (!changed)
                 return fail(error);
-            if (changed == 0) {
-                error = QStringLiteral("alterado por outro usuário desde a leitura");
+            if (*changed == 0) {
+                error = change.noRowError;
                 return false;
             }
         }
@@ -116,30 +117,25 @@ public:
     }
 
 private:
-    // Rows updated or deleted by the last execution, -1 on failure.
-    long changedRows()
+    // Rows updated, deleted or inserted by the statement just executed.
+    std::optional<long> changedRows()
     {
-        const char items[] = {isc_info_sql_records};
+        static const char items[] = {isc_info_sql_records, isc_info_end};
         char buffer[128] = {};
         if (isc_dsql_sql_info(m_status, &m_handle, short(sizeof items), items, short(sizeof buffer), buffer))
-            return -1;
+            return std::nullopt;
         if (buffer[0] != isc_info_sql_records)
             return 0;
-        long changed = 0;
-        const char *p = buffer + 3;
-        const char *end = buffer + sizeof buffer;
-        while (p + 3 <= end && *p != isc_info_end) {
-            const char item = *p++;
-            const short length = short(isc_vax_integer(p, 2));
-            p += 2;
-            if (p + length > end)
-                break;
-            const long count = isc_vax_integer(p, length);
-            p += length;
-            if (item == isc_info_req_update_count || item == isc_info_req_delete_count)
-                changed += count;
+        const int length = int(isc_vax_integer(buffer + 1, 2));
+        long total = 0;
+        for (const char *item = buffer + 3; item < buffer + 3 + length && *item != isc_info_end;) {
+            const int size = int(isc_vax_integer(item + 1, 2));
+            if (*item == isc_info_req_update_count || *item == isc_info_req_delete_count
+                || *item == isc_info_req_insert_count)
+                total += isc_vax_integer(item + 3, short(size));
+            item += 3 + size;
         }
-        return changed;
+        return total;
     }
 
     bool fail(QString &error)
@@ -186,13 +182,10 @@ int WriteTransaction::apply(const QList<PendingChange> &changes)
 {
     begin();
     m_lastErrors.clear();
-    m_lastFailed.clear();
-    for (int i = 0; i < changes.size(); ++i) {
+    for (int index = 0; index < changes.size(); ++index) {
         QString error;
-        if (!execute(changes[i], error)) {
-            m_lastErrors.append(error);
-            m_lastFailed.append(i);
-        }
+        if (!execute(changes[index], error))
+            m_lastErrors.append({index, error});
     }
     if (m_lastErrors.isEmpty())
         commit();

@@ -10,13 +10,19 @@
 
 // A change waiting to be written: one statement with its values bound in
 // order to its "?" placeholders. An update whose condition holds the values
-// that were read sets mustChangeRow: touching no row then fails the change,
-// since the row was changed or removed by someone else meanwhile.
+// read earlier names, in `noRowError`, why changing no row is a failure.
 struct PendingChange
 {
     QString sql;
     QVariantList values;
-    bool mustChangeRow = false;
+    QString noRowError; // empty: changing no row is fine
+};
+
+// A change of an apply that failed: its position in the list and why.
+struct FailedChange
+{
+    int index = 0;
+    QString error;
 };
 
 // The one write transaction of the program, over the session's connection:
@@ -45,11 +51,8 @@ public:
     // Rolls back an active transaction.
     void rollback();
 
-    int lastErrorCount() const { return m_lastErrors.size(); }
-    const QStringList &lastErrors() const { return m_lastErrors; }
-    // Positions, in the last applied list, of the changes that failed;
-    // parallel to lastErrors().
-    const QList<int> &lastFailedChanges() const { return m_lastFailed; }
+    int lastErrorCount() const { return int(m_lastErrors.size()); }
+    const QList<FailedChange> &lastErrors() const { return m_lastErrors; }
 
 private:
     bool execute(const PendingChange &change, QString &error);
@@ -57,6 +60,5 @@ private:
 
     QSqlDatabase m_database;
     std::uintptr_t m_transaction = 0; // the client's handle, 0 when none
-    QStringList m_lastErrors;
-    QList<int> m_lastFailed;
+    QList<FailedChange> m_lastErrors;
 };

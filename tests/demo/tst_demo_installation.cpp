@@ -97,7 +97,7 @@ private slots:
         QTest::newRow("fontes") << "FONTE_RECURSO_RJ.XML" << "CODIGO" << "100" << "DESCRICAO" << "RECURSOS ORDINÁRIOS";
         QTest::newRow("despesa") << "ESP_DESPESA_RJ.XML" << "CODIGO" << "33903900" << "TIPO" << "1";
         QTest::newRow("grupo de despesa") << "ESP_DESPESA_RJ.XML" << "CODIGO" << "33900000" << "TIPO" << "0";
-        QTest::newRow("receita") << "ESP_RECEITA_RJ.XML" << "CODIGO" << "11120200" << "ANO" << "2024";
+        QTest::newRow("receita") << "ESP_RECEITA_RJ.XML" << "CODIGO" << "11120200" << "ANO" << "2008";
         QTest::newRow("plano de contas") << "PLANO_CONTAS_RJ.XML" << "CONTA" << "1.1.1.1.1.02.00" << "SEQ" << "12";
     }
 

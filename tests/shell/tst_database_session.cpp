@@ -12,15 +12,6 @@ class TestDatabaseSession : public QObject
 {
     Q_OBJECT
 
-private:
-    static QVariant scalar(QSqlDatabase db, const QString &sql)
-    {
-        QSqlQuery query(db);
-        if (!query.exec(sql) || !query.next())
-            return {};
-        return query.value(0);
-    }
-
 private slots:
     void connectsToTheYearsDatabase()
     {
@@ -100,25 +91,23 @@ private slots:
                  QStringLiteral("1001"));
     }
 
-    // An update bound to the values read touches no row once someone else
-    // changed them: that change fails, and is named by its position.
-    void changeThatMustTouchARowFailsWhenItDoesNot()
+    // An update whose condition no longer holds changes no row: a failure
+    // when the change says so, named by its position.
+    void updatesThatFindNoRowFailWhenAsked()
     {
         TestInstallation installation;
         installation.exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('100', 'Ordinários', '1')"));
-        installation.exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO, FONCODIGOTCE) VALUES ('200', 'Saúde', '1', '7')"));
         DatabaseSession session{Installation(installation.folder())};
         WriteTransaction transaction(session.database());
-        const QString update = QStringLiteral(
-            "UPDATE FONCODIGO SET FONCODIGOTCE = ? WHERE FONCODIGO = ? AND FONCODIGOTCE IS NOT DISTINCT FROM ?");
-        const PendingChange stillAsRead{update, {QStringLiteral("1001"), QStringLiteral("100"), QVariant()}, true};
-        const PendingChange changedMeanwhile{update, {QStringLiteral("2002"), QStringLiteral("200"), QVariant()}, true};
-        QCOMPARE(transaction.apply({stillAsRead, changedMeanwhile}), 1);
-        QCOMPARE(transaction.lastFailedChanges(), QList<int>{1});
-        QCOMPARE(transaction.lastErrors(), QStringList{QStringLiteral("alterado por outro usuário desde a leitura")});
+        const QString sql = QStringLiteral("UPDATE FONCODIGO SET FONCODIGOTCE = ? WHERE FONCODIGO = ?");
+        const PendingChange found{sql, {QStringLiteral("1"), QStringLiteral("100")}, QStringLiteral("sumiu")};
+        const PendingChange missing{sql, {QStringLiteral("2"), QStringLiteral("999")}, QStringLiteral("sumiu")};
+        const PendingChange allowed{sql, {QStringLiteral("3"), QStringLiteral("999")}};
+        QCOMPARE(transaction.apply({found, allowed, missing}), 1);
+        QCOMPARE(transaction.lastErrors().first().index, 2);
+        QCOMPARE(transaction.lastErrors().first().error, QStringLiteral("sumiu"));
         transaction.rollback();
-        QVERIFY(scalar(installation.database(), QStringLiteral("SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '100'"))
-                    .isNull());
+        QCOMPARE(transaction.apply({found, allowed}), 0);
     }
 
     // An earlier exercise's database lies in that year's folder.

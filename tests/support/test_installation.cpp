@@ -94,3 +94,11 @@ void TestInstallation::exec(const QString &sql, const QVariantList &values)
     if (!query.exec())
         qFatal("exec failed: %s\n%s", qPrintable(query.lastError().text()), qPrintable(sql));
 }
+
+QVariant scalar(QSqlDatabase database, const QString &sql)
+{
+    QSqlQuery query(database);
+    if (!query.exec(sql) || !query.next())
+        return {};
+    return query.value(0);
+}

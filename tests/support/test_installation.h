@@ -35,3 +35,6 @@ private:
     QString m_year;
     QString m_connectionName;
 };
+
+// The first value of a query's first row; invalid when there is none.
+QVariant scalar(QSqlDatabase database, const QString &sql);

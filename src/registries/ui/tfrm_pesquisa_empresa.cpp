@@ -1,15 +1,13 @@
 #include "registries/ui/tfrm_pesquisa_empresa.h"
 
-#include "common/sigfis_error.h"
 #include "registries/ui/lookup_grid.h"
+#include "relationships/entity_list.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -19,14 +17,9 @@ class EntityListModel : public QAbstractTableModel
 public:
     enum Column { Empresa, Nome, Codaudesp, ColumnCount };
 
-    explicit EntityListModel(QSqlDatabase database, QObject *parent) : QAbstractTableModel(parent)
+    explicit EntityListModel(QSqlDatabase database, QObject *parent)
+        : QAbstractTableModel(parent), m_rows(entitiesByName(std::move(database)))
     {
-        QSqlQuery query(database);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA ORDER BY NOME")))
-            throw SigfisError(QStringLiteral("Erro ao ler as entidades:\n") + query.lastError().text());
-        while (query.next())
-            m_rows.append(entityRecordOf(query));
     }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }

@@ -49,12 +49,6 @@ QLabel *statusPanel(const QString &name, QWidget *parent)
     return panel;
 }
 
-// A menu entry whose window is not part of the program yet.
-void addUnavailable(QMenu *menu, const QString &text)
-{
-    menu->addAction(text)->setEnabled(false);
-}
-
 } // namespace
 
 TFrmPrincipalRJ::TFrmPrincipalRJ(DatabaseSession &dm, Installation installation, QWidget *parent)
@@ -158,34 +152,39 @@ QWidget *TFrmPrincipalRJ::createSideBar()
     return bar;
 }
 
+void TFrmPrincipalRJ::addEntry(QMenu *menu, const QString &text)
+{
+    QAction *action = menu->addAction(text);
+    action->setEnabled(false);
+    m_menuEntries.insert(text, action);
+}
+
 void TFrmPrincipalRJ::createMenus()
 {
     QMenu *tables = m_menuBar->addMenu(QStringLiteral("     Relacionamento das Tabelas     "));
-    addUnavailable(tables, QStringLiteral("Relacionamento das Entidades Contábeis (KEBO - SIGFIS)"));
-    addUnavailable(tables, QStringLiteral("Relacionamento das Fontes de Recurso (KEBO - SIGFIS)"));
+    addEntry(tables, QStringLiteral("Relacionamento das Entidades Contábeis (KEBO - SIGFIS)"));
+    addEntry(tables, QStringLiteral("Relacionamento das Fontes de Recurso (KEBO - SIGFIS)"));
     tables->addSeparator();
-    addUnavailable(tables, QStringLiteral("Relacionamento da Receita Orçamentária"));
+    addEntry(tables, QStringLiteral("Relacionamento da Receita Orçamentária"));
     tables->addSeparator();
-    addUnavailable(tables, QStringLiteral("Relacionamento do Plano de Contas"));
+    addEntry(tables, QStringLiteral("Relacionamento do Plano de Contas"));
     tables->addSeparator();
-    addUnavailable(tables, QStringLiteral("Copiar Relacionamentos do Exercício Anterior"));
+    addEntry(tables, QStringLiteral("Copiar Relacionamentos do Exercício Anterior"));
 
     QMenu *court = m_menuBar->addMenu(QStringLiteral("    Tabelas TCE - RJ    "));
-    addUnavailable(court, QStringLiteral("Consulta Tabela de Itens de Receita"));
+    addEntry(court, QStringLiteral("Consulta Tabela de Itens de Receita"));
     court->addSeparator();
-    addUnavailable(court, QStringLiteral("Consulta Tabela de Itens de Despesa"));
+    addEntry(court, QStringLiteral("Consulta Tabela de Itens de Despesa"));
 
     QMenu *signers = m_menuBar->addMenu(QStringLiteral("    Cadastro Responsáveis    "));
-    for (const QString &entry : {QStringLiteral("Responsáveis pelo Patrimônio"),
-                                 QStringLiteral("Responsáveis pelo Almoxarifado"),
-                                 QStringLiteral("Responsáveis pela Contábilidade")}) {
-        if (!signers->isEmpty())
-            signers->addSeparator();
-        addUnavailable(signers, entry);
-    }
+    addEntry(signers, QStringLiteral("Responsáveis pelo Patrimônio"));
+    signers->addSeparator();
+    addEntry(signers, QStringLiteral("Responsáveis pelo Almoxarifado"));
+    signers->addSeparator();
+    addEntry(signers, QStringLiteral("Responsáveis pela Contábilidade"));
 
     QMenu *utilities = m_menuBar->addMenu(QStringLiteral("    Utilitários    "));
-    addUnavailable(utilities, QStringLiteral("Acertar Envio de Dotação Orçamentária"));
+    addEntry(utilities, QStringLiteral("Acertar Envio de Dotação Orçamentária"));
     utilities->addSeparator();
     utilities->addAction(QStringLiteral("Acerta Cadastros Duplicador  (Fornecedores)"), this,
                          &TFrmPrincipalRJ::acertaCadastrosDuplicadosClick);
@@ -220,10 +219,7 @@ void TFrmPrincipalRJ::setAnexosFactory(ChildFactory factory)
 
 void TFrmPrincipalRJ::setMenuWindow(const QString &entry, ModalFactory factory)
 {
-    QAction *action = nullptr;
-    for (QAction *candidate : m_menuBar->findChildren<QAction *>())
-        if (candidate->text() == entry)
-            action = candidate;
+    QAction *action = m_menuEntries.value(entry);
     Q_ASSERT(action);
     action->setEnabled(true);
     connect(action, &QAction::triggered, this, [this, factory = std::move(factory)] {

@@ -2,16 +2,19 @@
 
 #include "shell/installation.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
 
 class DatabaseSession;
+class QAction;
 class QDialog;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 
@@ -69,12 +72,15 @@ private:
     QWidget *createTopPanel();
     QWidget *createSideBar();
     void createMenus();
+    // A menu entry, disabled until its window is set.
+    void addEntry(QMenu *menu, const QString &text);
     void createStatusBar();
 
     DatabaseSession &m_dm;
     Installation m_installation;
     ChildFactory m_geraArquivoFactory;
     ChildFactory m_anexosFactory;
+    QHash<QString, QAction *> m_menuEntries; // by caption
     QString m_mexer;
     QMenuBar *m_menuBar;
     QMdiArea *m_mdiArea;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+
+// The colours of the relationship, consultation and lookup grids.
+namespace GridColors {
+
+inline const QColor kOddRow{239, 239, 230};   // first, third, ... row
+inline const QColor kEvenRow{247, 247, 239};
+inline const QColor kSelected{247, 222, 156};
+inline const QColor kMissingCode{0xFF, 0x80, 0x80}; // a court code missing or unknown
+inline const QColor kHeading{0x00, 0x80, 0x80};     // grouping items and title accounts
+
+inline QColor row(int row)
+{
+    return row % 2 == 0 ? kOddRow : kEvenRow;
+}
+
+} // namespace GridColors

@@ -1,0 +1,169 @@
+#include "relationships/ui/relationship_window.h"
+
+#include "relationships/ui/relationship_grid.h"
+#include "shell/database_session.h"
+#include "common/sigfis_error.h"
+#include "shell/ui/message_box.h"
+#include "shell/write_transaction.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *hintLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("QLabel { color: #1f3f73; font-weight: bold; }"));
+    return label;
+}
+
+} // namespace
+
+RelationshipWindow::RelationshipWindow(DatabaseSession &dm, RelationshipEditBuffer buffer,
+                                       QList<GridColumn> columns, const Texts &texts, QWidget *parent)
+    : QDialog(parent), m_dm(dm), m_buffer(std::move(buffer)),
+      m_model(new RelationshipTableModel(m_buffer, std::move(columns), this)), m_grid(new RelationshipGrid(this)),
+      m_topArea(new QVBoxLayout), m_btnOK(new QPushButton(texts.saveButton, this)),
+      m_btncancelar(new QPushButton(QStringLiteral("&Voltar"), this)), m_texts(texts)
+{
+    // Every opening reads through a fresh connection.
+    m_dm.disconnect();
+
+    setWindowTitle(texts.caption);
+    resize(900, 600);
+
+    auto *title = new QLabel(texts.title, this);
+    title->setObjectName(QStringLiteral("pnlTitulo"));
+    title->setStyleSheet(QStringLiteral("QLabel { background: #1f3f73; color: white; font-weight: bold; "
+                                        "font-size: 13pt; padding: 8px; }"));
+
+    m_grid->setModel(m_model);
+    sizeGridColumns(m_grid, m_model->columns());
+
+    m_btnOK->setObjectName(QStringLiteral("btnOK"));
+    m_btncancelar->setObjectName(QStringLiteral("btncancelar"));
+    m_btnOK->setAutoDefault(false);
+    m_btncancelar->setAutoDefault(false);
+    connect(m_btnOK, &QPushButton::clicked, this, &RelationshipWindow::btnOKClick);
+    connect(m_btncancelar, &QPushButton::clicked, this, &RelationshipWindow::btncancelarClick);
+    connect(m_grid, &RelationshipGrid::f2Pressed, this, [this] { DBGrid1F2(); });
+    connect(m_model, &RelationshipTableModel::valueRefused, this, [this](const QString &column, const QString &text) {
+        MessageBox::error(this, QStringLiteral("Atenção"),
+                          QStringLiteral("'%1' não é um valor válido para a coluna \"%2\".").arg(text, column));
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(m_topArea);
+    layout->addWidget(m_grid, 1);
+    if (texts.courtLine) {
+        m_lblTitulo2 = new QLabel(this);
+        m_lblTitulo2->setObjectName(QStringLiteral("lblTitulo2"));
+        m_lblTitulo2->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+        auto *line = new QHBoxLayout;
+        line->addWidget(hintLabel(QStringLiteral("TCE-RJ: "), this));
+        line->addWidget(m_lblTitulo2, 1);
+        layout->addLayout(line);
+        connect(m_grid, &RelationshipGrid::keyReleased, this, &RelationshipWindow::updateCourtLine);
+        connect(m_grid, &RelationshipGrid::clicked, this, &RelationshipWindow::updateCourtLine);
+        connect(m_model, &QAbstractItemModel::dataChanged, this, &RelationshipWindow::updateCourtLine);
+    }
+    auto *bottom = new QHBoxLayout;
+    for (const QString &hint : texts.hints) {
+        bottom->addWidget(hintLabel(hint, this));
+        bottom->addSpacing(24);
+    }
+    bottom->addStretch(1);
+    bottom->addWidget(m_btnOK);
+    bottom->addWidget(m_btncancelar);
+    layout->addLayout(bottom);
+    if (!texts.countSuffix.isEmpty()) {
+        m_statusBar = new QStatusBar(this);
+        m_statusBar->setSizeGripEnabled(false);
+        layout->addWidget(m_statusBar);
+    }
+}
+
+int RelationshipWindow::currentRow() const
+{
+    const QModelIndex index = m_grid->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+void RelationshipWindow::reopen(const QString &sql, const QVariantList &values)
+{
+    m_buffer.load(m_dm.database(), sql, values);
+    m_model->refresh();
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, 0));
+    showCount();
+    updateCourtLine();
+}
+
+void RelationshipWindow::showCount()
+{
+    if (m_statusBar)
+        m_statusBar->showMessage(QString::number(m_model->rowCount()) + m_texts.countSuffix);
+}
+
+void RelationshipWindow::setCurrentValue(const QString &field, const QString &value)
+{
+    const int row = currentRow();
+    const int column = m_model->gridColumn(field);
+    if (row >= 0 && column >= 0)
+        m_model->setData(m_model->index(row, column), value);
+}
+
+bool RelationshipWindow::btnOKClick()
+{
+    m_grid->commitOpenEditor();
+    bool saved = false;
+    try {
+        WriteTransaction transaction(m_dm.database());
+        saved = m_buffer.save(transaction);
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QStringLiteral("Erro"),
+                          QStringLiteral("As alterações não foram gravadas e continuam na tela.\r\r") + error.message());
+        return false;
+    }
+    m_model->valuesChanged();
+    if (!saved) {
+        MessageBox::warning(
+            this, QStringLiteral("Atenção"),
+            QStringLiteral("Nenhuma alteração foi gravada. Não foi possível gravar:\r\r") + m_buffer.failureReport()
+                + QStringLiteral("\r\rSuas alterações continuam na tela: salve de novo para gravá-las sobre o valor "
+                                 "gravado, ou clique em Voltar para descartá-las."));
+        return false;
+    }
+    MessageBox::information(this, QStringLiteral("Atenção"), m_texts.savedMessage);
+    return true;
+}
+
+void RelationshipWindow::btncancelarClick()
+{
+    m_buffer.revert();
+    reject();
+}
+
+void RelationshipWindow::DBGrid1F2()
+{
+    m_grid->edit(m_grid->currentIndex());
+}
+
+QString RelationshipWindow::courtDescription(int) const
+{
+    return {};
+}
+
+void RelationshipWindow::updateCourtLine()
+{
+    if (!m_lblTitulo2)
+        return;
+    const int row = currentRow();
+    m_lblTitulo2->setText(row >= 0 ? courtDescription(row) : QString());
+}

@@ -1,0 +1,69 @@
+#include "relationships/ui/tffonte.h"
+
+#include "format/text_format.h"
+#include "relationships/ui/tflfonte.h"
+
+#include <QFileInfo>
+
+namespace {
+
+RelationshipWindow::Texts fonteTexts()
+{
+    RelationshipWindow::Texts texts;
+    texts.caption = QStringLiteral("(KEBO - SIGFIS)");
+    texts.title = QStringLiteral("  Relacionamento dos Códigos da Fonte de Recurso com os Códigos SIGFIS");
+    texts.hints = {QStringLiteral("F2 - Localizar o Código da Fonte de Recurso")};
+    texts.saveButton = QStringLiteral("&OK");
+    texts.savedMessage = QStringLiteral("Alteração Salva Com Sucesso!");
+    texts.courtLine = true;
+    return texts;
+}
+
+} // namespace
+
+TFFonte::TFFonte(DatabaseSession &dm, const QString &courtFolder, QWidget *parent)
+    : RelationshipWindow(dm,
+                         RelationshipEditBuffer(QStringLiteral("FONCODIGO"), {QStringLiteral("FONCODIGO")},
+                                                {QStringLiteral("FONCODIGOTCE")}, UpdateCondition::KeyAndReadValues),
+                         {{QStringLiteral("FONCODIGO"), QStringLiteral("Código"), 8},
+                          {QStringLiteral("FONCODIGODESC"), QStringLiteral("Descrição"), 0},
+                          {QStringLiteral("FONCODIGOTCE"), QStringLiteral("Código do TCE"), 14}},
+                         fonteTexts(), parent),
+      m_courtFolder(courtFolder)
+{
+    setObjectName(QStringLiteral("FFonte"));
+    FormShow();
+}
+
+void TFFonte::loadCourtTable()
+{
+    const QString path = m_courtFolder + TFLFonte::kFileName;
+    if (QFileInfo::exists(path))
+        m_cdsXML_FONTE = CourtTable::load(path);
+    buffer().setCourtCheck(QStringLiteral("FONCODIGOTCE"), m_cdsXML_FONTE ? &*m_cdsXML_FONTE : nullptr,
+                           QStringLiteral("CODIGO"), SO_NUMEROS);
+}
+
+void TFFonte::FormShow()
+{
+    loadCourtTable();
+    reopen(QStringLiteral("select * from FONCODIGO ORDER BY FONCODIGO"));
+}
+
+void TFFonte::DBGrid1F2()
+{
+    TFLFonte picker(m_courtFolder, this);
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    loadCourtTable();
+    setCurrentValue(QStringLiteral("FONCODIGOTCE"), picker.currentValue(QStringLiteral("CODIGO")));
+    model()->valuesChanged();
+}
+
+QString TFFonte::courtDescription(int row) const
+{
+    if (!m_cdsXML_FONTE)
+        return {};
+    const int found = buffer().courtRow(row);
+    return found < 0 ? QString() : QString(17, QLatin1Char(' ')) + m_cdsXML_FONTE->value(found, QStringLiteral("DESCRICAO"));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "relationships/court_table.h"
+#include "relationships/ui/relationship_window.h"
+
+#include <functional>
+#include <optional>
+
+class TFLFonte;
+
+// "(KEBO - SIGFIS)": the court's code (FONCODIGOTCE) of each funding source.
+class TFFonte : public RelationshipWindow
+{
+    Q_OBJECT
+
+public:
+    // `courtFolder` is the parameter-table folder, ending with a separator.
+    TFFonte(DatabaseSession &dm, const QString &courtFolder, QWidget *parent = nullptr);
+
+    void FormShow();
+
+protected:
+    void DBGrid1F2() override;
+    QString courtDescription(int row) const override;
+
+private:
+    void loadCourtTable();
+
+    QString m_courtFolder;
+    std::optional<CourtTable> m_cdsXML_FONTE;
+};

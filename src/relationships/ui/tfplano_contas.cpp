@@ -1,0 +1,314 @@
+#include "relationships/ui/tfplano_contas.h"
+
+#include "relationships/chart_working_copy.h"
+#include "relationships/ui/chart_cache_model.h"
+#include "relationships/ui/relationship_grid.h"
+#include "relationships/ui/tfltce.h"
+#include "shell/database_session.h"
+#include "common/sigfis_error.h"
+#include "shell/ui/message_box.h"
+#include "shell/ui/tfrmaguarde.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kAtencao = QStringLiteral("Atenção");
+
+QLabel *hintLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("QLabel { color: #1f3f73; font-weight: bold; }"));
+    return label;
+}
+
+QString courtLine(const QString &code, const QString &description)
+{
+    return QString(17, QLatin1Char(' ')) + code + QStringLiteral("  ") + description;
+}
+
+} // namespace
+
+TFPlanoContas::TFPlanoContas(DatabaseSession &dm, const QString &courtFolder, QWidget *parent)
+    : QDialog(parent), m_dm(dm), m_courtFolder(courtFolder), m_model(new ChartCacheModel(this)),
+      m_grid(new RelationshipGrid(this)), m_lblTitulo(new QLabel(this)),
+      m_CheckBox1(new QCheckBox(QStringLiteral("Mostrar Itens sem Relacionamento"), this)),
+      m_statusBar(new QStatusBar(this))
+{
+    // Every opening reads through a fresh connection.
+    m_dm.disconnect();
+    setObjectName(QStringLiteral("FPlanoContas"));
+    setWindowTitle(QStringLiteral("(KEBO - SIGFIS)"));
+    resize(1000, 640);
+
+    auto *title = new QLabel(QStringLiteral("  Relacionamento dos Códigos do \n  Plano de Contas KEBO com o SIGFIS"), this);
+    title->setObjectName(QStringLiteral("pnlTitulo"));
+    title->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 13pt; }"));
+    auto *spExporta = new QPushButton(QStringLiteral("Exportar\nRelacionamento"), this);
+    auto *spImportar = new QPushButton(QStringLiteral("Importar\nRelacionamento"), this);
+    spExporta->setObjectName(QStringLiteral("spExporta"));
+    spImportar->setObjectName(QStringLiteral("spImportar"));
+    auto *titleBar = new QWidget(this);
+    titleBar->setObjectName(QStringLiteral("pnlTopo"));
+    titleBar->setStyleSheet(QStringLiteral("#pnlTopo { background: #1f3f73; }"));
+    titleBar->setAttribute(Qt::WA_StyledBackground);
+    auto *titleLayout = new QHBoxLayout(titleBar);
+    titleLayout->addWidget(title, 1);
+    titleLayout->addWidget(spExporta);
+    titleLayout->addWidget(spImportar);
+
+    m_grid->setModel(m_model);
+    const int character = m_grid->fontMetrics().averageCharWidth();
+    m_grid->setColumnWidth(ChartCacheModel::Balco, character * 10);
+    m_grid->setColumnWidth(ChartCacheModel::CodigoTce, character * 18);
+    m_grid->setColumnWidth(ChartCacheModel::SeqTce, character * 10);
+    m_grid->horizontalHeader()->setSectionResizeMode(ChartCacheModel::Titco, QHeaderView::Stretch);
+
+    m_lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    m_lblTitulo->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+    auto *court = new QHBoxLayout;
+    court->addWidget(hintLabel(QStringLiteral("TCE-RJ: "), this));
+    court->addWidget(m_lblTitulo, 1);
+
+    auto *btnOK = new QPushButton(QStringLiteral("&Salvar"), this);
+    auto *btncancelar = new QPushButton(QStringLiteral("&Fechar"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btncancelar->setObjectName(QStringLiteral("btncancelar"));
+    m_CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(hintLabel(QStringLiteral("F2 - Localizar Plano de Contas TCE"), this));
+    bottom->addSpacing(20);
+    bottom->addWidget(m_CheckBox1);
+    bottom->addStretch(1);
+    bottom->addWidget(btnOK);
+    bottom->addWidget(btncancelar);
+    for (QPushButton *button : {spExporta, spImportar, btnOK, btncancelar})
+        button->setAutoDefault(false);
+    m_statusBar->setSizeGripEnabled(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(titleBar);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(court);
+    layout->addLayout(bottom);
+    layout->addWidget(m_statusBar);
+
+    connect(spExporta, &QPushButton::clicked, this, &TFPlanoContas::spExportaClick);
+    connect(spImportar, &QPushButton::clicked, this, &TFPlanoContas::spImportarClick);
+    connect(btnOK, &QPushButton::clicked, this, &TFPlanoContas::btnOKClick);
+    connect(btncancelar, &QPushButton::clicked, this, &TFPlanoContas::btncancelarClick);
+    connect(m_CheckBox1, &QCheckBox::clicked, this, &TFPlanoContas::CheckBox1Click);
+    connect(m_grid, &RelationshipGrid::f2Pressed, this, &TFPlanoContas::DBGrid1F2);
+    connect(m_grid, &RelationshipGrid::keyReleased, this, &TFPlanoContas::updateCourtLine);
+    connect(m_grid, &RelationshipGrid::clicked, this, &TFPlanoContas::updateCourtLine);
+    connect(m_model, &ChartCacheModel::courtAccountMissing, this, [this] {
+        MessageBox::information(this, kAtencao, QStringLiteral("Conta Não Encontrada no Elenco do TCE-RJ!"));
+    });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &TFPlanoContas::updateCourtLine);
+    FormShow();
+}
+
+QString TFPlanoContas::cachePath() const
+{
+    return m_courtFolder + kChartCacheFile;
+}
+
+QString TFPlanoContas::chartPath() const
+{
+    return m_courtFolder + TFLTCE::kFileName;
+}
+
+void TFPlanoContas::FormShow()
+{
+    refreshChartCache(cachePath(), readChartAccounts(m_dm.database()));
+    loadCache();
+    if (QFileInfo::exists(chartPath())) {
+        m_cdsXML = CourtTable::load(chartPath());
+        m_model->setChart(&*m_cdsXML);
+    } else {
+        warnChartMissing();
+    }
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, ChartCacheModel::CodigoTce));
+    updateCourtLine();
+}
+
+void TFPlanoContas::loadCache()
+{
+    m_model->setAccounts(QFileInfo::exists(cachePath()) ? loadChartCache(cachePath()) : QList<ChartAccount>(),
+                         m_CheckBox1->isChecked());
+    showCount();
+}
+
+void TFPlanoContas::saveCache()
+{
+    saveChartCache(cachePath(), m_model->accounts());
+}
+
+void TFPlanoContas::showCount()
+{
+    m_statusBar->showMessage(QString::number(m_model->rowCount()) + QStringLiteral(" Registro Encontrados..."));
+}
+
+void TFPlanoContas::warnChartMissing()
+{
+    MessageBox::information(this, kAtencao,
+                            QStringLiteral("Tabdef está desatualizado! Atualize o Modulo \"Definição das Tabelas\"!"
+                                           "\rO seguinte erro ocorreu: Arquivo XML não Encontrado"));
+}
+
+int TFPlanoContas::currentRow() const
+{
+    const QModelIndex index = m_grid->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+void TFPlanoContas::updateCourtLine()
+{
+    const int row = currentRow();
+    const int found = m_cdsXML && row >= 0
+                          ? m_cdsXML->find(QStringLiteral("CONTA"), m_model->account(row).codigoTce)
+                          : -1;
+    m_lblTitulo->setText(found < 0 ? QString()
+                                   : courtLine(m_model->account(row).codigoTce,
+                                               m_cdsXML->value(found, QStringLiteral("DESCRICAO"))));
+}
+
+void TFPlanoContas::DBGrid1F2()
+{
+    if (!QFileInfo::exists(chartPath())) {
+        warnChartMissing();
+        return;
+    }
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    if (m_model->account(row).isTitle()) {
+        MessageBox::information(this, kAtencao, QStringLiteral("CONTAS do Títulos não podem Receber Lançamento.!"));
+        return;
+    }
+    const ChartAccount &account = m_model->account(row);
+    TFLTCE picker(m_courtFolder, account.balco.left(1), this);
+    picker.setTitleLine(account.balco + QStringLiteral(" - ") + account.titco);
+    try {
+        picker.FormShow();
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QStringLiteral("Erro"), error.message());
+        return;
+    }
+    if (picker.exec() != QDialog::Accepted || m_model->rowCount() == 0)
+        return;
+    if (picker.currentValue(QStringLiteral("TIPO")) == QStringLiteral("N")) {
+        MessageBox::information(this, kAtencao,
+                                QStringLiteral("CONTAS do Tipo \"N\" não podem Receber Lançamento.!"));
+        return;
+    }
+    ChartAccount &chosen = m_model->account(row);
+    setCourtAccount(chosen, picker.currentValue(QStringLiteral("CONTA")), m_cdsXML ? &*m_cdsXML : nullptr);
+    chosen.seqTce = picker.currentValue(QStringLiteral("SEQ"));
+    m_model->accountChanged(row);
+    saveCache();
+}
+
+void TFPlanoContas::CheckBox1Click()
+{
+    if (MessageBox::question(this, kAtencao,
+                             QStringLiteral("Deseja Salvar Alterações da Lista Antes de Alterar a Exibição?"))
+        == QMessageBox::Yes)
+        btnOKClick();
+    loadCache();
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, ChartCacheModel::CodigoTce));
+}
+
+void TFPlanoContas::btnOKClick()
+{
+    m_grid->commitOpenEditor();
+    ChartSaveResult result;
+    try {
+        WaitWindow wait;
+        saveCache();
+        result = saveChartRelation(m_dm.database(), m_model->accounts());
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QStringLiteral("Erro"), error.message());
+        return;
+    }
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, ChartCacheModel::CodigoTce));
+    if (result.failed.isEmpty())
+        MessageBox::information(this, kAtencao, QStringLiteral("Alteração Salva Com Sucesso!"));
+    else
+        MessageBox::warning(this, kAtencao,
+                            QStringLiteral("As contas abaixo não foram gravadas (as demais foram):\r\r")
+                                + result.failed.join(QLatin1Char('\r')));
+    if (!result.skipped.isEmpty())
+        MessageBox::information(this, kAtencao,
+                                QStringLiteral("Contas da lista que o banco de dados não tem mais (não gravadas):\r\r")
+                                    + result.skipped.join(QStringLiteral(", ")));
+}
+
+void TFPlanoContas::btncancelarClick()
+{
+    reject();
+}
+
+void TFPlanoContas::spExportaClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Salvando Arquivo XML"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().first();
+    if (!QFileInfo(path).dir().exists())
+        return;
+    exportTo(path);
+}
+
+void TFPlanoContas::exportTo(const QString &path)
+{
+    m_grid->commitOpenEditor();
+    try {
+        exportChartRelation(path, m_model->accounts());
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QStringLiteral("Erro"), error.message());
+        return;
+    }
+    MessageBox::information(this, kAtencao,
+                            QStringLiteral("Arquivo:\r\r") + path + QStringLiteral("\r\rSalvo com Sucesso!"));
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, ChartCacheModel::CodigoTce));
+}
+
+void TFPlanoContas::spImportarClick()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QString(), m_courtFolder + QStringLiteral("plano.xml"),
+                                                      QStringLiteral("Arquivo XML (*.xml)"));
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        importFrom(path);
+}
+
+void TFPlanoContas::importFrom(const QString &path)
+{
+    m_grid->commitOpenEditor();
+    try {
+        importChartRelation(path, m_model->accounts());
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QStringLiteral("Erro"), error.message());
+        return;
+    }
+    m_model->accountsChanged();
+    MessageBox::information(this, kAtencao, QStringLiteral("Operação Concluída com Sucesso!"));
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, ChartCacheModel::CodigoTce));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "relationships/court_table.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class ChartCacheModel;
+class DatabaseSession;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class RelationshipGrid;
+
+// "(KEBO - SIGFIS)": relates each ledger account to an account of the
+// court's chart. It works on a working copy kept in the parameter-table
+// folder, refreshed from the database at every opening; "&Salvar" writes
+// the relation back to CONPLA_KEBO and CONPLA.
+class TFPlanoContas : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `courtFolder` is the parameter-table folder, ending with a separator.
+    TFPlanoContas(DatabaseSession &dm, const QString &courtFolder, QWidget *parent = nullptr);
+
+    void FormShow();
+    void DBGrid1F2();
+    void CheckBox1Click();
+    void btnOKClick();
+    void btncancelarClick();
+    void spExportaClick();
+    void spImportarClick();
+    // The export and import after their file dialogs.
+    void exportTo(const QString &path);
+    void importFrom(const QString &path);
+
+    ChartCacheModel *model() const { return m_model; }
+    RelationshipGrid *grid() const { return m_grid; }
+    QLabel *lblTitulo() const { return m_lblTitulo; }
+    QCheckBox *CheckBox1() const { return m_CheckBox1; }
+    QStatusBar *statusBar() const { return m_statusBar; }
+    QString cachePath() const;
+
+private:
+    QString chartPath() const;
+    void loadCache();
+    void saveCache();
+    void showCount();
+    void updateCourtLine();
+    void warnChartMissing();
+    int currentRow() const;
+
+    DatabaseSession &m_dm;
+    QString m_courtFolder;
+    std::optional<CourtTable> m_cdsXML;
+    ChartCacheModel *m_model;
+    RelationshipGrid *m_grid;
+    QLabel *m_lblTitulo;
+    QCheckBox *m_CheckBox1;
+    QStatusBar *m_statusBar;
+};
