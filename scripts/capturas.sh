@@ -71,7 +71,7 @@ na_tela_virtual "$CAPTURAS/package_information.png" "" x design
 na_tela_virtual "$CAPTURAS/janela_geracao.png" "89,153,3"
 # E o "Gerar Arquivos" da janela gera a remessa: lista de arquivos, log de
 # erros e a mensagem do fim da geração.
-na_tela_virtual "$CAPTURAS/geracao_concluida.png" "89,153,3 241,451,25"
+na_tela_virtual "$CAPTURAS/geracao_concluida.png" "89,153,3 288,603,25"
 # "Copiar Relacionamentos do Exercício Anterior", no menu "Relacionamento das
 # Tabelas": a prévia da cópia a partir do exercício anterior.
 na_tela_virtual "$CAPTURAS/copia_relacionamentos.png" "100,86,1 150,201,4"

@@ -152,12 +152,16 @@ int runCommandLine(const QStringList &arguments)
         bool isNumber = false;
         const int empresa = inputs.entidade.toInt(&isNumber);
         if (isNumber) {
-            if (const auto entity = session.entidade(empresa)) {
-                if (parser.isSet(QStringLiteral("entidade")))
-                    inputs.nomeEntidade = entity->nome;
-                if (inputs.unidade.isEmpty())
-                    inputs.unidade = entity->codaudesp;
+            const auto entity = session.entidade(empresa);
+            // Its name would be remembered under a code it does not belong to.
+            if (!entity) {
+                err() << QStringLiteral("A Entidade Contábil %1 não está cadastrada!\n").arg(empresa);
+                return ExitCode::EntradaInvalida;
             }
+            if (parser.isSet(QStringLiteral("entidade")))
+                inputs.nomeEntidade = entity->nome;
+            if (inputs.unidade.isEmpty())
+                inputs.unidade = entity->codaudesp;
         }
         if (const auto problem = run.checkInputs(inputs)) {
             err() << problem->message << '\n';

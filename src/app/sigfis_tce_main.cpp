@@ -1,4 +1,5 @@
 #include "annexes/ui/tfrm_rj_anexos.h"
+#include "app/clean_exit.h"
 #include "generation/file_step.h"
 #include "generation/ui/generation_reports.h"
 #include "generation/ui/tfrm_gera_arquivo_txt.h"
@@ -13,6 +14,8 @@
 #include "shell/startup_arguments.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/package_information.h"
+#include "shell/ui/program_icon.h"
+#include "shell/ui/qt_translations.h"
 #include "shell/ui/tfrm_principal_rj.h"
 #include "sigfis_files/remittance_files.h"
 
@@ -42,10 +45,14 @@ QWidget *createGenerationWindow(const Installation &installation, DatabaseSessio
 
 int main(int argc, char *argv[])
 {
+    quitOnTerminationSignals();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("sigfis-tce"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TCE-RJ"));
+    // The application's title, the caption of its error boxes. Not a display
+    // name: the toolkit would append that to every window title.
+    QApplication::setApplicationName(QStringLiteral("TCE-RJ"));
+    QApplication::setWindowIcon(programIcon());
     QApplication::setApplicationVersion(QStringLiteral(SIGFIS_VERSION));
+    installQtPortuguese();
 
     StartupArguments arguments;
     try {
@@ -81,5 +88,6 @@ int main(int argc, char *argv[])
     }
 
     window.show();
+    const CleanExit cleanExit(dm);
     return app.exec();
 }

@@ -205,10 +205,14 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, Ru
     StepRow row(context);
     row.attach(query);
     qint64 rows = 0;
+    WrittenFile written{path};
     do {
         row.load(query);
-        file.write(toWindows1252(step.record(row)));
+        const QByteArray record = toWindows1252(step.record(row));
+        file.write(record);
         file.write("\r\n", 2);
+        written.lines += record.count('\n') + 1;
+        written.bytes += record.size() + 2;
         step.validate(row, report);
         if (++rows % kRowsPerProgress == 0)
             observer.rowsWritten(rows);
@@ -218,10 +222,10 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, Ru
                               .arg(step.fileName(), query.lastError().text()));
     observer.rowsWritten(rows);
 
-    const bool written = file.flush();
+    const bool flushed = file.flush();
     file.close();
-    if (!written || !file.rename(path))
+    if (!flushed || !file.rename(path))
         throw SigfisError(QStringLiteral("Não foi possível gravar o arquivo %1:\n%2").arg(path, file.errorString()));
     removePartial.dismiss();
-    m_statusList.ESCREVE_ESTATUS(step.fileName(), report.status(), path);
+    m_statusList.ESCREVE_ESTATUS(step.fileName(), report.status(), written);
 }

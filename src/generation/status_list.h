@@ -26,6 +26,15 @@ struct StatusEntry
     QString path;  // "Arquivo Gerado em..."
 };
 
+// What the run wrote into a file: its lines (line feeds, including any kept
+// inside a field) and its bytes.
+struct WrittenFile
+{
+    QString path;
+    qint64 lines = 0;
+    qint64 bytes = 0;
+};
+
 // The status list of a run: one row per file, in run order.
 class StatusList
 {
@@ -33,7 +42,7 @@ public:
     // Preenchendo adds a row that becomes the current one; SemDados only
     // changes its status; ComErros and Gerado also fill its line count, date,
     // size and path.
-    void ESCREVE_ESTATUS(const QString &fileName, FileStatus status, const QString &path = {});
+    void ESCREVE_ESTATUS(const QString &fileName, FileStatus status, const WrittenFile &file = {});
 
     const QList<StatusEntry> &entries() const { return m_entries; }
     const StatusEntry &current() const { return m_entries.last(); }
@@ -43,11 +52,6 @@ private:
     QList<StatusEntry> m_entries;
 };
 
-// Lines of a text file after its first one (0 for an empty or one-line file).
-// Throws SigfisError when the file cannot be read.
-int CONTA_LINHAS(const QString &path);
-
 // The size of a file as the list shows it: kilobytes with up to two decimals,
-// decimal comma, no trailing zeros, + " Kb"; 1 when the file is missing.
+// decimal comma, no trailing zeros, + " Kb".
 QString sizeText(qint64 bytes);
-QString fileSizeText(const QString &path);

@@ -1,6 +1,7 @@
 #include "generation/step_row.h"
 
 #include "common/sigfis_error.h"
+#include "format/decimal_format.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -92,7 +93,9 @@ QString StepRow::decimalText(const QVariant &value)
         return {};
     if (value.metaType() == QMetaType::fromType<Decimal>())
         return value.value<Decimal>().text;
+    // A floating-point value keeps the digits that FORMATA_DECIMAL rounds from,
+    // so an amount is rounded once, from its binary value.
     if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float)
-        return QString::number(value.toDouble(), 'f', 10);
+        return FORMATA_DECIMAL(18, value.toDouble()).replace(QLatin1Char(','), QLatin1Char('.'));
     return value.toString().replace(QLatin1Char(','), QLatin1Char('.'));
 }

@@ -34,7 +34,8 @@ public:
     // A value as text, the way the accounting screens show it: Brazilian
     // decimal comma without trailing zeros, dates as dd/mm/yyyy.
     static QString text(const QVariant &value);
-    // A numeric value as an exact decimal text with "." ("" for null).
+    // A numeric value as a decimal text with "." ("" for null): exact for
+    // decimals, the 18 significant digits of FORMATA_DECIMAL for a double.
     static QString decimalText(const QVariant &value);
 
 private:

@@ -39,16 +39,6 @@ bool positivo(const StepRow &row, const QString &amountColumn)
     return StepRow::decimalText(row.value(amountColumn)).toDouble() > 0;
 }
 
-// The first character of the cleaned PROJATIV; "0" (special operations) is
-// written as "3".
-FieldSource tipoAcao(QString (*limpa)(const QString &))
-{
-    return [limpa](const StepRow &row) {
-        const QString tipo = limpa(row.text(QStringLiteral("PROJATIV"))).left(1);
-        return QVariant(tipo == QLatin1String("0") ? QStringLiteral("3") : tipo);
-    };
-}
-
 // "1" when the court table holds the revenue code as an item of the level the
 // court accepts, "2" otherwise.
 FieldSource tipoItemReceita()

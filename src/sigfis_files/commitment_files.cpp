@@ -14,16 +14,6 @@ namespace {
 constexpr int kSeqEmpenhos = 26;
 const QString kTipoEmpenhos = QStringLiteral("EMPENHOS");
 
-// The kind of action is the first digit of the project/activity; special
-// operations ("0") are sent as "3".
-FieldSource tipoAcao()
-{
-    return [](const StepRow &row) {
-        const QString tipo = SO_NUMEROS(row.text(QStringLiteral("PROJATIV"))).left(1);
-        return QVariant(tipo == QLatin1String("0") ? QStringLiteral("3") : tipo);
-    };
-}
-
 // Ordinary ("OR") "3", global ("GL") "2", anything else (estimated) "1".
 FieldSource tipoEmpenho()
 {
@@ -121,7 +111,7 @@ const RecordLayout &EmpenhoStep::layout() const
         {3, 9, 10, F::NumeroDireita, column(QStringLiteral("NEMPG"))},
         {4, 19, 36, F::Texto, column(QStringLiteral("NUMLIC"))},
         {5, 55, 4, F::NumeroDireita, column(QStringLiteral("ANO"))},
-        {6, 59, 1, F::Texto, tipoAcao()},
+        {6, 59, 1, F::Texto, tipoAcao(SO_NUMEROS)},
         {7, 60, 4, F::NumeroDireita, column(QStringLiteral("PROJATIV"))},
         {8, 64, 4, F::NumeroDireita, fonteTce()},
         {9, 68, 14, F::Brancos, noValue()},

@@ -57,6 +57,14 @@ FieldSource semQuebras(const QString &column)
     return [column](const StepRow &row) { return QVariant(REMOVE_QUEBRAS(row.text(column))); };
 }
 
+FieldSource tipoAcao(QString (*limpa)(const QString &))
+{
+    return [limpa](const StepRow &row) {
+        const QString tipo = limpa(row.text(QStringLiteral("PROJATIV"))).left(1);
+        return QVariant(tipo == QLatin1String("0") ? QStringLiteral("3") : tipo);
+    };
+}
+
 FieldSource fonteTce(const QString &column)
 {
     return [column](const StepRow &row) { return QVariant(row.run().DEVOLVE_FONTE(row.text(column))); };

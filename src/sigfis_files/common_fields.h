@@ -26,6 +26,9 @@ FieldSource soNumeros(const QString &column);
 FieldSource caracteres(const QString &column, int first, int count);
 // A free-text column without its line breaks, so it stays on one record line.
 FieldSource semQuebras(const QString &column);
+// The kind of action: the first character of the project/activity code
+// (PROJATIV) after cleaning, "3" for special operations (codes starting "0").
+FieldSource tipoAcao(QString (*limpa)(const QString &));
 // The court code of the funding source in the column.
 FieldSource fonteTce(const QString &column = QStringLiteral("FONCODIGO"));
 

@@ -11,16 +11,6 @@ using F = FieldFormat;
 
 namespace {
 
-// The kind of action: the first character of the project/activity code, "3"
-// for special operations (codes starting with "0").
-FieldSource tipoAcao()
-{
-    return [](const StepRow &row) {
-        const QString tipo = LIMPA_TEXTO(row.text(QStringLiteral("PROJATIV"))).left(1);
-        return QVariant(tipo == QLatin1String("0") ? QStringLiteral("3") : tipo);
-    };
-}
-
 // The court's contract type for the accounting system's type code.
 FieldSource tipoContrato()
 {
@@ -90,7 +80,7 @@ const RecordLayout &ContratoStep::layout() const
         {18, 374, 4, F::NumeroDireita, unidadeOrcamentaria()},
         {19, 378, 4, F::NumeroDireita, unidadeOrcamentaria()},
         {20, 382, 4, F::NumeroDireita, column(QStringLiteral("PROGRAMA"))},
-        {21, 386, 1, F::NumeroDireita, tipoAcao()},
+        {21, 386, 1, F::NumeroDireita, tipoAcao(LIMPA_TEXTO)},
         {22, 387, 1, F::Brancos, noValue()},
         {23, 388, 4, F::NumeroDireita, column(QStringLiteral("PROJATIV"))},
         {24, 392, 1, F::Brancos, noValue()},
@@ -146,7 +136,7 @@ const RecordLayout &AdContStep::layout() const
         {14, 371, 4, F::TextoLimpo, unidadeOrcamentaria()},
         {15, 375, 4, F::TextoLimpo, unidadeOrcamentaria()},
         {16, 379, 4, F::TextoLimpo, column(QStringLiteral("PROGRAMA"))},
-        {17, 383, 1, F::Texto, tipoAcao()},
+        {17, 383, 1, F::Texto, tipoAcao(LIMPA_TEXTO)},
         {18, 384, 4, F::TextoLimpo, column(QStringLiteral("PROJATIV"))},
         {19, 388, 50, F::TextoLimpo, column(QStringLiteral("FLEGAL"))},
         {20, 438, 1, F::Texto, constant(QStringLiteral("S"))},
@@ -198,7 +188,7 @@ const RecordLayout &ConvenioStep::layout() const
         {17, 317, 4, F::NumeroDireita, column(QStringLiteral("ORGAO"))},
         {18, 321, 4, F::NumeroDireita, unidadeOrcamentaria()},
         {19, 325, 4, F::NumeroDireita, column(QStringLiteral("PROGRAMA"))},
-        {20, 329, 1, F::NumeroDireita, tipoAcao()},
+        {20, 329, 1, F::NumeroDireita, tipoAcao(LIMPA_TEXTO)},
         {21, 330, 4, F::NumeroDireita, column(QStringLiteral("PROJATIV"))},
         {22, 334, 8, F::NumeroDireita, column(QStringLiteral("CATEC"))},
         {23, 342, 4, F::NumeroDireita, fonteTce()},
@@ -252,7 +242,7 @@ const RecordLayout &AdConvStep::layout() const
         {19, 767, 4, F::NumeroDireita, column(QStringLiteral("ORGAO"))},
         {20, 771, 4, F::NumeroDireita, unidadeOrcamentaria()},
         {21, 775, 4, F::NumeroDireita, column(QStringLiteral("PROGRAMA"))},
-        {22, 779, 1, F::Texto, tipoAcao()},
+        {22, 779, 1, F::Texto, tipoAcao(LIMPA_TEXTO)},
         {23, 780, 4, F::NumeroDireita, column(QStringLiteral("PROJATIV"))},
         {24, 784, 8, F::NumeroDireita, column(QStringLiteral("CATEC"))},
         {25, 792, 4, F::NumeroDireita, fonteTce()},

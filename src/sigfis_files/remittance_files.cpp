@@ -30,7 +30,7 @@ struct RunTableEntry
 {
     QString fileName;
     QString caption;
-    StepFactory factory; // empty while the file is not written yet
+    StepFactory factory;
 };
 
 // File names and captions as the court's import expects them; the numbers in
@@ -93,8 +93,6 @@ std::vector<std::unique_ptr<FileStep>> remittanceSteps(const QString &mexer)
     const bool writesRestosAPagar = mexer.toInt() > 2008;
     std::vector<std::unique_ptr<FileStep>> steps;
     for (const RunTableEntry &entry : runTable()) {
-        if (!entry.factory)
-            continue;
         if (entry.fileName == QLatin1String("Restosap.txt") && !writesRestosAPagar)
             continue;
         steps.push_back(entry.factory(entry.fileName, entry.caption));

@@ -111,6 +111,26 @@ private slots:
         QVERIFY(QDir(m_saida).isEmpty());
     }
 
+    // An entity that TABEMPRESA does not hold is refused before anything is
+    // written: the remembered inputs stay those of the last run.
+    void rejectsAnUnknownEntity()
+    {
+        QCOMPARE(gerar(fullArguments()).exitCode, 0);
+        QFile parametros(m_db.folder() + QStringLiteral("ARQ2024/TCERJPARAM.INI"));
+        QVERIFY(parametros.open(QIODevice::ReadOnly));
+        const QByteArray remembered = parametros.readAll();
+        parametros.close();
+        QDir(m_saida).removeRecursively();
+
+        const Outcome outcome = gerar(fullArguments() << QStringLiteral("--entidade") << QStringLiteral("7"));
+        QCOMPARE(outcome.exitCode, 2);
+        QCOMPARE(outcome.err.trimmed(), QStringLiteral("A Entidade Contábil 7 não está cadastrada!"));
+        QVERIFY(outcome.out.isEmpty());
+        QVERIFY(!QDir(m_saida).exists());
+        QVERIFY(parametros.open(QIODevice::ReadOnly));
+        QCOMPARE(parametros.readAll(), remembered);
+    }
+
     void missingDatabaseFails()
     {
         TestInstallation other;

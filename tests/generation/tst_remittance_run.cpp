@@ -8,6 +8,7 @@
 #include "shell/ini_file.h"
 #include "shell/installation.h"
 #include "sigfis_files/remittance_files.h"
+#include "entity_step.h"
 #include "step_harness.h"
 #include "test_installation.h"
 
@@ -16,36 +17,6 @@
 #include <QTest>
 
 namespace {
-
-// A step over the entities table: one record per entity, with the entity's
-// name as text and a check that logs entities without a court unit.
-class EntityStep : public FileStep
-{
-public:
-    EntityStep(QString fileName, QString sql = QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA "
-                                                              "WHERE EMPRESA >= :EMPRESA ORDER BY EMPRESA"))
-        : FileStep(std::move(fileName), QStringLiteral("1. TESTE")), m_sql(std::move(sql))
-    {
-    }
-    QString sql(const RunContext &) const override { return m_sql; }
-    const RecordLayout &layout() const override
-    {
-        static const RecordLayout layout{
-            {1, 1, 3, FieldFormat::NumeroDireita, column(QStringLiteral("EMPRESA"))},
-            {2, 4, 12, FieldFormat::Texto, column(QStringLiteral("NOME"))},
-        };
-        return layout;
-    }
-    void validate(const StepRow &row, StepReport &report) const override
-    {
-        if (row.text(QStringLiteral("CODAUDESP")).isEmpty())
-            report.logError(7, QStringLiteral("ENTIDADE"), QStringLiteral("RELACIONE A ENTIDADE"),
-                            QStringLiteral("SEM UNIDADE GESTORA"), row.text(QStringLiteral("EMPRESA")));
-    }
-
-private:
-    QString m_sql;
-};
 
 class StoppingObserver : public RunObserver
 {
@@ -171,8 +142,7 @@ private slots:
         stale.close();
 
         RemittanceRun remittance = run(steps({new EntityStep(QStringLiteral("Entidades.txt")),
-                                              new EntityStep(QStringLiteral("Vazio.txt"),
-                                                             QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA WHERE EMPRESA > 10 + :EMPRESA"))}));
+                                              new EntityStep(QStringLiteral("Vazio.txt"), true, EntityStep::kNoRows)}));
         RunInputs inputs = m_harness->inputs;
         QVERIFY(!remittance.checkInputs(inputs));
         RunObserver observer;
@@ -224,7 +194,7 @@ private slots:
     void databaseErrorEndsTheRun()
     {
         RemittanceRun remittance = run(steps({new EntityStep(QStringLiteral("A.txt")),
-                                              new EntityStep(QStringLiteral("B.txt"),
+                                              new EntityStep(QStringLiteral("B.txt"), true,
                                                              QStringLiteral("SELECT NO_SUCH_COLUMN FROM TABEMPRESA"))}));
         RunInputs inputs = m_harness->inputs;
         QVERIFY(!remittance.checkInputs(inputs));
@@ -317,15 +287,21 @@ private slots:
         QCOMPARE(::sizeText(bytes), text);
     }
 
-    // A line feed kept inside a field starts a line of its own.
-    void lineCount()
+    // The list counts the lines and bytes the run wrote: a line feed kept
+    // inside a field starts a line of its own.
+    void statusCountsTheWrittenLines()
     {
-        const QString path = m_db->folder() + QStringLiteral("linhas.txt");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("a\r\nb\nc\r\nd\re\r\n");
-        file.close();
-        QCOMPARE(CONTA_LINHAS(path), 3);
+        m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (4, ?, 104)"),
+                   {QStringLiteral("Linha\nDois")});
+        RemittanceRun remittance = run(steps({new EntityStep(QStringLiteral("A.txt"))}));
+        RunInputs inputs = m_harness->inputs;
+        QVERIFY(!remittance.checkInputs(inputs));
+        RunObserver observer;
+        remittance.run(inputs, observer);
+        const StatusEntry &entry = remittance.statusList().entries().first();
+        QCOMPARE(entry.lines, QStringLiteral("5"));
+        QCOMPARE(m_harness->bytes(QStringLiteral("A.txt")).size(), 4 * 17);
+        QCOMPARE(entry.size, ::sizeText(4 * 17));
     }
 
 private:

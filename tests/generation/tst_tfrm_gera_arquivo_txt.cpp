@@ -9,7 +9,9 @@
 #include "shell/ini_file.h"
 #include "shell/installation.h"
 #include "shell/ui/message_box.h"
+#include "shell/ui/tfrm_principal_rj.h"
 #include "sigfis_files/remittance_files.h"
+#include "entity_step.h"
 #include "item_view_clicks.h"
 #include "step_harness.h"
 #include "test_installation.h"
@@ -20,6 +22,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -32,46 +35,12 @@
 
 namespace {
 
-// One record per entity; entities without a court unit are logged when the
-// step validates.
-class EntityStep : public FileStep
-{
-public:
-    EntityStep(QString fileName, bool validates,
-               QString sql = QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA "
-                                            "WHERE EMPRESA >= :EMPRESA ORDER BY EMPRESA"))
-        : FileStep(fileName, QStringLiteral("9. ") + fileName.toUpper()), m_validates(validates), m_sql(std::move(sql))
-    {
-    }
-    QString sql(const RunContext &) const override { return m_sql; }
-    const RecordLayout &layout() const override
-    {
-        static const RecordLayout layout{
-            {1, 1, 3, FieldFormat::NumeroDireita, column(QStringLiteral("EMPRESA"))},
-            {2, 4, 12, FieldFormat::Texto, column(QStringLiteral("NOME"))},
-        };
-        return layout;
-    }
-    void validate(const StepRow &row, StepReport &report) const override
-    {
-        if (m_validates && row.text(QStringLiteral("CODAUDESP")).isEmpty())
-            report.logError(7, QStringLiteral("ENTIDADE"), QStringLiteral("RELACIONE A ENTIDADE"),
-                            QStringLiteral("SEM UNIDADE GESTORA"), row.text(QStringLiteral("EMPRESA")));
-    }
-
-private:
-    bool m_validates;
-    QString m_sql;
-};
-
-const QString kNoRows = QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA WHERE EMPRESA > 10 + :EMPRESA");
-
 // Entidades.txt logs entity 2, Vazio.txt has no row, Lista.txt is clean.
 std::vector<std::unique_ptr<FileStep>> threeFiles(const QString &)
 {
     std::vector<std::unique_ptr<FileStep>> steps;
     steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Entidades.txt"), true));
-    steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Vazio.txt"), true, kNoRows));
+    steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Vazio.txt"), true, EntityStep::kNoRows));
     steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Lista.txt"), false));
     return steps;
 }
@@ -190,6 +159,22 @@ private slots:
         QCOMPARE(control<QComboBox>("cboMes")->currentIndex(), -1);
         QCOMPARE(control<QDateEdit>("evDtInicio")->text().trimmed(), QString());
         QCOMPARE(control<QLineEdit>("edNome")->text(), QString());
+    }
+
+    // Erasing the mandate date leaves it empty: the run remembers no date.
+    void mandateDateCanBeCleared()
+    {
+        open(cleanFiles);
+        QApplication::setActiveWindow(m_window.get());
+        auto *date = control<QDateEdit>("evDtInicio");
+        QCOMPARE(date->date(), QDate(2021, 1, 1));
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(date, Qt::Key_Delete);
+        control<QLineEdit>("edNome")->setFocus();
+        QCOMPARE(date->text().trimmed(), QString());
+        generate();
+        QCOMPARE(IniFile(parametersPath()).readString(QStringLiteral("PCERJ"), QStringLiteral("DATA")), QString());
     }
 
     void enterMovesTheFocus()
@@ -436,6 +421,46 @@ private slots:
         control<QPushButton>("BitParar")->click();
         QVERIFY(gerar->isEnabled());
         QCOMPARE(m_boxes.size(), 1);
+    }
+
+    // A run that fails before its first file leaves the window idle.
+    void failureBeforeTheFirstFileRestoresTheButtons()
+    {
+        // The error log cannot be written where a folder holds its name.
+        QVERIFY(QDir().mkpath(m_db->folder() + RemittanceRun::kLogFileName + QStringLiteral("/dentro")));
+        open(threeFiles);
+        generate();
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Error);
+        QCOMPARE(statusList()->rowCount(), 0);
+        QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
+    }
+
+    // Hosted by the main window on a 1366x768 screen, the window shows at
+    // least ten rows of the status list and six of the log, and the list's
+    // columns fill its width.
+    void fitsTheCommonScreen()
+    {
+        TFrmPrincipalRJ main(*m_session, installation());
+        main.setWindowState(Qt::WindowNoState);
+        main.setGeometry(0, 0, 1366, 768);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto *window = new TfrmGeraArquivoTXT(installation(), *m_session, threeFiles);
+        main.openChild(window);
+        QApplication::processEvents();
+        window->findChild<QPushButton *>(QStringLiteral("btnGeraArq"))->click();
+        QApplication::processEvents();
+
+        const auto rowsShown = [window](const char *name) {
+            const auto *view = window->findChild<QTableView *>(QLatin1String(name));
+            return view->viewport()->height() / view->verticalHeader()->defaultSectionSize();
+        };
+        QVERIFY(window->findChild<QWidget *>(QStringLiteral("pnlErro"))->isVisible());
+        QVERIFY2(rowsShown("lstStatus") >= 10, qPrintable(QString::number(rowsShown("lstStatus"))));
+        QVERIFY2(rowsShown("DBGridLog") >= 6, qPrintable(QString::number(rowsShown("DBGridLog"))));
+        const auto *list = window->findChild<QTableView *>(QStringLiteral("lstStatus"));
+        QCOMPARE(list->horizontalHeader()->length(), list->viewport()->width());
     }
 
     void errorGridSplit_data()

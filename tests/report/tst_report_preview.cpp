@@ -1,9 +1,12 @@
 #include "report/report.h"
 #include "report/ui/report_preview.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace report;
@@ -53,6 +56,22 @@ private slots:
         QCOMPARE(preview.currentPage(), 1);
         preview.showPage(99);
         QCOMPARE(preview.currentPage(), 2);
+    }
+
+    // Opened on its own, without a window manager to maximise it, the preview
+    // still fills the screen's work area.
+    void previewFillsTheScreen()
+    {
+        const Report report = pagesReport(1);
+        QRect shown;
+        QTimer::singleShot(0, this, [&shown] {
+            QWidget *window = QApplication::activeModalWidget();
+            QVERIFY(window);
+            shown = window->geometry();
+            window->close();
+        });
+        ReportPreview::preview(nullptr, report);
+        QCOMPARE(shown.size(), QGuiApplication::primaryScreen()->availableGeometry().size());
     }
 
     void zoomScalesThePage()

@@ -2,11 +2,17 @@
 #include "shell/ui/message_box.h"
 #include "shell/ui/tfrm_caminho_notas.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 class TestTextEditorPath : public QObject
 {
@@ -56,6 +62,46 @@ private slots:
         TfrmCaminhoNotas again(installation);
         again.show();
         QCOMPARE(again.edCaminho->text(), typed.trimmed());
+    }
+
+    // The browse dialog lists the folders and the programs, not other files.
+    void browseListsFoldersAndPrograms()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pasta")));
+        QFile program(dir.filePath(QStringLiteral("editor")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.close();
+        QVERIFY(program.setPermissions(program.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+        QFile data(dir.filePath(QStringLiteral("dados.txt")));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.close();
+        const Installation installation(dir.path());
+        installation.keboIni().writeString(QStringLiteral("ZADUD"), QStringLiteral("BLOCO_NOTAS"),
+                                           dir.filePath(QStringLiteral("editor")));
+
+        TfrmCaminhoNotas form(installation);
+        form.show();
+        QStringList listed;
+        QTimer::singleShot(0, this, [&listed] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            const auto closeDialog = qScopeGuard([dialog] { dialog->reject(); });
+            auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+            QVERIFY(view);
+            const auto names = [view] {
+                QStringList names;
+                for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                    names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+                return names;
+            };
+            QTRY_VERIFY(names().contains(QStringLiteral("editor")) && names().contains(QStringLiteral("pasta")));
+            listed = names();
+        });
+        QTest::mouseClick(form.btnProcurar, Qt::LeftButton);
+        QVERIFY(listed.contains(QStringLiteral("editor")));
+        QVERIFY(listed.contains(QStringLiteral("pasta")));
+        QVERIFY(!listed.contains(QStringLiteral("dados.txt")));
     }
 };
 

@@ -1,59 +1,38 @@
 #include "generation/ui/error_log_model.h"
 
-int ErrorLogModel::rowCount(const QModelIndex &parent) const
+ErrorLogModel::ErrorLogModel(QObject *parent)
+    : RowListModel({QStringLiteral("..."), QStringLiteral("SEQ"), QStringLiteral("TIPO"), QStringLiteral("CHAVE"),
+                    QStringLiteral("ERRO"), QStringLiteral("SOLUÇÃO")},
+                   parent)
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int ErrorLogModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant ErrorLogModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || role != Qt::DisplayRole)
+    const ErrorLogRow *row = rowAt(index);
+    if (!row)
         return {};
-    const ErrorLogRow &row = m_rows.at(index.row());
+    // Texts cut by their column show whole in the tooltip.
+    if (role == Qt::ToolTipRole && index.column() == Erro)
+        return row->erro;
+    if (role == Qt::ToolTipRole && index.column() == Corrigir)
+        return row->solucao;
+    if (role != Qt::DisplayRole)
+        return {};
     switch (index.column()) {
     case Status:
-        return row.status;
+        return row->status;
     case Seq:
-        return row.seq;
+        return row->seq;
     case Tipo:
-        return row.tipo;
+        return row->tipo;
     case Id:
-        return row.id;
+        return row->id;
     case Erro:
-        return row.erro;
+        return row->erro;
     case Corrigir:
-        return row.solucao.left(kCorrigirWidth);
+        return row->solucao.left(kCorrigirWidth);
     default:
         return {};
     }
-}
-
-QVariant ErrorLogModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList titles = {QStringLiteral("..."), QStringLiteral("SEQ"),  QStringLiteral("TIPO"),
-                                       QStringLiteral("CHAVE"), QStringLiteral("ERRO"), QStringLiteral("SOLUÇÃO")};
-    return titles.value(section);
-}
-
-void ErrorLogModel::append(const QList<ErrorLogRow> &rows)
-{
-    if (rows.isEmpty())
-        return;
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size() - 1));
-    m_rows.append(rows);
-    endInsertRows();
-}
-
-void ErrorLogModel::clear()
-{
-    beginResetModel();
-    m_rows.clear();
-    endResetModel();
 }

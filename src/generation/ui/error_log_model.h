@@ -1,13 +1,11 @@
 #pragma once
 
 #include "generation/error_log.h"
-
-#include <QAbstractTableModel>
-#include <QList>
+#include "shell/ui/row_list_model.h"
 
 // The error grid of the generation window: the log rows of the run, in the
 // order they were found.
-class ErrorLogModel : public QAbstractTableModel
+class ErrorLogModel : public RowListModel<ErrorLogRow>
 {
     Q_OBJECT
 
@@ -15,17 +13,7 @@ public:
     enum Column { Status, Seq, Tipo, Id, Erro, Corrigir, ColumnCount };
     static constexpr int kCorrigirWidth = 250;
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit ErrorLogModel(QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-    void append(const QList<ErrorLogRow> &rows);
-    void clear();
-    const QList<ErrorLogRow> &rows() const { return m_rows; }
-
-private:
-    QList<ErrorLogRow> m_rows;
 };

@@ -45,49 +45,38 @@ const QList<Picture> &pictures()
 
 } // namespace
 
-int StatusListModel::rowCount(const QModelIndex &parent) const
+StatusListModel::StatusListModel(QObject *parent)
+    : RowListModel({QStringLiteral("Arquivo Gerado"), QStringLiteral("Linhas"), QStringLiteral("Data"),
+                    QStringLiteral("Tamanho"), QStringLiteral("Arquivo Gerado em...")},
+                   parent)
 {
-    return parent.isValid() ? 0 : int(m_entries.size());
-}
-
-int StatusListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant StatusListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_entries.size())
+    const StatusEntry *row = rowAt(index);
+    if (!row)
         return {};
-    const StatusEntry &row = m_entries.at(index.row());
     if (role == Qt::DecorationRole && index.column() == Arquivo)
-        return picture(row.status);
+        return picture(row->status);
+    if (role == Qt::ToolTipRole && index.column() == Caminho)
+        return row->path;
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
     case Arquivo:
-        return row.fileName;
+        return row->fileName;
     case Linhas:
-        return row.lines;
+        return row->lines;
     case Data:
-        return row.date;
+        return row->date;
     case Tamanho:
-        return row.size;
+        return row->size;
     case Caminho:
-        return row.path;
+        return row->path;
     default:
         return {};
     }
-}
-
-QVariant StatusListModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList titles = {QStringLiteral("Arquivo Gerado"), QStringLiteral("Linhas"),
-                                       QStringLiteral("Data"), QStringLiteral("Tamanho"),
-                                       QStringLiteral("Arquivo Gerado em...")};
-    return titles.value(section);
 }
 
 int StatusListModel::columnWidth(int column)
@@ -98,25 +87,13 @@ int StatusListModel::columnWidth(int column)
 
 void StatusListModel::addFile(const QString &fileName)
 {
-    beginInsertRows({}, int(m_entries.size()), int(m_entries.size()));
-    m_entries.append({fileName, FileStatus::Preenchendo, {}, {}, {}, {}});
-    endInsertRows();
+    append({StatusEntry{fileName, FileStatus::Preenchendo, {}, {}, {}, {}}});
 }
 
 void StatusListModel::setCurrent(const StatusEntry &entry)
 {
-    if (m_entries.isEmpty())
-        return;
-    const int row = int(m_entries.size()) - 1;
-    m_entries[row] = entry;
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
-}
-
-void StatusListModel::clear()
-{
-    beginResetModel();
-    m_entries.clear();
-    endResetModel();
+    if (!rows().isEmpty())
+        replace(int(rows().size()) - 1, entry);
 }
 
 QIcon StatusListModel::picture(FileStatus status)

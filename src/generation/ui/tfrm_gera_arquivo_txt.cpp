@@ -11,12 +11,12 @@
 #include "shell/executa_programa.h"
 #include "shell/ini_file.h"
 #include "shell/ui/message_box.h"
+#include "shell/ui/optional_date_edit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -41,9 +41,6 @@
 namespace {
 
 const QString kAtencao = QStringLiteral("Atenção");
-const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
-// The date edit shows this date as blank: no mandate date typed.
-const QDate kNoDate(1900, 1, 1);
 constexpr int kDefaultListShare = 70;
 
 } // namespace
@@ -155,6 +152,13 @@ Widget *named(Widget *widget, const char *name)
     return widget;
 }
 
+// Rows as high as a line of text, so the lists show as many as they can.
+void compactRows(QTableView *view)
+{
+    view->verticalHeader()->setMinimumSectionSize(0);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+}
+
 QGroupBox *framed(const QString &title, QWidget *content, QWidget *extra = nullptr)
 {
     auto *box = new QGroupBox(title);
@@ -170,8 +174,8 @@ QGroupBox *framed(const QString &title, QWidget *content, QWidget *extra = nullp
 void TfrmGeraArquivoTXT::buildControls()
 {
     pnlTitulo = named(new QLabel(this), "pnlTitulo");
-    pnlTitulo->setStyleSheet(QStringLiteral("QLabel { background: #1f3f73; color: white; font-size: 16pt; "
-                                            "font-weight: bold; padding: 6px; }"));
+    pnlTitulo->setStyleSheet(QStringLiteral("QLabel { background: #1f3f73; color: white; font-size: 13pt; "
+                                            "font-weight: bold; padding: 4px; }"));
     auto *lblLayout = named(new QLabel(QStringLiteral("Layout Arquivos Versão 2010"), this), "lblLayout");
     lblLayout->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
 
@@ -182,12 +186,7 @@ void TfrmGeraArquivoTXT::buildControls()
 
     edNome = named(new QLineEdit(this), "edNome");
     edCPF = named(new QLineEdit(this), "edCPF");
-    evDtInicio = named(new QDateEdit(this), "evDtInicio");
-    evDtInicio->setDisplayFormat(kDateFormat);
-    evDtInicio->setCalendarPopup(true);
-    evDtInicio->setMinimumDate(kNoDate);
-    evDtInicio->setSpecialValueText(QStringLiteral(" "));
-    evDtInicio->setDate(kNoDate);
+    evDtInicio = named(new OptionalDateEdit(this), "evDtInicio");
     cbAto = named(new QComboBox(this), "cbAto");
     cbAto->setEditable(true);
     cbAto->setInsertPolicy(QComboBox::NoInsert);
@@ -219,8 +218,8 @@ void TfrmGeraArquivoTXT::buildControls()
     GTodos->setRange(0, 1);
     GTodos->setValue(0);
 
-    auto *pnlInputs = new QGridLayout;
-    pnlInputs->addWidget(framed(QStringLiteral(" Selecione a Referência "), cboMes), 0, 0);
+    // Inputs, buttons and progress in a column at the left; the status list
+    // and the error log take the rest, so a 1366x768 screen shows many rows.
     auto *responsavel = new QGridLayout;
     responsavel->addWidget(new QLabel(QStringLiteral("Nome do Secretário Municipal Resnponsável:")), 0, 0, 1, 3);
     responsavel->addWidget(edNome, 1, 0, 1, 3);
@@ -230,42 +229,54 @@ void TfrmGeraArquivoTXT::buildControls()
     responsavel->addWidget(edCPF, 3, 0);
     responsavel->addWidget(evDtInicio, 3, 1);
     responsavel->addWidget(cbAto, 3, 2);
-    pnlInputs->addLayout(responsavel, 0, 1, 2, 1);
-    pnlInputs->addWidget(framed(QStringLiteral(" Salvo Arquivos em: "), edCaminho, btnAbrir), 1, 0);
+
     auto *entidade = new QWidget;
     auto *entidadeLayout = new QHBoxLayout(entidade);
     entidadeLayout->setContentsMargins(0, 0, 0, 0);
     entidadeLayout->addWidget(edEmpresa);
     entidadeLayout->addWidget(btnEntidade);
     entidadeLayout->addWidget(lblNome, 1);
-    pnlInputs->addWidget(framed(QStringLiteral(" Entidade Contábil: "), entidade), 2, 0);
-    pnlInputs->addWidget(framed(QStringLiteral(" Unidade Gestora: "), edUnidade), 2, 1);
-    pnlInputs->addWidget(chContas, 3, 0);
-    pnlInputs->setColumnStretch(0, 1);
-    pnlInputs->setColumnStretch(1, 1);
+    lblNome->setWordWrap(true);
 
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {btnGeraArq, BitParar, btnVisualizar, BtnImportar}) {
-        button->setMinimumHeight(44);
+    auto *buttons = new QGridLayout;
+    QPushButton *const order[] = {btnGeraArq, BitParar, btnVisualizar, BtnImportar};
+    for (int i = 0; i < 4; ++i) {
+        QPushButton *button = order[i];
+        button->setMinimumHeight(40);
         button->setAutoDefault(false);
-        buttons->addWidget(button);
+        buttons->addWidget(button, i / 2, i % 2);
     }
-    buttons->addStretch();
+
+    auto *pnlEntradas = named(new QWidget(this), "pnlEntradas");
+    pnlEntradas->setFixedWidth(400);
+    auto *entradas = new QVBoxLayout(pnlEntradas);
+    entradas->setContentsMargins(0, 0, 0, 0);
+    entradas->addWidget(lblLayout);
+    entradas->addWidget(framed(QStringLiteral(" Selecione a Referência "), cboMes));
+    entradas->addLayout(responsavel);
+    entradas->addWidget(framed(QStringLiteral(" Salvo Arquivos em: "), edCaminho, btnAbrir));
+    entradas->addWidget(framed(QStringLiteral(" Entidade Contábil: "), entidade));
+    entradas->addWidget(framed(QStringLiteral(" Unidade Gestora: "), edUnidade));
+    entradas->addWidget(chContas);
+    entradas->addLayout(buttons);
+    entradas->addStretch();
+    entradas->addWidget(lblStatus);
+    entradas->addWidget(GParte);
+    entradas->addWidget(GTodos);
 
     pnlInferior = named(new QSplitter(Qt::Vertical, this), "pnlInferior");
     pnlInferior->setChildrenCollapsible(false);
     pnlInferior->addWidget(buildStatusPanel());
     pnlInferior->addWidget(buildErrorPanel());
 
+    auto *corpo = new QHBoxLayout;
+    corpo->addWidget(pnlEntradas);
+    corpo->addWidget(pnlInferior, 1);
+
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(pnlTitulo);
-    layout->addWidget(lblLayout);
-    layout->addLayout(pnlInputs);
-    layout->addLayout(buttons);
-    layout->addWidget(lblStatus);
-    layout->addWidget(GParte);
-    layout->addWidget(GTodos);
-    layout->addWidget(pnlInferior, 1);
+    layout->addLayout(corpo, 1);
 
     setTabOrder(cboMes, edNome);
     setTabOrder(edNome, edCPF);
@@ -311,16 +322,20 @@ QWidget *TfrmGeraArquivoTXT::buildStatusPanel()
     lstStatus->setWordWrap(false);
     for (int column = 0; column < StatusListModel::ColumnCount; ++column)
         lstStatus->setColumnWidth(column, StatusListModel::columnWidth(column));
+    lstStatus->horizontalHeader()->setStretchLastSection(true);
+    compactRows(lstStatus);
 
-    auto *legend = new QHBoxLayout;
-    for (const StatusListModel::LegendEntry &entry : StatusListModel::legend()) {
+    // Three entries to a line, so the legend never widens the window.
+    auto *legend = new QGridLayout;
+    constexpr int kPerLine = 3;
+    const QList<StatusListModel::LegendEntry> entries = StatusListModel::legend();
+    for (int i = 0; i < entries.size(); ++i) {
         auto *picture = new QLabel(panel);
-        picture->setPixmap(entry.picture.pixmap(16, 16));
-        legend->addWidget(picture);
-        legend->addWidget(new QLabel(entry.text, panel));
-        legend->addSpacing(16);
+        picture->setPixmap(entries[i].picture.pixmap(16, 16));
+        legend->addWidget(picture, i / kPerLine, 2 * (i % kPerLine));
+        legend->addWidget(new QLabel(entries[i].text, panel), i / kPerLine, 2 * (i % kPerLine) + 1);
     }
-    legend->addStretch();
+    legend->setColumnStretch(2 * kPerLine - 1, 1);
 
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -341,10 +356,13 @@ QWidget *TfrmGeraArquivoTXT::buildErrorPanel()
     DBGridLog->verticalHeader()->hide();
     DBGridLog->setColumnWidth(ErrorLogModel::Status, 30);
     DBGridLog->setColumnWidth(ErrorLogModel::Seq, 45);
-    DBGridLog->setColumnWidth(ErrorLogModel::Tipo, 180);
-    DBGridLog->setColumnWidth(ErrorLogModel::Id, 140);
-    DBGridLog->setColumnWidth(ErrorLogModel::Erro, 320);
+    DBGridLog->setColumnWidth(ErrorLogModel::Tipo, 150);
+    DBGridLog->setColumnWidth(ErrorLogModel::Id, 110);
+    DBGridLog->setColumnWidth(ErrorLogModel::Erro, 260);
     DBGridLog->horizontalHeader()->setStretchLastSection(true);
+    // One line per error; a cut text shows whole in its tooltip.
+    DBGridLog->setWordWrap(false);
+    compactRows(DBGridLog);
 
     auto *layout = new QVBoxLayout(pnlErro);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -401,8 +419,7 @@ void TfrmGeraArquivoTXT::putInputs(const RunInputs &inputs)
     edEmpresa->setText(inputs.entidade);
     lblNome->setText(inputs.nomeEntidade);
     cboMes->setCurrentIndex(cboMes->findText(inputs.periodo));
-    const QDate mandate = QDate::fromString(inputs.dataInicioMandato, kDateFormat);
-    evDtInicio->setDate(mandate.isValid() ? mandate : kNoDate);
+    evDtInicio->setDateText(inputs.dataInicioMandato);
 }
 
 RunInputs TfrmGeraArquivoTXT::inputsFromControls() const
@@ -411,7 +428,7 @@ RunInputs TfrmGeraArquivoTXT::inputsFromControls() const
     inputs.periodo = cboMes->currentText();
     inputs.nome = edNome->text();
     inputs.cpf = edCPF->text();
-    inputs.dataInicioMandato = evDtInicio->date() == kNoDate ? QString() : evDtInicio->date().toString(kDateFormat);
+    inputs.dataInicioMandato = evDtInicio->dateText();
     inputs.tipoAto = cbAto->currentText();
     inputs.caminho = edCaminho->text();
     inputs.unidade = edUnidade->text();
@@ -527,6 +544,12 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
         } catch (...) {
             m_running = false;
             GParte->finish();
+            // Failed before its first file (log or parameters not written):
+            // nothing is left to cancel, so the window is idle again.
+            if (m_status->rowCount() == 0) {
+                btnGeraArq->setEnabled(true);
+                btnVisualizar->setEnabled(true);
+            }
             throw;
         }
         m_running = false;
@@ -564,7 +587,7 @@ void TfrmGeraArquivoTXT::lstStatusDblClick(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    const QString path = m_status->entry(index.row()).path;
+    const QString path = m_status->rows().at(index.row()).path;
     // A quote would end the file's argument early.
     if (path.trimmed().isEmpty() || path.contains(QLatin1Char('"')) || !QFileInfo::exists(path))
         return;

@@ -17,8 +17,8 @@ class ErrorLogModel;
 class FileStep;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
+class OptionalDateEdit;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -91,7 +91,7 @@ private:
     QComboBox *cboMes = nullptr;
     QLineEdit *edNome = nullptr;
     QLineEdit *edCPF = nullptr;
-    QDateEdit *evDtInicio = nullptr;
+    OptionalDateEdit *evDtInicio = nullptr;
     QComboBox *cbAto = nullptr;
     QLineEdit *edCaminho = nullptr;
     QPushButton *btnAbrir = nullptr;

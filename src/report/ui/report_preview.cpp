@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -113,6 +115,10 @@ ReportPreview::ReportPreview(const report::Report &report, QWidget *parent)
 void ReportPreview::preview(QWidget *parent, const report::Report &report)
 {
     ReportPreview window(report, parent);
+    // Without a window manager the maximised state is not applied: the
+    // window takes the screen's work area itself.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    window.setGeometry(screen->availableGeometry());
     window.setWindowState(Qt::WindowMaximized);
     window.exec();
 }

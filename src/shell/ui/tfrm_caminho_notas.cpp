@@ -5,11 +5,13 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -17,6 +19,21 @@ namespace {
 
 const QString kSection = QStringLiteral("ZADUD");
 const QString kKey = QStringLiteral("BLOCO_NOTAS");
+
+// The folders and the files that may be run.
+class ProgramsAndFolders : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        const auto *files = static_cast<const QFileSystemModel *>(sourceModel());
+        const QModelIndex index = files->index(row, 0, parent);
+        return files->isDir(index) || files->fileInfo(index).isExecutable();
+    }
+};
 
 } // namespace
 
@@ -75,9 +92,11 @@ void TfrmCaminhoNotas::btnProcurarClick()
 #ifdef Q_OS_WIN
     dialog.setNameFilter(QStringLiteral("Aplicativos (*.exe)"));
 #else
-    // Programs here have no extension: list what may be run.
+    // Programs here have no extension: list what may be run. A permission
+    // flag in the dialog's own filter would hide every entry.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDot);
+    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDot);
+    dialog.setProxyModel(new ProgramsAndFolders(&dialog));
 #endif
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         edCaminho->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
