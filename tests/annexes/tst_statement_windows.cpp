@@ -33,14 +33,20 @@ private:
     QStringList m_previews;
 
     // Closes the preview that a print opens, noting its title.
+    // Waits for the next preview and closes it: the wait window may run the
+    // event loop before the preview is shown.
     void closePreviewSoon()
     {
-        QTimer::singleShot(0, this, [this] {
+        auto *closer = new QTimer(this);
+        connect(closer, &QTimer::timeout, this, [this, closer] {
             if (auto *preview = qobject_cast<ReportPreview *>(QApplication::activeModalWidget())) {
                 m_previews.append(preview->windowTitle());
                 preview->reject();
+                closer->deleteLater();
+                closer->stop();
             }
         });
+        closer->start(10);
     }
 
 private slots:

@@ -69,8 +69,8 @@ private:
     }
 
     void click(int row) { m_window->lstMunicipalClick(m_window->model()->index(row, 1)); }
-    QString dataFolder() const { return Installation(m_db->folder()).DIRETORIO(QStringLiteral("D")); }
-    QString tablesFolder() const { return Installation(m_db->folder()).DIRETORIO(QStringLiteral("TD")); }
+    QString dataFolder() const { return Installation(m_db->folder()).DIRETORIO(FolderKind::Dados); }
+    QString tablesFolder() const { return Installation(m_db->folder()).DIRETORIO(FolderKind::Tabelas); }
 
 private slots:
     void init()
