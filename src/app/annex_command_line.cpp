@@ -1,28 +1,16 @@
 #include "app/annex_command_line.h"
 
+#include "shell/console.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QRegularExpression>
-#include <QTextStream>
 
 #include <algorithm>
 
 namespace {
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
 
 const QString kInstalacao = QStringLiteral("instalacao");
 const QString kModelo = QStringLiteral("modelo");
@@ -234,14 +222,14 @@ int runAnnexCommandLine(const QStringList &arguments, const QList<StatementModel
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        err() << (unknown.isEmpty() ? QStringLiteral("Falta o valor de uma opção (%1).").arg(parser.errorText())
+        standardError() << (unknown.isEmpty() ? QStringLiteral("Falta o valor de uma opção (%1).").arg(parser.errorText())
                                     : QStringLiteral("Opção não reconhecida: %1").arg(unknown.first()))
               << '\n';
         return AnnexExitCode::EntradaInvalida;
     }
     if (parser.isSet(help)) {
-        out() << helpText(models, options);
-        out().flush();
+        standardOutput() << helpText(models, options);
+        standardOutput().flush();
         return AnnexExitCode::Sucesso;
     }
 
@@ -255,7 +243,7 @@ int runAnnexCommandLine(const QStringList &arguments, const QList<StatementModel
         chosen = optionsOf(parser, models);
         jobs = jobsOf(parser, models);
     } catch (const Refusal &refusal) {
-        err() << refusal.message << '\n';
+        standardError() << refusal.message << '\n';
         return AnnexExitCode::EntradaInvalida;
     }
 
@@ -275,19 +263,19 @@ int runAnnexCommandLine(const QStringList &arguments, const QList<StatementModel
             try {
                 const report::Report report = model->build(chosen, session.database(), installation);
                 report.exportPdf(pdf);
-                out() << pdf << '\n' << Qt::flush;
+                standardOutput() << pdf << '\n' << Qt::flush;
                 if (parser.isSet(kXlsx)) {
                     report.exportSpreadsheet(parser.value(kXlsx));
-                    out() << parser.value(kXlsx) << '\n' << Qt::flush;
+                    standardOutput() << parser.value(kXlsx) << '\n' << Qt::flush;
                 }
             } catch (const InvalidStatementInput &refused) {
                 // With --todos the other statements still print.
-                err() << QStringLiteral("Modelo %1: ").arg(model->modelo) << refused.message() << '\n';
+                standardError() << QStringLiteral("Modelo %1: ").arg(model->modelo) << refused.message() << '\n';
                 exitCode = AnnexExitCode::EntradaInvalida;
             }
         }
     } catch (const SigfisError &error) {
-        err() << error.message() << '\n';
+        standardError() << error.message() << '\n';
         return AnnexExitCode::Falha;
     }
     return exitCode;

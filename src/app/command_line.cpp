@@ -3,6 +3,7 @@
 #include "format/calendar.h"
 #include "generation/file_step.h"
 #include "generation/remittance_run.h"
+#include "shell/console.h"
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
@@ -10,24 +11,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
 
 const QString kHelp = QStringLiteral(
     "Gera os arquivos da remessa mensal do SIGFIS (TCE-RJ) da instalação indicada.\n"
@@ -51,7 +39,7 @@ public:
     void fileStarted(int index, const FileStep &step) override
     {
         if (m_interactive)
-            err() << QStringLiteral("[%1/%2] %3\n").arg(index + 1).arg(m_fileCount).arg(step.caption()) << Qt::flush;
+            standardError() << QStringLiteral("[%1/%2] %3\n").arg(index + 1).arg(m_fileCount).arg(step.caption()) << Qt::flush;
     }
 
 private:
@@ -68,18 +56,18 @@ void printResult(const RemittanceRun &run)
 {
     for (const StatusEntry &entry : run.statusList().entries()) {
         const bool written = entry.status != FileStatus::SemDados;
-        out() << statusCode(entry.status) << '\t' << entry.fileName << '\t' << (written ? entry.lines : QStringLiteral("0"))
+        standardOutput() << statusCode(entry.status) << '\t' << entry.fileName << '\t' << (written ? entry.lines : QStringLiteral("0"))
               << '\t' << (written ? entry.size : QStringLiteral("0 Kb")) << '\n';
     }
     if (!run.errorLog().isEmpty()) {
-        out() << '\n';
+        standardOutput() << '\n';
         for (const ErrorLogRow &row : run.errorLog().rows()) {
             QString solucao = row.solucao;
             solucao.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            out() << row.seq << '\t' << row.tipo << '\t' << row.id << '\t' << row.erro << '\t' << solucao << '\n';
+            standardOutput() << row.seq << '\t' << row.tipo << '\t' << row.id << '\t' << row.erro << '\t' << solucao << '\n';
         }
     }
-    out().flush();
+    standardOutput().flush();
 }
 
 } // namespace
@@ -103,16 +91,16 @@ int runCommandLine(const QStringList &arguments)
         {QStringLiteral("ignorar-contas-sem-relacionamento"), QStringLiteral("Deixa de fora as contas sem relacionamento com o TCE.")},
     });
     if (!parser.parse(arguments)) {
-        err() << parser.errorText() << '\n';
+        standardError() << parser.errorText() << '\n';
         return ExitCode::EntradaInvalida;
     }
     if (parser.isSet(help)) {
-        out() << parser.helpText();
-        out().flush();
+        standardOutput() << parser.helpText();
+        standardOutput().flush();
         return ExitCode::Sucesso;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        err() << QStringLiteral("Argumento não reconhecido: %1\n").arg(parser.positionalArguments().first());
+        standardError() << QStringLiteral("Argumento não reconhecido: %1\n").arg(parser.positionalArguments().first());
         return ExitCode::EntradaInvalida;
     }
 
@@ -129,7 +117,7 @@ int runCommandLine(const QStringList &arguments)
             bool ok = false;
             const int month = parser.value(QStringLiteral("mes")).toInt(&ok);
             if (!ok || month < 1 || month > 12) {
-                err() << QStringLiteral("Mês de referência inválido: %1 (use de 01 a 12).\n")
+                standardError() << QStringLiteral("Mês de referência inválido: %1 (use de 01 a 12).\n")
                              .arg(parser.value(QStringLiteral("mes")));
                 return ExitCode::EntradaInvalida;
             }
@@ -155,7 +143,7 @@ int runCommandLine(const QStringList &arguments)
             const auto entity = session.entidade(empresa);
             // Its name would be remembered under a code it does not belong to.
             if (!entity) {
-                err() << QStringLiteral("A Entidade Contábil %1 não está cadastrada!\n").arg(empresa);
+                standardError() << QStringLiteral("A Entidade Contábil %1 não está cadastrada!\n").arg(empresa);
                 return ExitCode::EntradaInvalida;
             }
             if (parser.isSet(QStringLiteral("entidade")))
@@ -164,7 +152,7 @@ int runCommandLine(const QStringList &arguments)
                 inputs.unidade = entity->codaudesp;
         }
         if (const auto problem = run.checkInputs(inputs)) {
-            err() << problem->message << '\n';
+            standardError() << problem->message << '\n';
             return ExitCode::EntradaInvalida;
         }
         TerminalObserver observer(run.fileCount());
@@ -172,10 +160,10 @@ int runCommandLine(const QStringList &arguments)
         printResult(run);
         return outcome == RunOutcome::Concluida ? ExitCode::Sucesso : ExitCode::ComErros;
     } catch (const DatabaseNotFound &notFound) {
-        err() << notFound.message() << '\n' << notFound.detail() << '\n';
+        standardError() << notFound.message() << '\n' << notFound.detail() << '\n';
         return ExitCode::Falha;
     } catch (const SigfisError &error) {
-        err() << error.message() << '\n';
+        standardError() << error.message() << '\n';
         return ExitCode::Falha;
     }
 }

@@ -1,12 +1,12 @@
 #include "app/relationship_copy_command.h"
 
 #include "relationships/previous_exercise.h"
+#include "shell/console.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include <algorithm>
 #include <optional>
@@ -47,29 +47,17 @@ const QString kHelp = QStringLiteral(
     "  --sobrescrever     copia também sobre os valores em conflito\n"
     "  -h, --help         mostra esta ajuda\n");
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
 // The rows, then one summary per relation; `copied` are the rows written.
 void printDifferences(const QList<RelationDifference> &rows, const QList<RelationDifference> &copied)
 {
     for (const RelationDifference &row : rows)
-        out() << relationName(row.relation) << '\t' << row.key << '\t' << row.current << '\t' << row.previous << '\t'
+        standardOutput() << relationName(row.relation) << '\t' << row.key << '\t' << row.current << '\t' << row.previous << '\t'
               << copyStatusName(row.status) << '\n';
     for (const CopiedRelation relation : kCopiedRelations) {
         const RelationCopyCounts counts = RelationCopy::count(rows, relation);
         const auto copiedHere = std::count_if(copied.cbegin(), copied.cend(),
                                               [relation](const RelationDifference &row) { return row.relation == relation; });
-        out() << QStringLiteral("resumo\t%1\tcopiar=%2\tconflito=%3\tambiguo=%4\tausente-tce=%5\tcopiados=%6")
+        standardOutput() << QStringLiteral("resumo\t%1\tcopiar=%2\tconflito=%3\tambiguo=%4\tausente-tce=%5\tcopiados=%6")
                      .arg(relationName(relation))
                      .arg(counts.copiar)
                      .arg(counts.conflito)
@@ -78,7 +66,7 @@ void printDifferences(const QList<RelationDifference> &rows, const QList<Relatio
                      .arg(copiedHere)
               << '\n';
     }
-    out().flush();
+    standardOutput().flush();
 }
 
 // Conflicts not overwritten and ambiguities are left for the user.
@@ -102,26 +90,26 @@ int runRelationshipCopy(const QStringList &arguments)
     const QCommandLineOption sobrescrever(QStringLiteral("sobrescrever"));
     parser.addOptions({help, instalacao, copiarDe, aplicar, sobrescrever});
     if (!parser.parse(arguments)) {
-        err() << QStringLiteral("Opção inválida: %1\n").arg(parser.unknownOptionNames().value(0, parser.errorText()));
+        standardError() << QStringLiteral("Opção inválida: %1\n").arg(parser.unknownOptionNames().value(0, parser.errorText()));
         return RelationshipCopyExit::EntradaInvalida;
     }
     if (parser.isSet(help)) {
-        out() << kHelp;
-        out().flush();
+        standardOutput() << kHelp;
+        standardOutput().flush();
         return RelationshipCopyExit::Concluido;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        err() << QStringLiteral("Argumento não reconhecido: %1\n").arg(parser.positionalArguments().first());
+        standardError() << QStringLiteral("Argumento não reconhecido: %1\n").arg(parser.positionalArguments().first());
         return RelationshipCopyExit::EntradaInvalida;
     }
     if (!parser.isSet(instalacao) || !parser.isSet(copiarDe)) {
-        err() << QStringLiteral("Informe a pasta da instalação (--instalacao) e o exercício anterior (--copiar-de).\n");
+        standardError() << QStringLiteral("Informe a pasta da instalação (--instalacao) e o exercício anterior (--copiar-de).\n");
         return RelationshipCopyExit::EntradaInvalida;
     }
 
     const Installation installation(parser.value(instalacao));
     if (!QFileInfo::exists(installation.keboIniPath())) {
-        err() << QStringLiteral("Kebo.ini não encontrado em %1\n").arg(parser.value(instalacao));
+        standardError() << QStringLiteral("Kebo.ini não encontrado em %1\n").arg(parser.value(instalacao));
         return RelationshipCopyExit::EntradaInvalida;
     }
     const QString ano = parser.value(copiarDe);
@@ -130,7 +118,7 @@ int runRelationshipCopy(const QStringList &arguments)
     try {
         previous.emplace(installation, openExercise(current), ano);
     } catch (const SigfisError &error) {
-        err() << error.message() << '\n';
+        standardError() << error.message() << '\n';
         return RelationshipCopyExit::EntradaInvalida;
     }
 
@@ -143,7 +131,7 @@ int runRelationshipCopy(const QStringList &arguments)
             const QList<RelationDifference> toCopy = RelationCopy::rowsToCopy(rows, overwrite);
             if (const QStringList failures = copy.apply(toCopy); !failures.isEmpty()) {
                 printDifferences(rows, {});
-                err() << QStringLiteral("Nenhum relacionamento foi copiado: o banco de dados recusou a cópia.\n")
+                standardError() << QStringLiteral("Nenhum relacionamento foi copiado: o banco de dados recusou a cópia.\n")
                       << failures.join(QLatin1Char('\n')) << '\n';
                 return RelationshipCopyExit::FalhaBanco;
             }
@@ -151,12 +139,12 @@ int runRelationshipCopy(const QStringList &arguments)
         }
         printDifferences(rows, copied);
         if (!parser.isSet(aplicar))
-            err() << QStringLiteral("Nada foi alterado (use --aplicar para copiar).\n");
+            standardError() << QStringLiteral("Nada foi alterado (use --aplicar para copiar).\n");
         else
-            err() << QStringLiteral("%1 relacionamento(s) copiado(s) do exercício %2.\n").arg(copied.size()).arg(ano);
+            standardError() << QStringLiteral("%1 relacionamento(s) copiado(s) do exercício %2.\n").arg(copied.size()).arg(ano);
         return pendenciesLeft(rows, overwrite) ? RelationshipCopyExit::Pendencias : RelationshipCopyExit::Concluido;
     } catch (const SigfisError &error) {
-        err() << error.message() << '\n';
+        standardError() << error.message() << '\n';
         return RelationshipCopyExit::FalhaBanco;
     }
 }

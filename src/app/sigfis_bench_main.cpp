@@ -8,6 +8,7 @@
 #include "app/native_connection.h"
 #include "generation/remittance_run.h"
 #include "generation/run_context.h"
+#include "shell/console.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "sigfis_files/remittance_files.h"
@@ -21,7 +22,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <limits>
 #include <memory>
@@ -168,7 +168,7 @@ int main(int argc, char *argv[])
     parser.process(app);
     const int repetitions = qMax(1, parser.value(QStringLiteral("repeticoes")).toInt());
 
-    QTextStream out(stdout);
+    QTextStream &out = standardOutput();
     const Installation installation(parser.value(QStringLiteral("instalacao")));
     DatabaseSession session(installation);
     const QString mexer = session.cliente().mexer;

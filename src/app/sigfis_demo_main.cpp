@@ -1,11 +1,9 @@
 #include "common/sigfis_error.h"
 #include "demo/demo_installation.h"
+#include "shell/console.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTextStream>
-
-#include <cstdio>
 
 namespace {
 
@@ -24,8 +22,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("sigfis-demo"));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    QTextStream &out = standardOutput();
+    QTextStream &err = standardError();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
