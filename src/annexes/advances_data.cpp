@@ -1,6 +1,6 @@
 #include "annexes/advances_data.h"
 
-#include "format/cents.h"
+#include "format/decimal.h"
 #include "annexes/statement_query.h"
 
 AdvancesData AdvancesData::load(const QSqlDatabase &database)
@@ -22,7 +22,7 @@ AdvancesData AdvancesData::load(const QSqlDatabase &database)
         row.nome = query.value(0).toString();
         row.codif = query.value(1).toInt();
         row.fornecedor = query.value(2).toString();
-        row.vadem = centsOf(query.value(3));
+        row.vadem = Decimal::fromAmount(query.value(3));
         row.proc = query.value(4).toString();
         row.datae = query.value(5).toDate();
         row.dtlimite = row.datae.addDays(60);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/decimal.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -11,7 +13,7 @@ struct AdvanceRow
     QString nome; // entity name
     int codif = 0;
     QString fornecedor; // the person responsible
-    qint64 vadem = 0;   // cents
+    Decimal vadem;
     QString proc;
     QDate datae;
     QDate dtlimite; // 60 days after the commitment

@@ -3,7 +3,7 @@
 #include "annexes/signature_grid.h"
 #include "annexes/statement_column.h"
 #include "annexes/statement_frame.h"
-#include "format/cents.h"
+#include "format/decimal.h"
 
 using namespace report;
 
@@ -77,7 +77,7 @@ Report buildAdvancesReport(const AdvancesData &data, const StatementHeading &hea
         rows.append({{QStringLiteral("NOME"), row.nome},
                      {QStringLiteral("CODIF"), row.codif},
                      {QStringLiteral("FORNECEDOR"), row.fornecedor},
-                     {QStringLiteral("VADEM"), decimalText(row.vadem)},
+                     {QStringLiteral("VADEM"), row.vadem.toString()},
                      {QStringLiteral("PROC"), row.proc},
                      {QStringLiteral("DATAE"), row.datae},
                      {QStringLiteral("DTLIMITE"), row.dtlimite},

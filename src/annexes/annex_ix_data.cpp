@@ -1,6 +1,6 @@
 #include "annexes/annex_ix_data.h"
 
-#include "format/cents.h"
+#include "format/decimal.h"
 #include "annexes/statement_query.h"
 
 #include <QVariantList>
@@ -61,8 +61,8 @@ AnnexIxData AnnexIxData::load(const QSqlDatabase &database, const AnnexIxChoices
         AnnexIxRow row;
         row.nempg = query.value(0).toInt();
         row.datae = query.value(1).toDate();
-        row.vapag = centsOf(query.value(2));
-        row.desco = centsOf(query.value(3));
+        row.vapag = Decimal::fromAmount(query.value(2));
+        row.desco = Decimal::fromAmount(query.value(3));
         row.dtpag = query.value(4).toDate();
         row.conta = query.value(5).toString();
         row.nrocheque = query.value(6).toString();

@@ -2,6 +2,7 @@
 
 #include "annexes/budget_nature.h"
 #include "annexes/payment_period.h"
+#include "format/decimal.h"
 
 #include <QDate>
 #include <QList>
@@ -24,8 +25,8 @@ struct AnnexIxRow
 {
     int nempg = 0;
     QDate datae;
-    qint64 vapag = 0; // cents
-    qint64 desco = 0; // cents, the commitment's discounts
+    Decimal vapag;
+    Decimal desco; // the commitment's discounts
     QDate dtpag;
     QString conta;     // first cheque's account of the payment order
     QString nrocheque; // first cheque's number
@@ -40,8 +41,8 @@ struct AnnexIxData
     QString filterLine; // empty: the line is hidden
     QString natureLine;
     QString referencia;
-    qint64 totalVapag = 0;
-    qint64 totalDesco = 0;
+    Decimal totalVapag;
+    Decimal totalDesco;
 
     // Reads the payments. `previousNatureLine` is the nature line of the
     // window's previous print ("Orçamentário" at first). Throws

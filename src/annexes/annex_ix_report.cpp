@@ -1,7 +1,7 @@
 #include "annexes/annex_ix_report.h"
 
 #include "annexes/payment_list_layout.h"
-#include "format/cents.h"
+#include "format/decimal.h"
 
 report::Report buildAnnexIxReport(const AnnexIxData &data, const StatementHeading &heading)
 {
@@ -19,8 +19,8 @@ report::Report buildAnnexIxReport(const AnnexIxData &data, const StatementHeadin
     layout.columns = {
         {QStringLiteral("Nº do\nEmpenho"), QStringLiteral("NEMPG"), 20, Qt::AlignHCenter, {}, false, {}},
         {QStringLiteral("Data do\nEmpenho"), QStringLiteral("DATAE"), 22, Qt::AlignHCenter, QStringLiteral("dd/mm/yyyy"), false, {}},
-        {QStringLiteral("Valor Pago"), QStringLiteral("VAPAG"), 30, Qt::AlignRight, amount, false, decimalText(data.totalVapag)},
-        {QStringLiteral("Descontos"), QStringLiteral("DESCO"), 28, Qt::AlignRight, amount, false, decimalText(data.totalDesco)},
+        {QStringLiteral("Valor Pago"), QStringLiteral("VAPAG"), 30, Qt::AlignRight, amount, false, data.totalVapag.toString()},
+        {QStringLiteral("Descontos"), QStringLiteral("DESCO"), 28, Qt::AlignRight, amount, false, data.totalDesco.toString()},
         {QStringLiteral("Data do\nPagamento"), QStringLiteral("DTPAG"), 22, Qt::AlignHCenter, QStringLiteral("dd/mm/yyyy"), false, {}},
         {QStringLiteral("Conta\nPagadora"), QStringLiteral("CONTA"), 28, Qt::AlignHCenter, {}, false, {}},
         {QStringLiteral("Nº do\nDocumento"), QStringLiteral("NROCHEQUE"), 24, Qt::AlignHCenter, {}, false, {}},
@@ -33,8 +33,8 @@ report::Report buildAnnexIxReport(const AnnexIxData &data, const StatementHeadin
     for (const AnnexIxRow &row : data.rows)
         rows.append({{QStringLiteral("NEMPG"), row.nempg},
                      {QStringLiteral("DATAE"), row.datae},
-                     {QStringLiteral("VAPAG"), decimalText(row.vapag)},
-                     {QStringLiteral("DESCO"), decimalText(row.desco)},
+                     {QStringLiteral("VAPAG"), row.vapag.toString()},
+                     {QStringLiteral("DESCO"), row.desco.toString()},
                      {QStringLiteral("DTPAG"), row.dtpag},
                      {QStringLiteral("CONTA"), row.conta},
                      {QStringLiteral("NROCHEQUE"), row.nrocheque},

@@ -1,7 +1,7 @@
 #include "annexes/asset_movement_data.h"
 
 #include "annexes/statement_query.h"
-#include "format/cents.h"
+#include "format/decimal.h"
 
 namespace {
 
@@ -71,11 +71,11 @@ AssetMovementData AssetMovementData::load(const QSqlDatabase &database, AssetMov
         row.titco = titleOr(query.value(QStringLiteral("TITCO")));
         row.balcoTitulo = query.value(QStringLiteral("BALCOTITULO")).toString();
         row.titulo = titleOr(query.value(QStringLiteral("TITULO")));
-        row.saldoAnterior = centsOf(query.value(QStringLiteral("SALDO_ANTERIOR")));
-        row.entradas0 = centsOf(query.value(QStringLiteral("ENTRADAS0")));
-        row.saidas = centsOf(query.value(QStringLiteral("SAIDAS")));
-        row.saldoAtual = centsOf(query.value(QStringLiteral("SALDO_ATUAL")));
-        if (row.saldoAnterior != 0 || row.entradas0 != 0 || row.saidas != 0 || row.saldoAtual != 0)
+        row.saldoAnterior = Decimal::fromAmount(query.value(QStringLiteral("SALDO_ANTERIOR")));
+        row.entradas0 = Decimal::fromAmount(query.value(QStringLiteral("ENTRADAS0")));
+        row.saidas = Decimal::fromAmount(query.value(QStringLiteral("SAIDAS")));
+        row.saldoAtual = Decimal::fromAmount(query.value(QStringLiteral("SALDO_ATUAL")));
+        if (!row.saldoAnterior.isZero() || !row.entradas0.isZero() || !row.saidas.isZero() || !row.saldoAtual.isZero())
             data.rows.append(row);
     }
     return data;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/decimal.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -11,7 +13,7 @@
 enum class AssetMovementPrint { Analitico, Sintetico };
 
 // One account of the fixed-asset movement (of one control unit in the
-// analytic print). Amounts in cents; write-offs are stored negative, so
+// analytic print). Write-offs are stored negative, so
 // SALDO_ATUAL is the plain sum of every movement up to the end date.
 struct AssetMovementRow
 {
@@ -22,10 +24,10 @@ struct AssetMovementRow
     QString titco;           // "SEM DENOMINAÇÃO" when the chart has no such account
     QString balcoTitulo;     // the account's class: its first four digits and "00"
     QString titulo;          // the class's title, or "SEM DENOMINAÇÃO"
-    qint64 saldoAnterior = 0; // before the first day of the exercise
-    qint64 entradas0 = 0;     // additions of the exercise up to the end date
-    qint64 saidas = 0;        // write-offs of the same days
-    qint64 saldoAtual = 0;    // every movement up to the end date
+    Decimal saldoAnterior; // before the first day of the exercise
+    Decimal entradas0;     // additions of the exercise up to the end date
+    Decimal saidas;        // write-offs of the same days
+    Decimal saldoAtual;    // every movement up to the end date
 };
 
 struct AssetMovementData

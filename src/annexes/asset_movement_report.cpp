@@ -2,7 +2,7 @@
 
 #include "annexes/signature_grid.h"
 #include "annexes/statement_frame.h"
-#include "format/cents.h"
+#include "format/decimal.h"
 
 using namespace report;
 
@@ -89,10 +89,10 @@ Rows rowsOf(const AssetMovementData &data)
                      {QStringLiteral("TITCO"), row.titco},
                      {QStringLiteral("BALCOTITULO"), row.balcoTitulo},
                      {QStringLiteral("TITULO"), row.titulo},
-                     {kAmounts.at(0), decimalText(row.saldoAnterior)},
-                     {kAmounts.at(1), decimalText(row.entradas0)},
-                     {kAmounts.at(2), decimalText(row.saidas)},
-                     {kAmounts.at(3), decimalText(row.saldoAtual)}});
+                     {kAmounts.at(0), row.saldoAnterior.toString()},
+                     {kAmounts.at(1), row.entradas0.toString()},
+                     {kAmounts.at(2), row.saidas.toString()},
+                     {kAmounts.at(3), row.saldoAtual.toString()}});
     return rows;
 }
 

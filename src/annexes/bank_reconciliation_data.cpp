@@ -1,6 +1,6 @@
 #include "annexes/bank_reconciliation_data.h"
 
-#include "format/cents.h"
+#include "format/decimal.h"
 #include "annexes/statement_input_error.h"
 #include "annexes/statement_query.h"
 #include "format/calendar.h"
@@ -41,21 +41,21 @@ QList<BankReconciliationItem> readItems(QSqlQuery query)
     QList<BankReconciliationItem> items;
     while (query.next())
         items.append({query.value(0).toDate(), query.value(1).toString(), query.value(2).toString(),
-                      centsOf(query.value(3)), centsOf(query.value(4))});
+                      Decimal::fromAmount(query.value(3)), Decimal::fromAmount(query.value(4))});
     return items;
 }
 
-qint64 sumOf(const QList<BankReconciliationItem> &items, qint64 BankReconciliationItem::*amount)
+Decimal sumOf(const QList<BankReconciliationItem> &items, Decimal BankReconciliationItem::*amount)
 {
-    qint64 total = 0;
+    Decimal total;
     for (const BankReconciliationItem &item : items)
         total += item.*amount;
     return total;
 }
 
-qint64 balance(QSqlQuery query)
+Decimal balance(QSqlQuery query)
 {
-    return query.next() ? centsOf(query.value(0)) : 0;
+    return Decimal::fromAmount(query.next() ? query.value(0) : QVariant());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/decimal.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -12,8 +14,8 @@ struct BankReconciliationItem
     QDate data; // entry date, or the date the bank entry was booked
     QString cheqn;
     QString nome;
-    qint64 credi = 0; // cents
-    qint64 debit = 0; // cents
+    Decimal credi;
+    Decimal debit;
 };
 
 // The reconciliation of one bank account at the end of a month: the four
@@ -33,18 +35,18 @@ struct BankReconciliationData
     QList<BankReconciliationItem> debitos;   // ANEXO II, bank debits not booked
     QList<BankReconciliationItem> creditos;  // ANEXO III, bank credits not booked
 
-    qint64 totalCheques = 0;   // sum of the debits of the cheques
-    qint64 totalDepositos = 0; // sum of the credits of ANEXO I
-    qint64 totalDebitos = 0;   // sum of the debits of ANEXO II
-    qint64 totalCreditos = 0;  // sum of the credits of ANEXO III
+    Decimal totalCheques;   // sum of the debits of the cheques
+    Decimal totalDepositos; // sum of the credits of ANEXO I
+    Decimal totalDebitos;   // sum of the debits of ANEXO II
+    Decimal totalCreditos;  // sum of the credits of ANEXO III
 
     // Balances; an account without entries has zero balances.
-    qint64 saldoContabil = 0; // the books up to the month's end
-    qint64 saldoBanco = 0;    // the bank statement's items up to the month's end
+    Decimal saldoContabil; // the books up to the month's end
+    Decimal saldoBanco;    // the bank statement's items up to the month's end
 
-    qint64 somar() const { return totalDepositos + totalDebitos; }
-    qint64 subtrair() const { return totalCheques + totalCreditos; }
-    qint64 subTotal() const { return somar() - subtrair(); }
+    Decimal somar() const { return totalDepositos + totalDebitos; }
+    Decimal subtrair() const { return totalCheques + totalCreditos; }
+    Decimal subTotal() const { return somar() - subtrair(); }
 
     QString mes;     // the month's name ("Março")
     QString ultimo;  // "( 31/03/2024 )"

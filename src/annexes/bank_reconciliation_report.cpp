@@ -2,7 +2,7 @@
 
 #include "annexes/signature_block.h"
 #include "annexes/statement_frame.h"
-#include "format/cents.h"
+#include "format/decimal.h"
 
 #include <QHash>
 
@@ -21,8 +21,8 @@ Rows blockRows(const QList<BankReconciliationItem> &items, const QString &dateFi
         rows.append({{dateField, item.data},
                      {QStringLiteral("CHEQN"), item.cheqn},
                      {QStringLiteral("NOME"), item.nome},
-                     {QStringLiteral("CREDI"), decimalText(item.credi)},
-                     {QStringLiteral("DEBIT"), decimalText(item.debit)}});
+                     {QStringLiteral("CREDI"), item.credi.toString()},
+                     {QStringLiteral("DEBIT"), item.debit.toString()}});
     return rows;
 }
 
@@ -108,11 +108,11 @@ Report buildBankReconciliationReport(const QList<BankReconciliationData> &accoun
                      {QStringLiteral("BANCO"), account.banco},
                      {QStringLiteral("MES"), account.mes},
                      {QStringLiteral("ULTIMO"), account.ultimo},
-                     {QStringLiteral("VALOR1"), decimalText(account.saldoContabil)},
-                     {QStringLiteral("VALOR2"), decimalText(account.somar())},
-                     {QStringLiteral("VALOR3"), decimalText(account.saldoBanco)},
-                     {QStringLiteral("VALOR4"), decimalText(account.subtrair())},
-                     {QStringLiteral("VALOR5"), decimalText(account.subTotal())}});
+                     {QStringLiteral("VALOR1"), account.saldoContabil.toString()},
+                     {QStringLiteral("VALOR2"), account.somar().toString()},
+                     {QStringLiteral("VALOR3"), account.saldoBanco.toString()},
+                     {QStringLiteral("VALOR4"), account.subtrair().toString()},
+                     {QStringLiteral("VALOR5"), account.subTotal().toString()}});
         cheques.insert(account.conta, blockRows(account.cheques, QStringLiteral("DTLAN")));
         depositos.insert(account.conta, blockRows(account.depositos, QStringLiteral("DTLAN")));
         debitos.insert(account.conta, blockRows(account.debitos, QStringLiteral("DTCONTABILIZADO")));

@@ -1,6 +1,6 @@
 #include "annexes/budget_credits_data.h"
 
-#include "format/cents.h"
+#include "format/decimal.h"
 #include "annexes/statement_input_error.h"
 #include "annexes/statement_query.h"
 #include "format/calendar.h"
@@ -21,14 +21,14 @@ QString periodSum(const QString &condition)
         .arg(condition);
 }
 
-qint64 singleSum(const QSqlDatabase &database, const QString &sql, const QVariantList &values)
+Decimal singleSum(const QSqlDatabase &database, const QString &sql, const QVariantList &values)
 {
     QSqlQuery query = runStatementQuery(database, sql, values);
-    return query.next() ? centsOf(query.value(0)) : 0;
+    return Decimal::fromAmount(query.next() ? query.value(0) : QVariant());
 }
 
 // The sum of the positive changes of the period on sheets of one credit type.
-qint64 creditsOfType(const QSqlDatabase &database, const QString &type, const QDate &inicio, const QDate &fim)
+Decimal creditsOfType(const QSqlDatabase &database, const QString &type, const QDate &inicio, const QDate &fim)
 {
     return singleSum(database,
                      QStringLiteral("SELECT COALESCE(SUM(S.VALOR), 0) FROM DESALD S "
@@ -56,7 +56,8 @@ void BudgetCreditsChoices::period(QDate &inicio, QDate &fim) const
 
 bool BudgetCreditRow::hasValues() const
 {
-    return superavit != 0 || excessoConvenios != 0 || excessoOutros != 0 || anulacao != 0 || opCredito != 0;
+    return !superavit.isZero() || !excessoConvenios.isZero() || !excessoOutros.isZero() || !anulacao.isZero()
+        || !opCredito.isZero();
 }
 
 BudgetCreditsData BudgetCreditsData::load(const QSqlDatabase &database, const BudgetCreditsChoices &choices)
@@ -89,11 +90,11 @@ BudgetCreditsData BudgetCreditsData::load(const QSqlDatabase &database, const Bu
         row.decreto = query.value(1).toString();
         row.datapub = query.value(2).toDate();
         row.tipo = query.value(3).toString().trimmed(); // CHAR(2): "S " and "E "
-        row.superavit = centsOf(query.value(4));
-        row.excessoConvenios = centsOf(query.value(5));
-        row.excessoOutros = centsOf(query.value(6));
-        row.anulacao = centsOf(query.value(7));
-        row.opCredito = centsOf(query.value(8));
+        row.superavit = Decimal::fromAmount(query.value(4));
+        row.excessoConvenios = Decimal::fromAmount(query.value(5));
+        row.excessoOutros = Decimal::fromAmount(query.value(6));
+        row.anulacao = Decimal::fromAmount(query.value(7));
+        row.opCredito = Decimal::fromAmount(query.value(8));
         if (!row.hasValues())
             continue;
         data.total.superavit += row.superavit;
@@ -104,18 +105,18 @@ BudgetCreditsData BudgetCreditsData::load(const QSqlDatabase &database, const Bu
         data.rows.append(row);
     }
 
-    const qint64 inicial =
+    const Decimal inicial =
         singleSum(database, QStringLiteral("SELECT COALESCE(SUM(DOTAC), 0) FROM DESDIS"), {});
-    const qint64 extraordinarios = creditsOfType(database, QStringLiteral("Ex"), data.inicio, data.fim);
-    const qint64 suplementares = creditsOfType(database, QStringLiteral("S"), data.inicio, data.fim);
-    const qint64 especiais = creditsOfType(database, QStringLiteral("E"), data.inicio, data.fim);
-    const qint64 anulacoes = -singleSum(database,
+    const Decimal extraordinarios = creditsOfType(database, QStringLiteral("Ex"), data.inicio, data.fim);
+    const Decimal suplementares = creditsOfType(database, QStringLiteral("S"), data.inicio, data.fim);
+    const Decimal especiais = creditsOfType(database, QStringLiteral("E"), data.inicio, data.fim);
+    const Decimal anulacoes = -singleSum(database,
                                         QStringLiteral("SELECT COALESCE(SUM(VALOR), 0) FROM DESALD "
                                                        "WHERE DTLAN >= ? AND DTLAN <= ? AND IE = '1' AND VALOR > 0"),
                                         {data.inicio, data.fim});
     data.resumo = {
         {QStringLiteral("(A) Orçamento Inicial - LOA"), inicial},
-        {QStringLiteral("(B) Alterações"), QVariant()},
+        {QStringLiteral("(B) Alterações"), std::nullopt},
         {QStringLiteral("        Créditos Extraordinários"), extraordinarios},
         {QStringLiteral("        Créditos Suplementares"), suplementares},
         {QStringLiteral("        Créditos Especiais"), especiais},

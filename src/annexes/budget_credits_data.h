@@ -1,10 +1,14 @@
 #pragma once
 
+#include "format/decimal.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 // The period of "QUADRO A": both date edits when both are filled, else the
 // month of the exercise year.
@@ -27,11 +31,11 @@ struct BudgetCreditRow
     QString decreto;
     QDate datapub;
     QString tipo; // "S", "E" or "Ex"
-    qint64 superavit = 0;         // cents
-    qint64 excessoConvenios = 0;
-    qint64 excessoOutros = 0;
-    qint64 anulacao = 0;
-    qint64 opCredito = 0;
+    Decimal superavit;
+    Decimal excessoConvenios;
+    Decimal excessoOutros;
+    Decimal anulacao;
+    Decimal opCredito;
 
     bool hasValues() const;
 };
@@ -40,7 +44,7 @@ struct BudgetCreditRow
 struct BudgetSummaryLine
 {
     QString descricao;
-    QVariant valor; // cents as qint64, or null
+    std::optional<Decimal> valor;
 };
 
 struct BudgetCreditsData
@@ -51,7 +55,7 @@ struct BudgetCreditsData
     QList<BudgetCreditRow> rows;
     BudgetCreditRow total; // the sums of the five value columns
     QList<BudgetSummaryLine> resumo;
-    qint64 orcamentoFinal = 0; // (D) = A + B - C
+    Decimal orcamentoFinal; // (D) = A + B - C
 
     // Throws StatementInputError when no period is given, SigfisError when a
     // query fails.

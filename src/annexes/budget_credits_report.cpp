@@ -2,7 +2,7 @@
 
 #include "annexes/statement_column.h"
 #include "annexes/statement_frame.h"
-#include "format/cents.h"
+#include "format/decimal.h"
 
 using namespace report;
 
@@ -13,9 +13,9 @@ constexpr double kHeadingTop = 7;
 constexpr double kHeadingHeight = 16;
 
 // An exact amount printed where the band is, whatever the row.
-Element amount(const QRectF &rect, qint64 cents, const Style &style)
+Element amount(const QRectF &rect, const Decimal &figure, const Style &style)
 {
-    const QString value = decimalText(cents);
+    const QString value = figure.toString();
     return expression(rect, [value](const Context &) { return QVariant(value); }, style, kNumber);
 }
 
@@ -104,7 +104,7 @@ Report buildBudgetCreditsReport(const BudgetCreditsData &data, const StatementHe
     for (const BudgetSummaryLine &line : data.resumo)
         resumoRows.append({{QStringLiteral("DESCRICAO"), line.descricao},
                            {QStringLiteral("VALOR"),
-                            line.valor.isNull() ? QVariant() : QVariant(decimalText(line.valor.toLongLong()))}});
+                            line.valor ? QVariant(line.valor->toString()) : QVariant()}});
     resumo.rows = [resumoRows](const Row &) { return resumoRows; };
     const double resumoWidth = 150;
     resumo.header.height = 7;
@@ -144,11 +144,11 @@ Report buildBudgetCreditsReport(const BudgetCreditsData &data, const StatementHe
                      {QStringLiteral("DECRETO"), row.decreto},
                      {QStringLiteral("DATAPUB"), row.datapub},
                      {QStringLiteral("TIPO"), row.tipo},
-                     {QStringLiteral("SUPERAVIT"), decimalText(row.superavit)},
-                     {QStringLiteral("EXCESSO_CONVENIOS"), decimalText(row.excessoConvenios)},
-                     {QStringLiteral("EXCESSO_OUTROS"), decimalText(row.excessoOutros)},
-                     {QStringLiteral("ANULACAO"), decimalText(row.anulacao)},
-                     {QStringLiteral("OP_CREDITO"), decimalText(row.opCredito)}});
+                     {QStringLiteral("SUPERAVIT"), row.superavit.toString()},
+                     {QStringLiteral("EXCESSO_CONVENIOS"), row.excessoConvenios.toString()},
+                     {QStringLiteral("EXCESSO_OUTROS"), row.excessoOutros.toString()},
+                     {QStringLiteral("ANULACAO"), row.anulacao.toString()},
+                     {QStringLiteral("OP_CREDITO"), row.opCredito.toString()}});
     return Report(std::move(definition), std::move(rows));
 }
 

@@ -1,6 +1,6 @@
 #include "annexes/education_payments_data.h"
 
-#include "format/cents.h"
+#include "format/decimal.h"
 #include "annexes/statement_query.h"
 
 #include <QVariantList>
@@ -69,8 +69,8 @@ EducationPaymentsData EducationPaymentsData::load(const QSqlDatabase &database,
         row.vingrupo = query.value(11).toString();
         row.vincodigo = query.value(12).toString();
         row.vincodigonome = query.value(13).toString();
-        row.vadem = centsOf(query.value(14));
-        row.vapag = centsOf(query.value(15));
+        row.vadem = Decimal::fromAmount(query.value(14));
+        row.vapag = Decimal::fromAmount(query.value(15));
         data.totalVadem += row.vadem;
         data.totalVapag += row.vapag;
         data.rows.append(row);

@@ -2,6 +2,7 @@
 
 #include "annexes/budget_nature.h"
 #include "annexes/payment_period.h"
+#include "format/decimal.h"
 
 #include <QDate>
 #include <QList>
@@ -34,8 +35,8 @@ struct EducationPaymentRow
     QString vingrupo;
     QString vincodigo;
     QString vincodigonome;
-    qint64 vadem = 0; // cents, the commitment counted once per payment row
-    qint64 vapag = 0; // cents
+    Decimal vadem; // the commitment counted once per payment row
+    Decimal vapag;
 };
 
 // The education payments with the heading lines and the grand totals.
@@ -45,8 +46,8 @@ struct EducationPaymentsData
     QString filterLine;
     QString natureLine;
     QString referencia;
-    qint64 totalVadem = 0;
-    qint64 totalVapag = 0;
+    Decimal totalVadem;
+    Decimal totalVapag;
 
     // Reads the payments of function 12. `previousNatureLine` is the nature
     // line of the window's previous print ("Filtro" at first). Throws

@@ -1,7 +1,7 @@
 #include "annexes/education_payments_report.h"
 
 #include "annexes/payment_list_layout.h"
-#include "format/cents.h"
+#include "format/decimal.h"
 
 report::Report buildEducationPaymentsReport(const EducationPaymentsData &data, const StatementHeading &heading)
 {
@@ -22,9 +22,9 @@ report::Report buildEducationPaymentsReport(const EducationPaymentsData &data, c
         {QStringLiteral("Objeto"), QStringLiteral("PRODU"), 80.3, Qt::AlignLeft, {}, true, {}},
         {QStringLiteral("Programa de\nTrabalho"), QStringLiteral("PROGRAMA"), 20, Qt::AlignLeft, {}, false, {}},
         {QStringLiteral("Fonte"), QStringLiteral("FONCODIGO"), 16, Qt::AlignLeft, {}, false, {}},
-        {QStringLiteral("Valor\nEmpenhado"), QStringLiteral("VADEM"), 30, Qt::AlignRight, amount, false, decimalText(data.totalVadem)},
+        {QStringLiteral("Valor\nEmpenhado"), QStringLiteral("VADEM"), 30, Qt::AlignRight, amount, false, data.totalVadem.toString()},
         {QStringLiteral("Data do\nPagamento"), QStringLiteral("DTPAG"), 20, Qt::AlignHCenter, date, false, {}},
-        {QStringLiteral("Valor Pago"), QStringLiteral("VAPAG"), 20, Qt::AlignRight, amount, false, decimalText(data.totalVapag)},
+        {QStringLiteral("Valor Pago"), QStringLiteral("VAPAG"), 20, Qt::AlignRight, amount, false, data.totalVapag.toString()},
     };
     layout.heading = heading;
 
@@ -45,8 +45,8 @@ report::Report buildEducationPaymentsReport(const EducationPaymentsData &data, c
                      {QStringLiteral("VINGRUPO"), row.vingrupo},
                      {QStringLiteral("VINCODIGO"), row.vincodigo},
                      {QStringLiteral("VINCODIGONOME"), row.vincodigonome},
-                     {QStringLiteral("VADEM"), decimalText(row.vadem)},
-                     {QStringLiteral("VAPAG"), decimalText(row.vapag)}});
+                     {QStringLiteral("VADEM"), row.vadem.toString()},
+                     {QStringLiteral("VAPAG"), row.vapag.toString()}});
     return report::Report(layout.definition(), std::move(rows));
 }
 

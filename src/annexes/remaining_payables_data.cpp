@@ -1,6 +1,6 @@
 #include "annexes/remaining_payables_data.h"
 
-#include "format/cents.h"
+#include "format/decimal.h"
 #include "annexes/statement_input_error.h"
 #include "annexes/statement_query.h"
 
@@ -43,7 +43,7 @@ RemainingPayablesData RemainingPayablesData::load(const QSqlDatabase &database,
         row.programa = query.value(3).toString();
         row.grupo = query.value(4).toString();
         row.nempg = query.value(5).toInt();
-        row.vadem = centsOf(query.value(6));
+        row.vadem = Decimal::fromAmount(query.value(6));
         data.total += row.vadem;
         data.rows.append(row);
     }

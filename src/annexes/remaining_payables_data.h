@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/decimal.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -25,13 +27,13 @@ struct RemainingPayableRow
     QString programa;
     QString grupo;
     int nempg = 0;
-    qint64 vadem = 0; // cents
+    Decimal vadem;
 };
 
 struct RemainingPayablesData
 {
     QList<RemainingPayableRow> rows;
-    qint64 total = 0;
+    Decimal total;
 
     // Throws StatementInputError when the list is not consolidated and no
     // current entity is known, SigfisError when the query fails.

@@ -3,7 +3,7 @@
 #include "annexes/signature_grid.h"
 #include "annexes/statement_column.h"
 #include "annexes/statement_frame.h"
-#include "format/cents.h"
+#include "format/decimal.h"
 
 using namespace report;
 
@@ -85,7 +85,7 @@ Report buildRemainingPayablesReport(const RemainingPayablesData &data, bool proc
                      {QStringLiteral("PROGRAMA"), row.programa},
                      {QStringLiteral("GRUPO"), row.grupo},
                      {QStringLiteral("NEMPG"), row.nempg},
-                     {QStringLiteral("VADEM"), decimalText(row.vadem)}});
+                     {QStringLiteral("VADEM"), row.vadem.toString()}});
     return Report(std::move(definition), std::move(rows));
 }
 

@@ -2,7 +2,7 @@
 
 #include "annexes/statement_input_error.h"
 #include "annexes/statement_query.h"
-#include "format/cents.h"
+#include "format/decimal.h"
 
 
 void StockMasks::check() const
@@ -44,6 +44,6 @@ report::Rows loadStockList(const QSqlDatabase &database, bool porDestino, const 
                                QStringLiteral("VALOR_SAIDA"), QStringLiteral("VALOR_ATUAL")};
     for (report::Row &row : rows)
         for (const QString &name : money)
-            row.insert(name, decimalText(centsOf(row.value(name))));
+            row.insert(name, Decimal::fromAmount(row.value(name)).toString());
     return rows;
 }

@@ -1,7 +1,7 @@
 #include "annexes/stock_operations_data.h"
 
 #include "annexes/statement_query.h"
-#include "format/cents.h"
+#include "format/decimal.h"
 
 StockOperationsData StockOperationsData::load(const QSqlDatabase &database, StockKind kind, const QDate &inicio,
                                               const QDate &fim, const QString &classMask)
@@ -17,10 +17,10 @@ StockOperationsData StockOperationsData::load(const QSqlDatabase &database, Stoc
     QSqlQuery query = runStatementQuery(database, sql, {inicio, fim, classMask});
     StockOperationsData data;
     if (query.next()) {
-        data.saldoAnterior = centsOf(query.value(0));
-        data.entradas = centsOf(query.value(1));
-        data.saidas = centsOf(query.value(2));
-        data.saldoAtual = centsOf(query.value(3));
+        data.saldoAnterior = Decimal::fromAmount(query.value(0));
+        data.entradas = Decimal::fromAmount(query.value(1));
+        data.saidas = Decimal::fromAmount(query.value(2));
+        data.saldoAtual = Decimal::fromAmount(query.value(3));
     }
     return data;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/decimal.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -9,15 +11,15 @@
 // consumption goods.
 enum class StockKind { Consumo, Permanente, Ambos };
 
-// The month's totals of the stock room (model 21), in cents.
+// The month's totals of the stock room (model 21).
 struct StockOperationsData
 {
-    qint64 saldoAnterior = 0;
-    qint64 entradas = 0;
-    qint64 saidas = 0;
-    qint64 saldoAtual = 0;
+    Decimal saldoAnterior;
+    Decimal entradas;
+    Decimal saidas;
+    Decimal saldoAtual;
 
-    qint64 saldoEntradas() const { return saldoAnterior + entradas; } // "03 - SOMA (01 + 02)"
+    Decimal saldoEntradas() const { return saldoAnterior + entradas; } // "03 - SOMA (01 + 02)"
 
     // The totals of BALANCETE_COMPRAS from `inicio` to `fim` over the items
     // whose code matches `classMask` (a LIKE mask, "%" for every item).

@@ -2,7 +2,7 @@
 
 #include "annexes/signature_block.h"
 #include "annexes/statement_frame.h"
-#include "format/cents.h"
+#include "format/decimal.h"
 #include "report/amount_in_words.h"
 #include "report/display_format.h"
 
@@ -25,9 +25,9 @@ QString kindName(StockKind kind)
     return QStringLiteral("Material de Consumo e Material Permanente");
 }
 
-QString amount(qint64 cents)
+QString amount(const Decimal &value)
 {
-    return formatDisplay(decimalText(cents), kStatementAmount);
+    return formatDisplay(value.toString(), kStatementAmount);
 }
 
 } // namespace
@@ -36,8 +36,8 @@ QString stockDeclaration(const StockOperationsData &data, StockKind kind, const 
 {
     return QStringLiteral("Declaro que o estoque em ") + dataSaldo + QStringLiteral(" de ") + kindName(kind)
         + QStringLiteral(", importa em R$ ")
-        + formatDisplay(decimalText(data.saldoAtual), QStringLiteral("#,0.00"))
-        + QStringLiteral(" ( ") + amountInWords(double(data.saldoAtual) / 100).toUpper() + QStringLiteral(" )");
+        + formatDisplay(data.saldoAtual.toString(), QStringLiteral("#,0.00"))
+        + QStringLiteral(" ( ") + amountInWords(data.saldoAtual.toDouble()).toUpper() + QStringLiteral(" )");
 }
 
 Report buildStockOperationsReport(const StockOperationsData &data, const StockOperationsChoices &choices,
@@ -129,7 +129,7 @@ Report buildStockOperationsReport(const StockOperationsData &data, const StockOp
     appendSignatureBlock(detail, top, 2 * third, third - 2, QStringLiteral("Responsável pelo Visto"), signers.visto,
                          dataSaldo, matricula);
     detail.height = top + 36;
-    return Report(std::move(definition), Rows{Row{{QStringLiteral("SALDO ATUAL"), decimalText(data.saldoAtual)}}});
+    return Report(std::move(definition), Rows{Row{{QStringLiteral("SALDO ATUAL"), data.saldoAtual.toString()}}});
 }
 
 StockSigners readStockSigners(const IniFile &keboIni)

@@ -77,6 +77,21 @@ Decimal Decimal::fromVariant(const QVariant &value)
     }
 }
 
+Decimal Decimal::fromAmount(const QVariant &value)
+{
+    return fromVariant(value).rounded(2);
+}
+
+Decimal Decimal::rounded(int places) const
+{
+    if (places >= m_scale)
+        return {m_units * powerOfTen(places - m_scale), places};
+    const __int128 divisor = powerOfTen(m_scale - places);
+    const __int128 magnitude = m_units < 0 ? -m_units : m_units;
+    const __int128 units = (magnitude + divisor / 2) / divisor;
+    return {m_units < 0 ? -units : units, places};
+}
+
 void Decimal::align(Decimal &a, Decimal &b)
 {
     Decimal &finer = a.m_scale >= b.m_scale ? a : b;

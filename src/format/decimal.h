@@ -19,6 +19,10 @@ public:
     // the shortest decimal that reads back as the same double (0.1 is 0.1).
     // Throws SigfisError for anything else.
     static Decimal fromVariant(const QVariant &value);
+    // A money column as it was stored: NUMERIC(n,2) amounts reach us through
+    // doubles (0.1 + 0.2 summed as doubles) and go back to their cent, with
+    // two places ("1234.50"); null is "0.00". Throws as fromVariant().
+    static Decimal fromAmount(const QVariant &value);
 
     Decimal operator-() const;
     Decimal operator+(const Decimal &other) const;
@@ -29,6 +33,9 @@ public:
     std::strong_ordering operator<=>(const Decimal &other) const;
 
     bool isZero() const { return m_units == 0; }
+    // The value with exactly `places` decimal places, halves rounded away
+    // from zero.
+    Decimal rounded(int places) const;
     // Exact text with a decimal point, as parse() reads it: "-1234.50".
     QString toString() const;
     double toDouble() const;

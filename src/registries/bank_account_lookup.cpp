@@ -1,6 +1,6 @@
 #include "registries/bank_account_lookup.h"
 
-#include "format/cents.h"
+#include "format/decimal.h"
 #include "format/search_filter.h"
 #include "common/sigfis_error.h"
 
@@ -46,7 +46,7 @@ QList<BankAccountRow> search(const QSqlDatabase &database, const QString &contaT
     QList<BankAccountRow> rows;
     while (query.next())
         rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2), query.value(3).toString(),
-                     centsOf(query.value(4)), centsOf(query.value(5)), centsOf(query.value(6)),
+                     Decimal::fromAmount(query.value(4)), Decimal::fromAmount(query.value(5)), Decimal::fromAmount(query.value(6)),
                      query.value(7).toString(), query.value(8).toString(), query.value(9).toString(),
                      query.value(10).toString()});
     return rows;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/decimal.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -12,9 +14,9 @@ struct BankAccountRow
     QString conta;
     QVariant empresa; // null when the account has no entity
     QString recur;
-    qint64 debit = 0; // cents
-    qint64 credi = 0;
-    qint64 saldo = 0;
+    Decimal debit;
+    Decimal credi;
+    Decimal saldo;
     QString balco;
     QString tipo;
     QString vingrupo;

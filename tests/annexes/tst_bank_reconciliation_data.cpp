@@ -1,5 +1,6 @@
 #include "annexes/bank_reconciliation_data.h"
 #include "annexes/statement_input_error.h"
+#include "decimal_compare.h"
 #include "statement_fixtures.h"
 
 #include <QTest>
@@ -41,27 +42,27 @@ private slots:
         QCOMPARE(data.cheques[0].data, QDate(2023, 12, 28));
         QCOMPARE(data.cheques[0].cheqn, QStringLiteral("009999"));
         QCOMPARE(data.cheques[2].nome, QString());
-        QCOMPARE(data.totalCheques, 125050);
+        QCOMPARE(data.totalCheques, Decimal::parse("1250.50"));
 
         QCOMPARE(data.depositos.size(), 1); // the opening balance line never shows
         QCOMPARE(data.depositos[0].nome, QStringLiteral("DEPOSITO ARRECADACAO"));
-        QCOMPARE(data.totalDepositos, 200000);
+        QCOMPARE(data.totalDepositos, Decimal::parse("2000.00"));
 
         QCOMPARE(data.debitos.size(), 1);
         QCOMPARE(data.debitos[0].nome, QStringLiteral("TARIFA BANCARIA"));
-        QCOMPARE(data.totalDebitos, 3590);
+        QCOMPARE(data.totalDebitos, Decimal::parse("35.90"));
 
         QCOMPARE(data.creditos.size(), 1);
-        QCOMPARE(data.totalCreditos, 1234);
+        QCOMPARE(data.totalCreditos, Decimal::parse("12.34"));
 
-        QCOMPARE(data.somar(), 203590);
-        QCOMPARE(data.subtrair(), 126284);
-        QCOMPARE(data.subTotal(), 77306);
+        QCOMPARE(data.somar(), Decimal::parse("2035.90"));
+        QCOMPARE(data.subtrair(), Decimal::parse("1262.84"));
+        QCOMPARE(data.subTotal(), Decimal::parse("773.06"));
         // The books: 5.000,00 + 2.000,00 - 1.200,00 - 800,00 - 150,50.
-        QCOMPARE(data.saldoContabil, 484950);
+        QCOMPARE(data.saldoContabil, Decimal::parse("4849.50"));
         // The bank's items of 2024 matched by the month's end and not booked
         // by then: 12,34 - 35,90.
-        QCOMPARE(data.saldoBanco, -2356);
+        QCOMPARE(data.saldoBanco, Decimal::parse("-23.56"));
         QCOMPARE(data.mes, QStringLiteral("Março"));
         QCOMPARE(data.ultimo, QStringLiteral("( 31/03/2024 )"));
     }
@@ -72,10 +73,10 @@ private slots:
         const BankReconciliationData data =
             BankReconciliationData::load(m_db.database(), QStringLiteral("0001"), 1, QDate(2024, 2, 29), 2024);
         QCOMPARE(data.cheques.size(), 1); // the 2023 cheque, still not matched
-        QCOMPARE(data.totalCheques, 30000);
+        QCOMPARE(data.totalCheques, Decimal::parse("300.00"));
         QVERIFY(data.depositos.isEmpty());
-        QCOMPARE(data.saldoContabil, 500000);
-        QCOMPARE(data.saldoBanco, 0);
+        QCOMPARE(data.saldoContabil, Decimal::parse("5000.00"));
+        QCOMPARE(data.saldoBanco, Decimal());
         QCOMPARE(data.ultimo, QStringLiteral("( 29/02/2024 )"));
     }
 
@@ -86,9 +87,9 @@ private slots:
         QVERIFY(data.accountFound);
         QVERIFY(data.cheques.isEmpty() && data.depositos.isEmpty() && data.debitos.isEmpty()
                 && data.creditos.isEmpty());
-        QCOMPARE(data.saldoContabil, 0);
-        QCOMPARE(data.saldoBanco, 0);
-        QCOMPARE(data.subTotal(), 0);
+        QCOMPARE(data.saldoContabil, Decimal());
+        QCOMPARE(data.saldoBanco, Decimal());
+        QCOMPARE(data.subTotal(), Decimal());
     }
 
     void accountsOfAnEntity()

@@ -1,5 +1,6 @@
 #include "annexes/budget_credits_data.h"
 #include "annexes/statement_input_error.h"
+#include "decimal_compare.h"
 #include "statement_fixtures.h"
 
 #include <QTest>
@@ -41,23 +42,23 @@ private slots:
         QCOMPARE(data.rows.first().decreto, QStringLiteral("D-10"));
         const BudgetCreditRow *d10s = rowOf(data, QStringLiteral("D-10"), QStringLiteral("S"));
         QVERIFY(d10s);
-        QCOMPARE(d10s->superavit, 100000);
-        QCOMPARE(d10s->anulacao, 25000); // the negative annulment does not count
+        QCOMPARE(d10s->superavit, Decimal::parse("1000.00"));
+        QCOMPARE(d10s->anulacao, Decimal::parse("250.00")); // the negative annulment does not count
         QCOMPARE(d10s->lei, QStringLiteral("L-1"));
         QCOMPARE(d10s->datapub, QDate(2012, 2, 10));
-        QCOMPARE(rowOf(data, QStringLiteral("D-10"), QStringLiteral("E"))->excessoConvenios, 40000);
+        QCOMPARE(rowOf(data, QStringLiteral("D-10"), QStringLiteral("E"))->excessoConvenios, Decimal::parse("400.00"));
         const BudgetCreditRow *d11s = rowOf(data, QStringLiteral("D-11"), QStringLiteral("S"));
         QVERIFY(d11s);
-        QCOMPARE(d11s->excessoConvenios, 60000);
-        QCOMPARE(d11s->excessoOutros, 70000);
-        QCOMPARE(d11s->superavit, 0); // the surplus of March is outside the period
-        QCOMPARE(rowOf(data, QStringLiteral("D-11"), QStringLiteral("Ex"))->opCredito, 90000);
+        QCOMPARE(d11s->excessoConvenios, Decimal::parse("600.00"));
+        QCOMPARE(d11s->excessoOutros, Decimal::parse("700.00"));
+        QCOMPARE(d11s->superavit, Decimal()); // the surplus of March is outside the period
+        QCOMPARE(rowOf(data, QStringLiteral("D-11"), QStringLiteral("Ex"))->opCredito, Decimal::parse("900.00"));
 
-        QCOMPARE(data.total.superavit, 100000);
-        QCOMPARE(data.total.excessoConvenios, 100000);
-        QCOMPARE(data.total.excessoOutros, 70000);
-        QCOMPARE(data.total.anulacao, 25000);
-        QCOMPARE(data.total.opCredito, 90000);
+        QCOMPARE(data.total.superavit, Decimal::parse("1000.00"));
+        QCOMPARE(data.total.excessoConvenios, Decimal::parse("1000.00"));
+        QCOMPARE(data.total.excessoOutros, Decimal::parse("700.00"));
+        QCOMPARE(data.total.anulacao, Decimal::parse("250.00"));
+        QCOMPARE(data.total.opCredito, Decimal::parse("900.00"));
     }
 
     void summaryOfTheBudget()
@@ -65,14 +66,14 @@ private slots:
         const BudgetCreditsData data = BudgetCreditsData::load(m_db.database(), february());
         QCOMPARE(data.resumo.size(), 6);
         QCOMPARE(data.resumo[0].descricao, QStringLiteral("(A) Orçamento Inicial - LOA"));
-        QCOMPARE(data.resumo[0].valor.toLongLong(), 1500000);
-        QVERIFY(data.resumo[1].valor.isNull());
-        QCOMPARE(data.resumo[2].valor.toLongLong(), 90000);   // extraordinary
-        QCOMPARE(data.resumo[3].valor.toLongLong(), 255000);  // 1.000 + 250 + 600 + 700
-        QCOMPARE(data.resumo[4].valor.toLongLong(), 40000);   // special
-        QCOMPARE(data.resumo[5].valor.toLongLong(), -25000);
+        QCOMPARE(data.resumo[0].valor.value(), Decimal::parse("15000.00"));
+        QVERIFY(!data.resumo[1].valor);
+        QCOMPARE(data.resumo[2].valor.value(), Decimal::parse("900.00"));   // extraordinary
+        QCOMPARE(data.resumo[3].valor.value(), Decimal::parse("2550.00"));  // 1.000 + 250 + 600 + 700
+        QCOMPARE(data.resumo[4].valor.value(), Decimal::parse("400.00"));   // special
+        QCOMPARE(data.resumo[5].valor.value(), Decimal::parse("-250.00"));
         QCOMPARE(data.resumo[5].descricao, QStringLiteral("(C) Anulação de Dotação (deduzir)"));
-        QCOMPARE(data.orcamentoFinal, 1860000);
+        QCOMPARE(data.orcamentoFinal, Decimal::parse("18600.00"));
     }
 
     void periodOfTheChoices_data()

@@ -1,6 +1,7 @@
 #include "annexes/advances_data.h"
 #include "annexes/remaining_payables_data.h"
 #include "annexes/statement_input_error.h"
+#include "decimal_compare.h"
 #include "statement_fixtures.h"
 
 #include <QTest>
@@ -30,12 +31,12 @@ private slots:
         QCOMPARE(data.rows[1].datae, QDate(2012, 1, 5));
         const AdvanceRow &advance = data.rows[2];
         QCOMPARE(advance.fornecedor, QStringLiteral("JOAO DA SILVA"));
-        QCOMPARE(advance.vadem, 150000);
+        QCOMPARE(advance.vadem, Decimal::parse("1500.00"));
         QCOMPARE(advance.proc, QStringLiteral("AD-1"));
         QCOMPARE(advance.dtlimite, QDate(2012, 5, 14));
         QCOMPARE(advance.dtprestacao, QDate(2012, 4, 20));
         QCOMPARE(advance.obs, QStringLiteral("PRESTOU CONTAS"));
-        QCOMPARE(data.rows[1].vadem, 30055);
+        QCOMPARE(data.rows[1].vadem, Decimal::parse("300.55"));
     }
 
     void remainingPayables_data()
@@ -44,12 +45,12 @@ private slots:
         QTest::addColumn<bool>("consolidated");
         QTest::addColumn<int>("entity");
         QTest::addColumn<QList<int>>("commitments");
-        QTest::addColumn<qint64>("total");
-        QTest::newRow("processed, entity 1") << true << false << 1 << QList<int>{101, 103} << qint64(70000);
-        QTest::newRow("processed, consolidated") << true << true << 0 << QList<int>{101, 103} << qint64(70000);
-        QTest::newRow("not processed, entity 1") << false << false << 1 << QList<int>{101} << qint64(40000);
-        QTest::newRow("not processed, consolidated") << false << true << 0 << QList<int>{101, 102} << qint64(70000);
-        QTest::newRow("not processed, entity 2") << false << false << 2 << QList<int>{102} << qint64(30000);
+        QTest::addColumn<Decimal>("total");
+        QTest::newRow("processed, entity 1") << true << false << 1 << QList<int>{101, 103} << Decimal::parse("700.00");
+        QTest::newRow("processed, consolidated") << true << true << 0 << QList<int>{101, 103} << Decimal::parse("700.00");
+        QTest::newRow("not processed, entity 1") << false << false << 1 << QList<int>{101} << Decimal::parse("400.00");
+        QTest::newRow("not processed, consolidated") << false << true << 0 << QList<int>{101, 102} << Decimal::parse("700.00");
+        QTest::newRow("not processed, entity 2") << false << false << 2 << QList<int>{102} << Decimal::parse("300.00");
     }
 
     void remainingPayables()
@@ -85,7 +86,7 @@ private slots:
         QCOMPARE(row.foncodigotce, QStringLiteral("100"));
         QCOMPARE(row.programa, QStringLiteral("0010"));
         QCOMPARE(row.grupo, QStringLiteral("3.3.90"));
-        QCOMPARE(row.vadem, 50000);
+        QCOMPARE(row.vadem, Decimal::parse("500.00"));
     }
 
     void unconsolidatedWithoutCurrentEntityAsksForIt()

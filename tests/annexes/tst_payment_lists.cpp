@@ -2,6 +2,7 @@
 #include "annexes/education_payments_data.h"
 #include "annexes/entity_choice.h"
 #include "annexes/statement_input_error.h"
+#include "decimal_compare.h"
 #include "payment_fixture.h"
 
 #include <QTest>
@@ -16,9 +17,9 @@ private:
 
     static PaymentPeriod march() { return {QDate(2024, 3, 1), QDate(2024, 3, 31)}; }
 
-    static qint64 sumPaid(const AnnexIxData &data)
+    static Decimal sumPaid(const AnnexIxData &data)
     {
-        qint64 total = 0;
+        Decimal total;
         for (const AnnexIxRow &row : data.rows)
             total += row.vapag;
         return total;
@@ -38,8 +39,8 @@ private slots:
         // Budgetary payments of March: 400 + 600 + 200,05 + 100 + 250,10;
         // commitments 6 and 8 have no funding link and still count.
         QCOMPARE(data.rows.size(), 5);
-        QCOMPARE(data.totalVapag, 155015);
-        QCOMPARE(data.totalDesco, 2000); // commitment 5's discount on each of its two payments
+        QCOMPARE(data.totalVapag, Decimal::parse("1550.15"));
+        QCOMPARE(data.totalDesco, Decimal::parse("20.00")); // commitment 5's discount on each of its two payments
         QCOMPARE(sumPaid(data), data.totalVapag);
         QCOMPARE(data.natureLine, QStringLiteral("ORÇAMENTÁRIA"));
         QVERIFY(data.filterLine.isEmpty());
@@ -59,26 +60,26 @@ private slots:
         QTest::addColumn<bool>("budgetary");
         QTest::addColumn<bool>("extra");
         QTest::addColumn<int>("rows");
-        QTest::addColumn<qint64>("paid");
+        QTest::addColumn<Decimal>("paid");
         QTest::addColumn<QString>("filterLine");
         QTest::addColumn<QString>("natureLine");
 
         QTest::newRow("entity 03") << "03 - FUNDO DE EDUCACAO" << "" << "" << "" << true << false << 3
-                                   << qint64(55015) << "" << "ORÇAMENTÁRIA";
+                                   << Decimal::parse("550.15") << "" << "ORÇAMENTÁRIA";
         QTest::newRow("link 001/002") << entity_choice::kConsolidated << "001" << "002" << "" << true << false << 2
-                                      << qint64(100000) << "VINGRUPO = 001 VINCODIGO = 002" << "ORÇAMENTÁRIA";
+                                      << Decimal::parse("1000.00") << "VINGRUPO = 001 VINCODIGO = 002" << "ORÇAMENTÁRIA";
         QTest::newRow("group only") << entity_choice::kConsolidated << "001" << "" << "" << true << true << 3
-                                    << qint64(130000) << "VINGRUPO = 001 VINCODIGO = " << "";
+                                    << Decimal::parse("1300.00") << "VINGRUPO = 001 VINCODIGO = " << "";
         QTest::newRow("account") << entity_choice::kConsolidated << "" << "" << "0001" << true << false << 4
-                                 << qint64(95015) << " - CONTA BANCÁRIA: 0001 -" << "ORÇAMENTÁRIA";
+                                 << Decimal::parse("950.15") << " - CONTA BANCÁRIA: 0001 -" << "ORÇAMENTÁRIA";
         QTest::newRow("account with blanks") << entity_choice::kConsolidated << "" << "" << "0001 " << true << false
-                                             << 0 << qint64(0) << " - CONTA BANCÁRIA: 0001  -" << "ORÇAMENTÁRIA";
+                                             << 0 << Decimal() << " - CONTA BANCÁRIA: 0001  -" << "ORÇAMENTÁRIA";
         QTest::newRow("both natures") << entity_choice::kConsolidated << "" << "" << "" << true << true << 6
-                                      << qint64(185015) << "" << "";
+                                      << Decimal::parse("1850.15") << "" << "";
         QTest::newRow("extra only") << entity_choice::kConsolidated << "" << "" << "" << false << true << 1
-                                    << qint64(30000) << "" << "EXTRA ORÇAMENTÁRIA";
+                                    << Decimal::parse("300.00") << "" << "EXTRA ORÇAMENTÁRIA";
         QTest::newRow("neither nature") << entity_choice::kConsolidated << "" << "" << "" << false << false << 6
-                                        << qint64(185015) << "" << "Orçamentário";
+                                        << Decimal::parse("1850.15") << "" << "Orçamentário";
     }
 
     void annexIxChoices()
@@ -143,18 +144,18 @@ private slots:
         QTest::addColumn<QString>("entity");
         QTest::addColumn<bool>("fundeb");
         QTest::addColumn<int>("rows");
-        QTest::addColumn<qint64>("committed");
-        QTest::addColumn<qint64>("paid");
+        QTest::addColumn<Decimal>("committed");
+        QTest::addColumn<Decimal>("paid");
         QTest::addColumn<QString>("filterLine");
 
         // Commitment 6 has two payments on the same day: one line whose
         // committed amount counts the commitment once per payment.
-        QTest::newRow("defaults") << "00" << false << 2 << qint64(125010) << qint64(55015) << "Função = 12 ";
-        QTest::newRow("fundeb") << "00" << true << 1 << qint64(100000) << qint64(30005)
+        QTest::newRow("defaults") << "00" << false << 2 << Decimal::parse("1250.10") << Decimal::parse("550.15") << "Função = 12 ";
+        QTest::newRow("fundeb") << "00" << true << 1 << Decimal::parse("1000.00") << Decimal::parse("300.05")
                                 << "Função = 12  - Tipo = \"FM\",\"FO\"";
-        QTest::newRow("entity 03") << "03" << false << 2 << qint64(125010) << qint64(55015)
+        QTest::newRow("entity 03") << "03" << false << 2 << Decimal::parse("1250.10") << Decimal::parse("550.15")
                                    << "Função = 12  - Empresa = 03";
-        QTest::newRow("entity 01") << "01" << false << 0 << qint64(0) << qint64(0) << "Função = 12  - Empresa = 01";
+        QTest::newRow("entity 01") << "01" << false << 0 << Decimal() << Decimal() << "Função = 12  - Empresa = 01";
     }
 
     void educationPayments()

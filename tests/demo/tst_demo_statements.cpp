@@ -59,7 +59,7 @@ private slots:
         annex.period = march();
         const AnnexIxData payments = AnnexIxData::load(database(), annex);
         QVERIFY(payments.rows.size() > 20);
-        QVERIFY(payments.totalVapag > 0);
+        QVERIFY(payments.totalVapag > Decimal());
 
         EducationPaymentsChoices education;
         education.period = march();
@@ -77,7 +77,7 @@ private slots:
                 BankReconciliationData::load(database(), account, entity, QDate(2024, 3, 31), 2024);
             QVERIFY(data.accountFound);
             pending = pending || !data.cheques.isEmpty() || !data.depositos.isEmpty();
-            QVERIFY(data.saldoContabil != 0);
+            QVERIFY(!data.saldoContabil.isZero());
         }
         QVERIFY(pending);
     }
@@ -88,7 +88,7 @@ private slots:
         for (int month = 1; month <= 12 && !decrees; ++month)
             decrees = !BudgetCreditsData::load(database(), {QDate(), QDate(), month, 2024}).rows.isEmpty();
         QVERIFY(decrees);
-        QVERIFY(BudgetCreditsData::load(database(), {QDate(), QDate(), 3, 2024}).orcamentoFinal > 0);
+        QVERIFY(BudgetCreditsData::load(database(), {QDate(), QDate(), 3, 2024}).orcamentoFinal > Decimal());
     }
 
     void advancesAndRemainingPayables()

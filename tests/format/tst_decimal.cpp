@@ -63,6 +63,59 @@ private slots:
         QCOMPARE(Decimal::fromVariant(value).toString(), expected);
     }
 
+    void roundsToPlaces_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pads") << "12" << 2 << "12.00";
+        QTest::newRow("half up") << "0.125" << 2 << "0.13";
+        QTest::newRow("half away from zero") << "-0.125" << 2 << "-0.13";
+        QTest::newRow("below half") << "2.344999" << 2 << "2.34";
+        QTest::newRow("carries") << "9.995" << 2 << "10.00";
+        QTest::newRow("to whole") << "-0.5" << 0 << "-1";
+    }
+    void roundsToPlaces()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, places);
+        QFETCH(QString, expected);
+        QCOMPARE(Decimal::parse(value).rounded(places).toString(), expected);
+    }
+
+    // Amounts come back as stored, whatever way the driver gives them.
+    void takesStoredAmounts_data()
+    {
+        QTest::addColumn<QVariant>("amount");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("null") << QVariant() << "0.00";
+        QTest::newRow("double of a NUMERIC") << QVariant(1234.56) << "1234.56";
+        QTest::newRow("sum of doubles") << QVariant(0.1 + 0.2) << "0.30";
+        QTest::newRow("negative double") << QVariant(-250.1) << "-250.10";
+        QTest::newRow("cents only") << QVariant(-0.05) << "-0.05";
+        QTest::newRow("billions") << QVariant(1234567890.12) << "1234567890.12";
+        QTest::newRow("largest NUMERIC(15,2)") << QVariant(9999999999999.99) << "9999999999999.99";
+        QTest::newRow("exact text") << QVariant(QStringLiteral("1234.5")) << "1234.50";
+        QTest::newRow("negative text") << QVariant(QStringLiteral("-0.05")) << "-0.05";
+        QTest::newRow("whole text") << QVariant(QStringLiteral("12")) << "12.00";
+        QTest::newRow("integer") << QVariant(qlonglong(7)) << "7.00";
+    }
+    void takesStoredAmounts()
+    {
+        QFETCH(QVariant, amount);
+        QFETCH(QString, expected);
+        QCOMPARE(Decimal::fromAmount(amount).toString(), expected);
+    }
+
+    void sumsStoredAmountsExactly()
+    {
+        Decimal total;
+        for (int i = 0; i < 1000; ++i)
+            total += Decimal::fromAmount(0.1);
+        total += Decimal::fromAmount(1234567890.12);
+        QCOMPARE(total.toString(), QStringLiteral("1234567990.12"));
+    }
+
     void addsExactly()
     {
         // As doubles, 0.1 + 0.2 is not 0.3 and cents vanish beside 9e13.

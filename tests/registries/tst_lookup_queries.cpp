@@ -1,5 +1,6 @@
 #include "registries/bank_account_lookup.h"
 #include "registries/funding_link_lookup.h"
+#include "decimal_compare.h"
 #include "test_installation.h"
 
 #include <QTest>
@@ -72,7 +73,7 @@ private slots:
     {
         const QList<BankAccountRow> rows = bank_account_lookup::search(m_db.database(), QStringLiteral("0101"));
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.first().saldo, 123456);
+        QCOMPARE(rows.first().saldo, Decimal::parse("1234.56"));
         QCOMPARE(rows.first().empresa.toInt(), 1);
         QCOMPARE(rows.first().vingrupo, QStringLiteral("001"));
         QCOMPARE(bank_account_lookup::description(m_db.database(), QStringLiteral("0102-9  ")),

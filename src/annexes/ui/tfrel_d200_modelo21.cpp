@@ -2,7 +2,7 @@
 
 #include "annexes/statement_heading.h"
 #include "annexes/stock_operations_report.h"
-#include "format/cents.h"
+#include "format/decimal.h"
 #include "report/display_format.h"
 #include "common/sigfis_error.h"
 #include "shell/ui/message_box.h"
@@ -68,9 +68,9 @@ void TFRelD200_Modelo21::RzTipoChanging(StockKind kind)
         MessageBox::error(this, QStringLiteral("Erro"), error.message());
         return;
     }
-    const qint64 values[4] = {m_data->saldoAnterior, m_data->entradas, m_data->saidas, m_data->saldoAtual};
+    const Decimal values[4] = {m_data->saldoAnterior, m_data->entradas, m_data->saidas, m_data->saldoAtual};
     for (int i = 0; i < 4; ++i)
-        m_saldo[i]->setText(report::formatDisplay(decimalText(values[i]), QStringLiteral("#,0.00")));
+        m_saldo[i]->setText(report::formatDisplay((values[i]).toString(), QStringLiteral("#,0.00")));
 }
 
 void TFRelD200_Modelo21::btnConsumoClick()

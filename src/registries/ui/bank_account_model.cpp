@@ -1,11 +1,27 @@
 #include "registries/ui/bank_account_model.h"
 
-#include "format/cents.h"
+#include "format/decimal.h"
 #include "report/display_format.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+// The exact amount of an amount column; none for the other columns.
+std::optional<Decimal> amountOf(const BankAccountRow &row, int column)
+{
+    switch (column) {
+    case BankAccountModel::Debit: return row.debit;
+    case BankAccountModel::Credi: return row.credi;
+    case BankAccountModel::Saldo: return row.saldo;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
 
 void BankAccountModel::setRows(QList<BankAccountRow> rows)
 {
@@ -39,9 +55,6 @@ QVariant BankAccountModel::value(const BankAccountRow &row, int column) const
     case Conta: return row.conta;
     case Empresa: return row.empresa;
     case Recur: return row.recur;
-    case Debit: return row.debit;
-    case Credi: return row.credi;
-    case Saldo: return row.saldo;
     case Balco: return row.balco;
     case Tipo: return row.tipo;
     case Vingrupo: return row.vingrupo;
@@ -54,16 +67,15 @@ QVariant BankAccountModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    const int column = index.column();
-    const bool amount = column == Debit || column == Credi || column == Saldo;
+    const BankAccountRow &row = m_rows.at(index.row());
+    const std::optional<Decimal> amount = amountOf(row, index.column());
     if (role == Qt::TextAlignmentRole && amount)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    const QVariant shown = value(m_rows.at(index.row()), column);
     if (amount)
-        return report::formatDisplay(decimalText(shown.toLongLong()), QStringLiteral("#,0.00;-#,0.00"));
-    return shown;
+        return report::formatDisplay(amount->toString(), QStringLiteral("#,0.00;-#,0.00"));
+    return value(row, index.column());
 }
 
 QVariant BankAccountModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -79,6 +91,8 @@ void BankAccountModel::sort(int column, Qt::SortOrder)
 {
     beginResetModel();
     std::stable_sort(m_rows.begin(), m_rows.end(), [this, column](const BankAccountRow &a, const BankAccountRow &b) {
+        if (const auto amount = amountOf(a, column))
+            return *amount < *amountOf(b, column);
         return QVariant::compare(value(a, column), value(b, column)) == QPartialOrdering::Less;
     });
     endResetModel();
