@@ -50,19 +50,8 @@ Report buildRemainingPayablesReport(const RemainingPayablesData &data, bool proc
     constexpr double headingsTop = 16;
     constexpr double headingsHeight = 9;
     below.elements.append(box({0, headingsTop, width, headingsHeight}, 0.3));
-    Band &detail = definition.detail;
-    detail.height = 4.5;
-    double left = 0;
-    for (const StatementColumn &column : columns) {
-        below.elements.append(text({left, headingsTop, column.width, headingsHeight}, column.heading,
-                                   bold(8, Qt::AlignHCenter)));
-        if (left > 0)
-            below.elements.append(line({left, headingsTop}, {left, headingsTop + headingsHeight}));
-        detail.elements.append(field({left + 1, 0, column.width - 2, 4.5}, column.field,
-                                     plain(8, column.alignment), column.format));
-        left += column.width;
-    }
-    below.height = headingsTop + headingsHeight + 1;
+    definition.detail.height = 4.5;
+    layOutColumns(columns, headingsTop, headingsHeight, 8, below, definition.detail);
     appendBelow(definition.pageHeader, below);
 
     Band footer;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "report/report_definition.h"
+
+#include <QList>
 #include <QString>
 #include <Qt>
 
@@ -13,3 +16,10 @@ struct StatementColumn
     Qt::Alignment alignment;
     QString format;
 };
+
+// Lays the columns side by side from the left margin: each bold heading in
+// the box of `header` that starts at `top` and is `height` high, a rule
+// between two headings, and each field in `detail`, as high as its band.
+// `header` ends one millimetre below the box.
+void layOutColumns(const QList<StatementColumn> &columns, double top, double height, double headingPoints,
+                   report::Band &header, report::Band &detail);

@@ -1,6 +1,7 @@
 #include "annexes/stock_list_report.h"
 
 #include "annexes/signature_grid.h"
+#include "annexes/statement_column.h"
 #include "annexes/statement_frame.h"
 
 using namespace report;
@@ -14,16 +15,7 @@ Report buildStockListReport(Rows rows, const StockListChoices &choices, const St
                   QStringLiteral("Deliberação TCE-RJ Nº 200/96 - Modelo 20"), QPageLayout::Landscape});
     const double width = definition.page.bodyWidth();
     const QString money = QStringLiteral("#,0.00;(#,0.00)");
-
-    struct Column
-    {
-        QString heading;
-        QString field;
-        double width;
-        Qt::Alignment alignment;
-        QString format;
-    };
-    const QList<Column> columns = {
+    const QList<StatementColumn> columns = {
         {QStringLiteral("Código de\nClassificação"), QStringLiteral("BALCO"), 24, Qt::AlignLeft, {}},
         {QStringLiteral("Especificação"), QStringLiteral("DESCRICAO"), width - 204, Qt::AlignLeft, {}},
         {QStringLiteral("Unidade\nMedida"), QStringLiteral("UNIDADE"), 16, Qt::AlignHCenter, {}},
@@ -51,19 +43,8 @@ Report buildStockListReport(Rows rows, const StockListChoices &choices, const St
     constexpr double headingsTop = 11;
     constexpr double headingsHeight = 8;
     header.elements.append(box({0, headingsTop, width, headingsHeight}, 0.3));
-    Band &detail = definition.detail;
-    detail.height = 4.5;
-    double left = 0;
-    for (const Column &column : columns) {
-        header.elements.append(
-            text({left, headingsTop, column.width, headingsHeight}, column.heading, bold(7, Qt::AlignHCenter)));
-        if (left > 0)
-            header.elements.append(line({left, headingsTop}, {left, headingsTop + headingsHeight}));
-        detail.elements.append(
-            field({left + 1, 0, column.width - 2, 4.5}, column.field, plain(8, column.alignment), column.format));
-        left += column.width;
-    }
-    header.height = headingsTop + headingsHeight + 1;
+    definition.detail.height = 4.5;
+    layOutColumns(columns, headingsTop, headingsHeight, 7, header, definition.detail);
 
     Band &footer = destino.footer;
     footer.height = 7;

@@ -52,6 +52,20 @@ struct MainWindowFixture
         return *m_window;
     }
 
+    TFrmPrincipalRJ &shownWindow()
+    {
+        window().show();
+        return window();
+    }
+
+    // A plain window opened as the main window's child.
+    QPointer<QWidget> openPlainChild()
+    {
+        QPointer<QWidget> child = new QWidget;
+        window().openChild(child);
+        return child;
+    }
+
     TestInstallation installation;
     Installation kebo{installation.folder()};
     DatabaseSession session{kebo};
@@ -145,8 +159,7 @@ private slots:
     void showShowsYearClientAndVersion()
     {
         MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.window();
-        window.show();
+        TFrmPrincipalRJ &window = fixture.shownWindow();
         QVERIFY(window.isMaximized());
         QCOMPARE(window.mexer(), QStringLiteral("2024"));
         QCOMPARE(panel(window, QStringLiteral("pnlExercicio")), QStringLiteral("2024"));
@@ -161,8 +174,7 @@ private slots:
     {
         writeRegistry("[KEBO8]\r\nMULT=SIM\r\nEMPRESA=dois\r\n");
         MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.window();
-        window.show();
+        TFrmPrincipalRJ &window = fixture.shownWindow();
         QCOMPARE(m_shown.size(), 1);
         QCOMPARE(m_shown.constFirst().icon, MessageBox::Icon::Error);
         QVERIFY(m_shown.constFirst().text.contains(QStringLiteral("'dois'")));
@@ -224,13 +236,10 @@ private slots:
     void oneChildAtATime()
     {
         MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.window();
-        window.show();
-        QPointer<QWidget> first = new QWidget;
-        window.openChild(first);
+        TFrmPrincipalRJ &window = fixture.shownWindow();
+        QPointer<QWidget> first = fixture.openPlainChild();
         QCOMPARE(window.activeChild(), first.data());
-        QPointer<QWidget> second = new QWidget;
-        window.openChild(second);
+        QPointer<QWidget> second = fixture.openPlainChild();
         QCOMPARE(window.activeChild(), second.data());
         QTRY_VERIFY(first.isNull());
         QCOMPARE(childArea(window)->subWindowList().size(), 1);
@@ -240,10 +249,8 @@ private slots:
     void sairClosesTheChildThenTheProgram()
     {
         MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.window();
-        window.show();
-        QPointer<QWidget> child = new QWidget;
-        window.openChild(child);
+        TFrmPrincipalRJ &window = fixture.shownWindow();
+        QPointer<QWidget> child = fixture.openPlainChild();
         QTest::mouseClick(window.btnSair, Qt::LeftButton);
         QTRY_VERIFY(child.isNull());
         QVERIFY(window.isVisible());
@@ -254,10 +261,8 @@ private slots:
     void childClosedByItselfIsGone()
     {
         MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.window();
-        window.show();
-        QPointer<QWidget> child = new QWidget;
-        window.openChild(child);
+        TFrmPrincipalRJ &window = fixture.shownWindow();
+        QPointer<QWidget> child = fixture.openPlainChild();
         child->close();
         QCOMPARE(window.activeChild(), nullptr);
         QTRY_VERIFY(child.isNull());
@@ -269,12 +274,10 @@ private slots:
     void childThatRefusesToCloseStays()
     {
         MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.window();
-        window.show();
+        TFrmPrincipalRJ &window = fixture.shownWindow();
         QPointer<RefusingWidget> busy = new RefusingWidget;
         window.openChild(busy);
-        QPointer<QWidget> other = new QWidget;
-        window.openChild(other);
+        QPointer<QWidget> other = fixture.openPlainChild();
         QVERIFY(other.isNull());
         QTest::mouseClick(window.btnSair, Qt::LeftButton);
         QCOMPARE(window.activeChild(), busy.data());
@@ -284,8 +287,7 @@ private slots:
     void gerarArquivosOpensTheFactorysWindow()
     {
         MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.window();
-        window.show();
+        TFrmPrincipalRJ &window = fixture.shownWindow();
         QVERIFY(!window.btnGerarArquivos->isEnabled());
         QVERIFY(!window.btnAnexos->isEnabled());
         int created = 0;
@@ -303,8 +305,7 @@ private slots:
     void anexosReplacesTheGenerationWindow()
     {
         MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.window();
-        window.show();
+        TFrmPrincipalRJ &window = fixture.shownWindow();
         window.setGeraArquivoFactory([] { return new QLabel(QStringLiteral("geração")); });
         window.setAnexosFactory([] { return new QLabel(QStringLiteral("anexos")); });
         QVERIFY(window.btnAnexos->isEnabled());
@@ -318,8 +319,7 @@ private slots:
     void signerEntriesOpenTheirWindowsModally()
     {
         MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.window();
-        window.show();
+        TFrmPrincipalRJ &window = fixture.shownWindow();
         QStringList opened;
         window.setMenuWindow(QStringLiteral("Responsáveis pelo Almoxarifado"), [&opened](QWidget *parent) {
             auto *dialog = new QDialog(parent);

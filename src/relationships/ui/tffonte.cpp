@@ -7,17 +7,14 @@
 
 namespace {
 
-RelationshipWindow::Texts fonteTexts()
-{
-    RelationshipWindow::Texts texts;
-    texts.caption = QStringLiteral("(KEBO - SIGFIS)");
-    texts.title = QStringLiteral("  Relacionamento dos Códigos da Fonte de Recurso com os Códigos SIGFIS");
-    texts.hints = {QStringLiteral("F2 - Localizar o Código da Fonte de Recurso")};
-    texts.saveButton = QStringLiteral("&OK");
-    texts.savedMessage = QStringLiteral("Alteração Salva Com Sucesso!");
-    texts.courtLine = true;
-    return texts;
-}
+const RelationshipWindow::Texts kFonteTexts{
+    .caption = QStringLiteral("(KEBO - SIGFIS)"),
+    .title = QStringLiteral("  Relacionamento dos Códigos da Fonte de Recurso com os Códigos SIGFIS"),
+    .hints = {QStringLiteral("F2 - Localizar o Código da Fonte de Recurso")},
+    .saveButton = QStringLiteral("&OK"),
+    .savedMessage = QStringLiteral("Alteração Salva Com Sucesso!"),
+    .courtLine = true
+};
 
 } // namespace
 
@@ -28,7 +25,7 @@ TFFonte::TFFonte(DatabaseSession &dm, const QString &courtFolder, QWidget *paren
                          {{QStringLiteral("FONCODIGO"), QStringLiteral("Código"), 8},
                           {QStringLiteral("FONCODIGODESC"), QStringLiteral("Descrição"), 0},
                           {QStringLiteral("FONCODIGOTCE"), QStringLiteral("Código do TCE"), 14}},
-                         fonteTexts(), parent),
+                         kFonteTexts, parent),
       m_courtFolder(courtFolder)
 {
     setObjectName(QStringLiteral("FFonte"));

@@ -25,18 +25,15 @@ const QString kRecords = QStringLiteral(
     "SELECT RECDIS.BALCO_TCE, RECDIS.FICHA,RECDIS.CODRE,RECTAB.NOMRE, RECDIS.BALCO, RECDIS.EXP_TCE FROM RECDIS "
     "INNER JOIN RECTAB ON RECTAB.CODRE=RECDIS.CODRE WHERE RECDIS.EXTRA='N' ");
 
-RelationshipWindow::Texts receitaTexts()
-{
-    RelationshipWindow::Texts texts;
-    texts.caption = QStringLiteral("   Relacionamento da Receita Orçamentária");
-    texts.title = QStringLiteral(" Relacionamento da Receita Orçamentária");
-    texts.hints = {QStringLiteral("Setas de Direção = Navegação"), QStringLiteral("F2 - para Relacionar Receitas do TCE")};
-    texts.saveButton = QStringLiteral("&Salvar");
-    texts.savedMessage = QStringLiteral("Informações Salvas Com Sucesso!");
-    texts.countSuffix = QStringLiteral(" Registro Encontrados...");
-    texts.courtLine = true;
-    return texts;
-}
+const RelationshipWindow::Texts kReceitaTexts{
+    .caption = QStringLiteral("   Relacionamento da Receita Orçamentária"),
+    .title = QStringLiteral(" Relacionamento da Receita Orçamentária"),
+    .hints = {QStringLiteral("Setas de Direção = Navegação"), QStringLiteral("F2 - para Relacionar Receitas do TCE")},
+    .saveButton = QStringLiteral("&Salvar"),
+    .savedMessage = QStringLiteral("Informações Salvas Com Sucesso!"),
+    .countSuffix = QStringLiteral(" Registro Encontrados..."),
+    .courtLine = true
+};
 
 } // namespace
 
@@ -49,7 +46,7 @@ TFM9::TFM9(DatabaseSession &dm, const QString &courtFolder, QWidget *parent)
                           {QStringLiteral("BALCO_TCE"), QStringLiteral("TCE - SIGFIS"), 13},
                           {QStringLiteral("FICHA"), QStringLiteral("FICHA"), 8},
                           {QStringLiteral("NOMRE"), QStringLiteral("NOME RECEITA"), 0}},
-                         receitaTexts(), parent),
+                         kReceitaTexts, parent),
       m_courtFolder(courtFolder), m_cboEnt(new QComboBox(this)), m_BitAplicar(new QPushButton(QStringLiteral("Aplicar"), this))
 {
     setObjectName(QStringLiteral("FM9"));

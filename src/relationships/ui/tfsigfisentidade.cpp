@@ -9,15 +9,12 @@ RelationshipEditBuffer entityBuffer()
                                   {QStringLiteral("CODAUDESP")}, UpdateCondition::KeyAndReadValues);
 }
 
-RelationshipWindow::Texts entityTexts()
-{
-    RelationshipWindow::Texts texts;
-    texts.caption = QStringLiteral("Relacionamento das Entidades Contábeis (KEBO - SIGFIS)");
-    texts.title = QStringLiteral("  Relacionamento do Códigos da Entidade com os Códigos SIGFIS");
-    texts.saveButton = QStringLiteral("&OK");
-    texts.savedMessage = QStringLiteral("Alteração Salva Com Sucesso!");
-    return texts;
-}
+const RelationshipWindow::Texts kEntityTexts{
+    .caption = QStringLiteral("Relacionamento das Entidades Contábeis (KEBO - SIGFIS)"),
+    .title = QStringLiteral("  Relacionamento do Códigos da Entidade com os Códigos SIGFIS"),
+    .saveButton = QStringLiteral("&OK"),
+    .savedMessage = QStringLiteral("Alteração Salva Com Sucesso!")
+};
 
 } // namespace
 
@@ -26,7 +23,7 @@ TFSIGFISEntidade::TFSIGFISEntidade(DatabaseSession &dm, QWidget *parent)
                          {{QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 8},
                           {QStringLiteral("NOME"), QStringLiteral("Descrição da Unidade"), 0},
                           {QStringLiteral("CODAUDESP"), QStringLiteral("Código SIGIFS"), 14}},
-                         entityTexts(), parent)
+                         kEntityTexts, parent)
 {
     setObjectName(QStringLiteral("FSIGFISEntidade"));
     resize(820, 520);
