@@ -144,6 +144,31 @@ private slots:
         QCOMPARE(storedDates().value(2), QString());
     }
 
+    // Delete in the grid's date editor empties the date: the sheet is saved
+    // with no date (sent as blanks), never with the editor's minimum.
+    void gridDateClearedSavesNoDate()
+    {
+        open();
+        QTableView *grid = m_form->grid();
+        const QModelIndex cell = grid->model()->index(0, BudgetSheetDateModel::Data);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto *editor = qobject_cast<QDateEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->date(), QDate(2024, 1, 2));
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(cell.data().toString(), QString());
+        QVERIFY(!m_form->cdsConta()->date(0).isValid());
+
+        QTest::mouseClick(m_form->btnOK, Qt::LeftButton);
+        QCOMPARE(m_messages.last().text, QStringLiteral("Informações Salvas Com Sucesso!"));
+        QSqlQuery query(m_db->database());
+        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM DESDIS WHERE FICHA = 1 AND DT_INSERIR IS NULL")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 1);
+    }
+
     // A sheet the database refuses: nothing saved, the sheet named, the
     // edits kept for another try.
     void refusedSheetRollsBackAndIsNamed()

@@ -28,6 +28,19 @@
 
 namespace {
 
+// Whether the right end of a cell, away from its text and focus frame, is
+// painted in `colour` (the style may shade a selected row a little).
+bool paintedIn(QTableView *grid, const QModelIndex &index, const QColor &colour)
+{
+    const QRect cell = grid->visualRect(index);
+    const QColor painted = grid->viewport()->grab().toImage().pixelColor(cell.right() - 4, cell.center().y());
+    const bool close = qAbs(painted.red() - colour.red()) <= 4 && qAbs(painted.green() - colour.green()) <= 4
+        && qAbs(painted.blue() - colour.blue()) <= 4;
+    if (!close)
+        qWarning() << "painted" << painted.name() << "expected" << colour.name();
+    return close;
+}
+
 void writeItems(const QString &path, const QList<QVariantList> &rows)
 {
     DataPacket packet;
@@ -123,6 +136,13 @@ private slots:
         // Grouping items are painted apart.
         QCOMPARE(cellBackground(window.model(), 1, 0), QColor(0x00, 0x80, 0x80));
         QCOMPARE(cellBackground(window.model(), 0, 0), QColor(239, 239, 230));
+        // Selected, a grouping item stays #008080; another item takes #F7DE9C.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grid()->setCurrentIndex(window.model()->index(1, 0));
+        QVERIFY(paintedIn(window.grid(), window.model()->index(1, 0), QColor(0x00, 0x80, 0x80)));
+        window.grid()->setCurrentIndex(window.model()->index(0, 0));
+        QVERIFY(paintedIn(window.grid(), window.model()->index(0, 0), QColor(247, 222, 156)));
     }
 
     void consultationIsNotAPicker()
@@ -261,8 +281,13 @@ private slots:
         QCOMPARE(cellBackground(model, 1, ChartCacheModel::CodigoTce), QColor(0xFF, 0x80, 0x80));
         QCOMPARE(cellBackground(model, 2, ChartCacheModel::CodigoTce), QColor(239, 239, 230));
 
+        // A selected title account keeps its colour; other accounts take the selection's.
+        window->grid()->setCurrentIndex(model->index(2, 1));
+        QVERIFY(paintedIn(window->grid(), model->index(2, 1), QColor(247, 222, 156)));
+
         // F2 on a title account is refused.
         window->grid()->setCurrentIndex(model->index(0, 1));
+        QVERIFY(paintedIn(window->grid(), model->index(0, 1), QColor(0x00, 0x80, 0x80)));
         QTest::keyClick(window->grid(), Qt::Key_F2);
         QCOMPARE(m_boxes.last().text, QStringLiteral("CONTAS do Títulos não podem Receber Lançamento.!"));
 

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -175,6 +176,11 @@ private slots:
         QCOMPARE(cellBackground(model, 1, tce), QColor(0xFF, 0x80, 0x80)); // empty
         QCOMPARE(cellBackground(model, 2, tce), QColor(0xFF, 0x80, 0x80)); // 999 unknown
         QCOMPARE(cellBackground(model, 1, 0), QColor(247, 247, 239));
+        // Only the court-code title stands out: bold, underlined, white.
+        const QFont title = model->headerData(tce, Qt::Horizontal, Qt::FontRole).value<QFont>();
+        QVERIFY(title.bold() && title.underline());
+        QCOMPARE(model->headerData(tce, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::white));
+        QVERIFY(!model->headerData(0, Qt::Horizontal, Qt::FontRole).isValid());
         QCOMPARE(window.lblTitulo2()->text(), QString(17, ' ') + "ORDINARIOS DO TESOURO");
         window.grid()->setCurrentIndex(model->index(2, 0));
         QTest::keyClick(window.grid(), Qt::Key_Up);

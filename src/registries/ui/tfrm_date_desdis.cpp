@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -19,14 +20,55 @@
 
 namespace {
 
-// The date edit reads its minimum as "no date chosen".
+// Both date edits read their minimum as "no date", shown blank.
 const QDate kNoDate(1900, 1, 1);
 
-// A sheet without a date shows it in red.
+// A date edit that Delete empties.
+class ClearableDateEdit : public QDateEdit
+{
+public:
+    explicit ClearableDateEdit(QWidget *parent = nullptr) : QDateEdit(parent)
+    {
+        setCalendarPopup(true);
+        setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        setMinimumDate(kNoDate);
+        setSpecialValueText(QStringLiteral(" "));
+    }
+
+    QDate chosenDate() const { return date() == kNoDate ? QDate() : date(); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Delete) {
+            setDate(kNoDate);
+            event->accept();
+            return;
+        }
+        QDateEdit::keyPressEvent(event);
+    }
+};
+
+// A sheet without a date shows it in red; its editor can empty the date
+// again, which saves as no date.
 class DateCellDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return new ClearableDateEdit(parent);
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const QDate date = index.data(Qt::EditRole).toDate();
+        static_cast<ClearableDateEdit *>(editor)->setDate(date.isValid() ? date : kNoDate);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<ClearableDateEdit *>(editor)->chosenDate());
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
@@ -62,12 +104,8 @@ TfrmDateDesdis::TfrmDateDesdis(DatabaseSession &dm, QWidget *parent)
         m_grid->setColumnWidth(column, characters[column] * digit + 16);
     m_grid->horizontalHeader()->setStretchLastSection(true);
 
-    EvDateEdit1 = new QDateEdit;
+    EvDateEdit1 = new ClearableDateEdit;
     EvDateEdit1->setObjectName(QStringLiteral("EvDateEdit1"));
-    EvDateEdit1->setCalendarPopup(true);
-    EvDateEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    EvDateEdit1->setMinimumDate(kNoDate);
-    EvDateEdit1->setSpecialValueText(QStringLiteral(" "));
     EvDateEdit1->setDate(kNoDate);
     EvDateEdit1->setMinimumWidth(130);
 

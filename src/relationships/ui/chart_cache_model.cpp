@@ -83,6 +83,8 @@ QVariant ChartCacheModel::data(const QModelIndex &index, int role) const
         return QBrush(GridColors::row(index.row()));
     case Qt::ForegroundRole:
         return QBrush(row.isTitle() ? GridColors::kSelected : QColor(Qt::black));
+    case GridColors::kHeadingRole:
+        return row.isTitle();
     default:
         return {};
     }

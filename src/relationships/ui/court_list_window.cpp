@@ -1,6 +1,7 @@
 #include "relationships/ui/court_list_window.h"
 
 #include "registries/ui/lookup_grid.h"
+#include "relationships/ui/heading_item_delegate.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +23,7 @@ CourtListWindow::CourtListWindow(QList<GridColumn> columns, QWidget *parent)
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
     m_grid->setModel(m_model);
     styleLookupGrid(m_grid);
+    m_grid->setItemDelegate(new HeadingItemDelegate(m_grid));
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     sizeGridColumns(m_grid, columns);

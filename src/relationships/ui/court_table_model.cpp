@@ -82,6 +82,8 @@ QVariant CourtTableModel::data(const QModelIndex &index, int role) const
         return QBrush(isHeading(index.row()) ? GridColors::kHeading : GridColors::row(index.row()));
     case Qt::ForegroundRole:
         return QBrush(isHeading(index.row()) ? Qt::white : Qt::black);
+    case GridColors::kHeadingRole:
+        return isHeading(index.row());
     default:
         return {};
     }

@@ -11,6 +11,10 @@ inline const QColor kSelected{247, 222, 156};
 inline const QColor kMissingCode{0xFF, 0x80, 0x80}; // a court code missing or unknown
 inline const QColor kHeading{0x00, 0x80, 0x80};     // grouping items and title accounts
 
+// Models answer true for this role on grouping items and title accounts,
+// which keep their colour when selected.
+inline constexpr int kHeadingRole = Qt::UserRole + 64;
+
 inline QColor row(int row)
 {
     return row % 2 == 0 ? kOddRow : kEvenRow;

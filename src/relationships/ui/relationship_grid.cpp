@@ -1,6 +1,7 @@
 #include "relationships/ui/relationship_grid.h"
 
 #include "relationships/ui/grid_colors.h"
+#include "relationships/ui/heading_item_delegate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@ RelationshipGrid::RelationshipGrid(QWidget *parent) : QTableView(parent)
         palette.setColor(group, QPalette::HighlightedText, Qt::black);
     }
     setPalette(palette);
+    setItemDelegate(new HeadingItemDelegate(this));
 }
 
 void RelationshipGrid::commitOpenEditor()

@@ -3,6 +3,7 @@
 #include "relationships/ui/grid_colors.h"
 
 #include <QBrush>
+#include <QFont>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -83,9 +84,27 @@ Qt::ItemFlags RelationshipTableModel::flags(const QModelIndex &index) const
 
 QVariant RelationshipTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_columns.size())
-        return m_columns[section].title;
-    return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const GridColumn &column = m_columns[section];
+    switch (role) {
+    case Qt::DisplayRole:
+        return column.title;
+    case Qt::FontRole: {
+        if (!column.boldTitle)
+            return {};
+        QFont font;
+        font.setBold(true);
+        font.setUnderline(true);
+        return font;
+    }
+    case Qt::ForegroundRole:
+        return column.boldTitle ? QVariant(QBrush(Qt::white)) : QVariant();
+    case Qt::BackgroundRole:
+        return column.boldTitle ? QVariant(QBrush(GridColors::kHeading)) : QVariant();
+    default:
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
 }
 
 void RelationshipTableModel::refresh()

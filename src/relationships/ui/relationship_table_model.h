@@ -12,6 +12,7 @@ struct GridColumn
     QString field;
     QString title;
     int width = 0; // characters; 0 leaves the grid's choice
+    bool boldTitle = false; // the title bold, underlined and white, on the heading colour
 };
 
 class QTableView;

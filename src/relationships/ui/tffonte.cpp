@@ -24,7 +24,7 @@ TFFonte::TFFonte(DatabaseSession &dm, const QString &courtFolder, QWidget *paren
                                                 {QStringLiteral("FONCODIGOTCE")}, UpdateCondition::KeyAndReadValues),
                          {{QStringLiteral("FONCODIGO"), QStringLiteral("Código"), 8},
                           {QStringLiteral("FONCODIGODESC"), QStringLiteral("Descrição"), 0},
-                          {QStringLiteral("FONCODIGOTCE"), QStringLiteral("Código do TCE"), 14}},
+                          {QStringLiteral("FONCODIGOTCE"), QStringLiteral("Código do TCE"), 14, true}},
                          kFonteTexts, parent),
       m_courtFolder(courtFolder)
 {

@@ -1,0 +1,12 @@
+#include "relationships/ui/heading_item_delegate.h"
+
+#include "relationships/ui/grid_colors.h"
+
+void HeadingItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!index.data(GridColors::kHeadingRole).toBool())
+        return;
+    option->palette.setColor(QPalette::Highlight, GridColors::kHeading);
+    option->palette.setColor(QPalette::HighlightedText, GridColors::kSelected);
+}
