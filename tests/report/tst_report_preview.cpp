@@ -64,14 +64,20 @@ private slots:
     {
         const Report report = pagesReport(1);
         QRect shown;
-        QTimer::singleShot(0, this, [&shown] {
+        double pageWidth = 0;
+        QTimer::singleShot(0, this, [&shown, &pageWidth] {
             QWidget *window = QApplication::activeModalWidget();
             QVERIFY(window);
             shown = window->geometry();
+            for (QLabel *label : window->findChildren<QLabel *>())
+                if (!label->pixmap().isNull())
+                    pageWidth = label->pixmap().deviceIndependentSize().width();
             window->close();
         });
         ReportPreview::preview(nullptr, report);
         QCOMPARE(shown.size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+        // "Largura da página": the page as wide as the window leaves room for.
+        QVERIFY2(pageWidth > shown.width() * 0.9, qPrintable(QString::number(pageWidth)));
     }
 
     void zoomScalesThePage()

@@ -31,7 +31,7 @@ public:
     void btnPlanilhaClick();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     double zoomFactor() const;
