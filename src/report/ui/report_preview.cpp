@@ -94,6 +94,7 @@ ReportPreview::ReportPreview(const report::Report &report, QWidget *parent)
     m_scroll->setWidget(m_pageView);
     m_scroll->setWidgetResizable(true);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->viewport()->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(tools);
@@ -155,11 +156,11 @@ void ReportPreview::render()
     m_pageView->setPixmap(page);
 }
 
-void ReportPreview::resizeEvent(QResizeEvent *event)
+bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
 {
-    QDialog::resizeEvent(event);
-    if (cboZoom->currentData().toInt() <= 0)
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && cboZoom->currentData().toInt() <= 0)
         render();
+    return QDialog::eventFilter(watched, event);
 }
 
 QString ReportPreview::suggestedPath(const QString &suffix) const

@@ -31,7 +31,9 @@ public:
     void btnPlanilhaClick();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    // The fitted zooms follow the page area, which the layout sizes after
+    // the window itself.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     double zoomFactor() const;
