@@ -2,7 +2,9 @@
 
 #include "annexes/advances_report.h"
 #include "annexes/annex_ix_report.h"
+#include "annexes/asset_listing_report.h"
 #include "annexes/asset_movement_report.h"
+#include "annexes/asset_sheet_report.h"
 #include "annexes/bank_reconciliation_report.h"
 #include "annexes/budget_credits_report.h"
 #include "annexes/education_payments_report.h"
@@ -10,6 +12,8 @@
 #include "annexes/statement_input_error.h"
 #include "annexes/stock_list_report.h"
 #include "annexes/stock_operations_report.h"
+#include "annexes/write_off_justification.h"
+#include "annexes/write_off_term_report.h"
 #include "shell/installation.h"
 
 namespace {
@@ -22,6 +26,9 @@ const QString kArrolamento = QStringLiteral("arrolamento");
 const QString kMascaraClasse = QStringLiteral("mascara-classe");
 const QString kMascaraDestino = QStringLiteral("mascara-destino");
 const QString kTipo = QStringLiteral("tipo");
+const QString kExistenciasEm = QStringLiteral("existencias-em");
+const QString kJustificativa = QStringLiteral("justificativa");
+const QString kItens = QStringLiteral("itens");
 
 // The value of a choice among `accepted` (the first is the default);
 // anything else is refused naming the choice.
@@ -134,6 +141,40 @@ report::Report assetMovement(const StatementOptions &options, QSqlDatabase datab
     return assetMovementStatement(database, choices, installation.keboIni());
 }
 
+report::Report assetListing(const StatementOptions &options, QSqlDatabase database, const Installation &installation)
+{
+    AssetListingChoices choices;
+    const bool anterior = chosen(options, kExistenciasEm, QStringLiteral("Arrolamento das existências"),
+                                 {QStringLiteral("anterior"), QStringLiteral("atual")})
+        == QLatin1String("anterior");
+    choices.data = assetListingDate(options.period.final.year(), anterior);
+    choices.newPagePerUnit = !options.proprias.contains(kSemNovaPagina);
+    return assetListingStatement(database, choices, installation.keboIni());
+}
+
+// The justification given, one line per line of the text, or else the one
+// saved by the window.
+report::Report writeOffTerm(const StatementOptions &options, QSqlDatabase database, const Installation &installation)
+{
+    WriteOffTermChoices choices;
+    choices.period = options.period;
+    choices.justificativa =
+        options.proprias.contains(kJustificativa)
+            ? options.proprias.value(kJustificativa).split(QLatin1Char('\n'))
+            : WriteOffJustification(installation.DIRETORIO(Folder(FolderKind::Dados))).load();
+    return writeOffTermStatement(database, choices);
+}
+
+report::Report assetSheets(const StatementOptions &options, QSqlDatabase database, const Installation &)
+{
+    const AssetSheetItems items = chosen(options, kItens, QStringLiteral("Itens"),
+                                         {QStringLiteral("todos"), QStringLiteral("baixados")})
+            == QLatin1String("todos")
+        ? AssetSheetItems::Todos
+        : AssetSheetItems::Baixados;
+    return assetSheetStatement(database, options.period.final.year(), items);
+}
+
 report::Report stockList(const StatementOptions &options, QSqlDatabase database, const Installation &installation)
 {
     StockListChoices choices;
@@ -183,6 +224,14 @@ QList<StatementModel> annexStatements()
            QStringLiteral("sim|nao")}}},
         {QStringLiteral("6"), QStringLiteral("Conciliação Bancária"), refusing(bankReconciliation), {}},
         {QStringLiteral("ix"), QStringLiteral("Relação de Pagamentos Realizados"), refusing(annexIx), {}},
+        {QStringLiteral("11"), QStringLiteral("Bens Patrimoniais (Arrolamento das Existências)"),
+         refusing(assetListing),
+         {{kExistenciasEm,
+           QStringLiteral("Modelo 11: arrolamento das existências em 31/12 do exercício anterior (padrão) ou do "
+                          "exercício atual."),
+           QStringLiteral("anterior|atual")},
+          {kSemNovaPagina, QStringLiteral("Modelos 11 e 12 (analítico): não inicia nova página por órgão/unidade."),
+           {}}}},
         {QStringLiteral("12"), QStringLiteral("Demonstrativo de Movimentação dos Bens Patrimoniais"),
          refusing(assetMovement),
          {{kImpressao,
@@ -190,7 +239,17 @@ QList<StatementModel> annexStatements()
                           "sintetico, agrupado por plano de contas."),
            QStringLiteral("analitico|sintetico")},
           {kSemNovaPagina,
-           QStringLiteral("Modelo 12 analítico: não inicia nova página por órgão/unidade."), {}}}},
+           QStringLiteral("Modelos 11 e 12 (analítico): não inicia nova página por órgão/unidade."), {}}}},
+        {QStringLiteral("17"), QStringLiteral("Bens Patrimoniais (Termo de Baixa Definitiva)"), refusing(writeOffTerm),
+         {{kJustificativa,
+           QStringLiteral("Modelo 17: o texto de \"Tendo em vista:\" (padrão: o gravado pela janela em "
+                          "TCERJMODELO17.txt)."),
+           QStringLiteral("TEXTO")}}},
+        {QStringLiteral("18"), QStringLiteral("Ficha Individual de Bens Patrimoniais - FBP"), refusing(assetSheets),
+         {{kItens,
+           QStringLiteral("Modelo 18: todos (padrão), todos os itens movimentados no exercício, ou baixados, "
+                          "somente os baixados."),
+           QStringLiteral("todos|baixados")}}},
         {QStringLiteral("20"), QStringLiteral("Bens em Almoxarifado (Arrolamento das Existências)"),
          refusing(stockList),
          {{kArrolamento,

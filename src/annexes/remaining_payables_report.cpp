@@ -49,7 +49,6 @@ Report buildRemainingPayablesReport(const RemainingPayablesData &data, bool proc
     };
     constexpr double headingsTop = 16;
     constexpr double headingsHeight = 9;
-    below.elements.append(box({0, headingsTop, width, headingsHeight}, 0.3));
     definition.detail.height = 4.5;
     layOutColumns(columns, headingsTop, headingsHeight, 8, below, definition.detail);
     appendBelow(definition.pageHeader, below);

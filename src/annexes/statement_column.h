@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 // A column of a statement's list: its heading ("\n" between lines), the
@@ -17,9 +18,10 @@ struct StatementColumn
     QString format;
 };
 
-// Lays the columns side by side from the left margin: each bold heading in
-// the box of `header` that starts at `top` and is `height` high, a rule
-// between two headings, and each field in `detail`, as high as its band.
-// `header` ends one millimetre below the box.
+// Lays the columns side by side from the left margin: a box round the
+// headings at `top` of `header`, `height` high, each bold heading in it with
+// a rule between two, and each field in `detail`, as high as its band; the
+// fields named in `memos` wrap and grow the detail. `header` ends at least one
+// millimetre below the box.
 void layOutColumns(const QList<StatementColumn> &columns, double top, double height, double headingPoints,
-                   report::Band &header, report::Band &detail);
+                   report::Band &header, report::Band &detail, const QStringList &memos = {});

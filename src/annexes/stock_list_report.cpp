@@ -42,7 +42,6 @@ Report buildStockListReport(Rows rows, const StockListChoices &choices, const St
     };
     constexpr double headingsTop = 11;
     constexpr double headingsHeight = 8;
-    header.elements.append(box({0, headingsTop, width, headingsHeight}, 0.3));
     definition.detail.height = 4.5;
     layOutColumns(columns, headingsTop, headingsHeight, 7, header, definition.detail);
 

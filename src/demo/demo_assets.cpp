@@ -29,14 +29,16 @@ void writeAssets(DemoContext &c)
     tipo.insert({QStringLiteral("B"), QStringLiteral("Baixa")});
     tipo.insert({QStringLiteral("R"), QStringLiteral("Transferência entre Unidades")});
 
-    struct Kind { QString balco, name; int group; qint64 low, high; };
+    // Chairs and air conditioners come in lots, registered as one asset
+    // with its quantity and the value of the whole lot.
+    struct Kind { QString balco, name; int group; qint64 low, high; bool lot; };
     const QList<Kind> kinds = {
-        {QStringLiteral("142101"), QStringLiteral("Mesa de escritório em MDF com gavetas"), 1, 300, 1500},
-        {QStringLiteral("142101"), QStringLiteral("Cadeira giratória com braços"), 1, 250, 900},
-        {QStringLiteral("142102"), QStringLiteral("Veículo utilitário Fiat Strada"), 2, 60000, 95000},
-        {QStringLiteral("142103"), QStringLiteral("Microcomputador Intel Core i5 com monitor"), 3, 2800, 5200},
-        {QStringLiteral("142103"), QStringLiteral("Impressora multifuncional a laser"), 3, 900, 2500},
-        {QStringLiteral("142199"), QStringLiteral("Condicionador de ar split 12.000 BTUs"), 4, 1600, 3200}};
+        {QStringLiteral("142101"), QStringLiteral("Mesa de escritório em MDF com gavetas"), 1, 300, 1500, false},
+        {QStringLiteral("142101"), QStringLiteral("Cadeira giratória com braços"), 1, 250, 900, true},
+        {QStringLiteral("142102"), QStringLiteral("Veículo utilitário Fiat Strada"), 2, 60000, 95000, false},
+        {QStringLiteral("142103"), QStringLiteral("Microcomputador Intel Core i5 com monitor"), 3, 2800, 5200, false},
+        {QStringLiteral("142103"), QStringLiteral("Impressora multifuncional a laser"), 3, 900, 2500, false},
+        {QStringLiteral("142199"), QStringLiteral("Condicionador de ar split 12.000 BTUs"), 4, 1600, 3200, true}};
     TableWriter &bem = c.db.table(QStringLiteral("PT_CADPAT"),
         {"CODIGO_PAT", "DISCR_PAT", "BALCO_PAT", "CODIGO_GRU_PAT", "CHAPA_PAT", "QUAN_PAT", "OBS_PAT", "CODIGO_SET_ATU_PAT"});
     TableWriter &mov = c.db.table(QStringLiteral("PT_MOVBEM"),
@@ -48,26 +50,33 @@ void writeAssets(DemoContext &c)
         // Most assets come from earlier years; the rest arrive this year.
         const bool thisYear = asset % 4 == 0;
         const QDate acquired = thisYear ? r.workday(c.year, r.between(1, 12)) : r.workday(c.year - r.between(1, 9), r.between(1, 12));
-        const qint64 value = r.cents(kind.low, kind.high);
+        // No draw depends on the quantity: the random stream stays as the
+        // writers after this one expect it.
+        const int quantity = kind.lot ? 2 + asset % 5 : 1;
+        const qint64 value = r.cents(kind.low, kind.high) * quantity;
         int holder = unit.codigo;
         QDate transferred;
         if (asset % 9 == 0) {
             transferred = r.workday(c.year, r.between(1, 12));
             holder = units.at((asset / 9) % units.size()).codigo;
         }
-        bem.insert({asset, kind.name, kind.balco, kind.group, QStringLiteral("%1").arg(asset, 6, 10, QLatin1Char('0')), 1,
+        bem.insert({asset, kind.name, kind.balco, kind.group, QStringLiteral("%1").arg(asset, 6, 10, QLatin1Char('0')), quantity,
                     asset % 5 == 0 ? QStringLiteral("Em bom estado de conservação.") : QString(), holder});
         mov.insert({movement++, asset, unit.codigo, kind.balco, QStringLiteral("A"), acquired,
                     QStringLiteral("NF %1").arg(10000 + asset), QStringLiteral("Aquisição conforme nota fiscal e termo de recebimento."), reais(value)});
         if (transferred.isValid() && transferred > acquired)
             mov.insert({movement++, asset, holder, kind.balco, QStringLiteral("R"), transferred, QStringLiteral("Guia %1").arg(asset),
                         QStringLiteral("Transferência de responsabilidade entre unidades."), 0});
-        // Write-offs: a few a month, the old ones first.
-        if (!thisYear && asset % 13 == 0) {
-            const QDate written = r.workday(c.year, 1 + (asset / 13) % 12);
+        // Write-offs: a few a month, the old ones first, and some more in
+        // March on dates that take no draw.
+        QDate written;
+        if (!thisYear && asset % 13 == 0)
+            written = r.workday(c.year, 1 + (asset / 13) % 12);
+        else if (!thisYear && asset % 17 == 0 && !transferred.isValid())
+            written = workdayOnOrAfter(QDate(c.year, 3, 4 + asset % 20));
+        if (written.isValid())
             mov.insert({movement++, asset, holder, kind.balco, QStringLiteral("B"), written, QStringLiteral("Processo %1/%2").arg(asset).arg(c.year),
                         QStringLiteral("Baixa por obsolescência e desgaste, conforme laudo da comissão de inventário."), reais(-value)});
-        }
     }
 }
 

@@ -141,6 +141,24 @@ std::strong_ordering Decimal::operator<=>(const Decimal &other) const
     return a.m_units <=> b.m_units;
 }
 
+Decimal Decimal::dividedBy(const Decimal &divisor, int places) const
+{
+    if (divisor.isZero())
+        throw SigfisError(QStringLiteral("Divisão por zero."));
+    // this / divisor = (m_units * 10^divisor.m_scale) / (divisor.m_units * 10^m_scale); one more
+    // place than asked decides the rounding.
+    const int extra = places + 1;
+    __int128 numerator = m_units * powerOfTen(divisor.m_scale + extra);
+    __int128 denominator = divisor.m_units * powerOfTen(m_scale);
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const __int128 tenths = numerator / denominator;
+    const __int128 rounded = (tenths + (tenths < 0 ? -5 : 5)) / 10;
+    return {rounded, places};
+}
+
 QString Decimal::toString() const
 {
     unsigned __int128 magnitude = m_units < 0 ? -static_cast<unsigned __int128>(m_units) : m_units;

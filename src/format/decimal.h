@@ -32,6 +32,10 @@ public:
     bool operator==(const Decimal &other) const;
     std::strong_ordering operator<=>(const Decimal &other) const;
 
+    // The quotient with `places` decimals (0 to 18), the last one rounded
+    // half away from zero. Throws SigfisError for a zero divisor.
+    Decimal dividedBy(const Decimal &divisor, int places) const;
+
     bool isZero() const { return m_units == 0; }
     // The value with exactly `places` decimal places, halves rounded away
     // from zero.

@@ -176,6 +176,77 @@ void fillAssetMovementFixture(TestInstallation &db)
                 {codigo++, m.asset, m.unit, m.balco.isEmpty() ? QVariant() : QVariant(m.balco), QString::fromLatin1(m.tipo), m.data, m.valor});
 }
 
+void fillAssetListFixture(TestInstallation &db)
+{
+    db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA MUNICIPAL')"));
+    db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'FUNDO DE SAUDE')"));
+    db.exec(QStringLiteral("INSERT INTO PT_CADPATD (CODIGO_DES, NAUNI_DES) VALUES (1, 'SECRETARIA DE ADMINISTRACAO')"));
+    db.exec(QStringLiteral("INSERT INTO PT_CADPATD (CODIGO_DES, NAUNI_DES) VALUES (2, 'SECRETARIA DE SAUDE')"));
+    db.exec(QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, NOSET_SET, EMPRESA_SET, CODIGO_DES_SET) "
+                           "VALUES (10, 'ALMOXARIFADO CENTRAL', 1, 1)"));
+    db.exec(QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, NOSET_SET, EMPRESA_SET, CODIGO_DES_SET) "
+                           "VALUES (20, 'HOSPITAL MUNICIPAL', 2, 2)"));
+    for (const auto &[codigo, descricao] : QList<std::pair<QString, QString>>{
+             {"A", "Incorporação"}, {"B", "Baixa"}, {"R", "Transferência"}})
+        db.exec(QStringLiteral("INSERT INTO PT_TIPOMOV (CODIGO_TMV, DESCRICAO_TMV) VALUES (?, ?)"), {codigo, descricao});
+    struct Asset
+    {
+        int codigo;
+        const char *descricao;
+        const char *balco;
+        int grupo;
+        const char *chapa;
+        QVariant quantidade;
+        const char *obs;
+        int unidade;
+    };
+    const QList<Asset> assets = {
+        {1, "MESA DE REUNIAO", "142101", 1, "000101", 1, "SALA DE REUNIOES", 10},
+        {2, "CADEIRA FIXA (LOTE)", "142101", 1, "000102", 3, "", 10},
+        {3, "VEICULO UTILITARIO", "142102", 2, "000201", 1, "", 20},
+        {4, "COMPUTADOR", "142103", 3, "000301", QVariant(), "", 20},
+        {5, "IMPRESSORA", "142103", 3, "000302", 1, "", 10},
+        {6, "ARMARIO DE ACO", "142101", 1, "000103", 1, "", 10},
+        {7, "BEBEDOURO", "142199", 4, "000401", 1, "", 20},
+        {8, "ESTANTE DE ACO (LOTE)", "142101", 1, "000104", 2, "", 10},
+    };
+    for (const Asset &a : assets)
+        db.exec(QStringLiteral("INSERT INTO PT_CADPAT (CODIGO_PAT, DISCR_PAT, BALCO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, "
+                               "QUAN_PAT, OBS_PAT, CODIGO_SET_ATU_PAT) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {a.codigo, QString::fromUtf8(a.descricao), QString::fromLatin1(a.balco), a.grupo,
+                 QString::fromLatin1(a.chapa), a.quantidade, QString::fromUtf8(a.obs), a.unidade});
+    struct Movement
+    {
+        int asset;
+        int unit;
+        const char *tipo;
+        QDate data;
+        double valor;
+        const char *documento;
+    };
+    const QList<Movement> movements = {
+        {1, 10, "A", QDate(2010, 5, 10), 1000.00, "NF 1"},
+        {2, 10, "A", QDate(2011, 3, 1), 100.00, "NF 2"},
+        {3, 20, "A", QDate(2011, 6, 1), 50000.00, "NF 3"},
+        {3, 20, "B", QDate(2012, 3, 15), -50000.00, "PROC 3/2012"},
+        {4, 20, "A", QDate(2012, 2, 10), 3000.00, "NF 4"},
+        {5, 20, "A", QDate(2012, 1, 10), 800.00, "NF 5"},
+        {5, 10, "R", QDate(2012, 2, 1), 0, "GUIA 5"},
+        {6, 10, "A", QDate(2010, 1, 4), 500.00, "NF 6"},
+        {6, 10, "B", QDate(2011, 9, 1), -500.00, "PROC 6/2011"},
+        {7, 20, "A", QDate(2011, 1, 3), 200.00, "NF 7"},
+        {7, 20, "B", QDate(2012, 4, 2), -200.00, "PROC 7/2012"},
+        {8, 10, "A", QDate(2011, 2, 1), 600.00, "NF 8"},
+        {8, 10, "B", QDate(2012, 3, 20), -600.00, "PROC 8/2012"},
+    };
+    int codigo = 1;
+    for (const Movement &m : movements)
+        db.exec(QStringLiteral("INSERT INTO PT_MOVBEM (CODIGO_MOV, CODIGO_PAT_MOV, CODIGO_SET_MOV, TIPO_MOV, DATA_MOV, "
+                               "DOCUMENTO_MOV, HISTORICO_MOV, VALOR_MOV) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {codigo++, m.asset, m.unit, QString::fromLatin1(m.tipo), m.data, QString::fromLatin1(m.documento),
+                 QStringLiteral("Movimento %1").arg(codigo - 1), m.valor});
+}
+
 void fillStockFixture(TestInstallation &db)
 {
     db.exec(QStringLiteral("INSERT INTO CADEST (CADPRO, GRUPO, SUBGRUPO, DISC1, UNID1, BALCO) "

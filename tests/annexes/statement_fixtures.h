@@ -23,6 +23,13 @@ void fillRemainingPayablesFixture(TestInstallation &db);
 // movement without account and one account whose values cancel out.
 void fillAssetMovementFixture(TestInstallation &db);
 
+// Fixed assets of 2010 to 2012 for the asset lists and sheets: two control
+// units of two entities with their destinations, lots of more than one
+// item, an asset without quantity, one added in 2011 and written off in
+// March 2012, write-offs of 2011 and April 2012, and one asset that moved
+// between the units in 2012.
+void fillAssetListFixture(TestInstallation &db);
+
 // Stock items of 2012 and 2013 (paper and pens for consumption, chairs as
 // permanent goods) delivered to two destinations.
 void fillStockFixture(TestInstallation &db);

@@ -2,7 +2,10 @@
 #include "annexes/ui/tfanexo_pagamentos.h"
 #include "annexes/ui/tfrel_d200_modelo5.h"
 #include "annexes/ui/tfrel_d200_modelo6.h"
+#include "annexes/ui/tfrel_d200_modelo11.h"
 #include "annexes/ui/tfrel_d200_modelo12.h"
+#include "annexes/ui/tfrel_d200_modelo17.h"
+#include "annexes/ui/tfrel_d200_modelo18.h"
 #include "annexes/ui/tfrel_d200_modelo21.h"
 #include "annexes/ui/tfrel_d200_quadro_a.h"
 #include "payment_fixture.h"
@@ -16,8 +19,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -202,6 +207,71 @@ private slots:
                  qPrintable(m_previews.first()));
         window.analitico()->setChecked(true);
         QVERIFY(window.chPag()->isEnabled());
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void assetListingOffersBothYearEnds()
+    {
+        TestInstallation assets(QStringLiteral("2012"));
+        fillAssetListFixture(assets);
+        assets.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2012')"));
+        TFRelD200_Modelo11 window(assets.database(), 2012, IniFile(assets.keboIniPath()));
+        QCOMPARE(window.item(0)->text(), QStringLiteral("Imprimir Arrolamento das Existências em 31/12/2011"));
+        QCOMPARE(window.item(1)->text(), QStringLiteral("Imprimir Arrolamento das Existências em 31/12/2012"));
+        QVERIFY(window.item(0)->isChecked() && window.chPag()->isChecked());
+        window.item(1)->setChecked(true);
+        closePreviewSoon();
+        window.BtnImprimir()->click();
+        QCOMPARE(m_previews,
+                 QStringList{QStringLiteral("BENS PATRIMONIAS - ARROLAMENTO DAS EXISTÊNCIAS EM 31/12/2012")});
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // What "&Salvar" keeps is in the box the next time the window opens.
+    void writeOffJustificationSavedAndLoaded()
+    {
+        QTemporaryDir dataFolder;
+        const AnnexPeriod march = AnnexPeriod::of(3, QStringLiteral("2024"));
+        {
+            TFRelD200_Modelo17 window(m_bank.database(), march, dataFolder.path());
+            window.show();
+            QVERIFY(window.Memo1()->toPlainText().isEmpty());
+            window.Memo1()->setPlainText(QStringLiteral("Conforme laudo da comissão\nde inventário."));
+            window.btnSalvar()->click();
+            closePreviewSoon();
+            window.BtnImprimir()->click();
+        }
+        QCOMPARE(m_messages, QStringList{"ATENÇÃO|Arquivo Salvo Com Sucesso!"});
+        QCOMPARE(m_previews, QStringList{QStringLiteral("BENS PATRIMONIAS - TERMO DE BAIXA DEFINITIVA")});
+        TFRelD200_Modelo17 again(m_bank.database(), march, dataFolder.path());
+        again.show();
+        QCOMPARE(again.Memo1()->toPlainText(), QStringLiteral("Conforme laudo da comissão\nde inventário."));
+    }
+
+    void writeOffJustificationSaveFailureIsNoSuccess()
+    {
+        TFRelD200_Modelo17 window(m_bank.database(), AnnexPeriod::of(3, QStringLiteral("2024")),
+                                  QStringLiteral("/nonexistent/folder"));
+        window.Memo1()->setPlainText(QStringLiteral("texto"));
+        window.btnSalvar()->click();
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().startsWith(QStringLiteral("ATENÇÃO|Não foi possível gravar o arquivo")),
+                 qPrintable(m_messages.first()));
+        QVERIFY(m_messages.first().endsWith(QStringLiteral("O texto não foi salvo.")));
+    }
+
+    void assetSheetsOfWriteOffsOnly()
+    {
+        TestInstallation assets(QStringLiteral("2012"));
+        fillAssetListFixture(assets);
+        assets.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2012')"));
+        TFRelD200_Modelo18 window(assets.database(), 2012);
+        QCOMPARE(window.todos()->text(), QStringLiteral("Todos o Itens"));
+        QVERIFY(window.todos()->isChecked());
+        window.baixados()->setChecked(true);
+        closePreviewSoon();
+        window.BtnImprimir()->click();
+        QCOMPARE(m_previews, QStringList{QStringLiteral("FICHA INDIVIDUAL DE BENS PATRIMONIAIS - FBP")});
         QVERIFY(m_messages.isEmpty());
     }
 

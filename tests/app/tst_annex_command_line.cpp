@@ -1,6 +1,9 @@
 #include "app/annex_command_line.h"
 #include "annexes/statement_frame.h"
+#include "annexes/write_off_justification.h"
 #include "pdf_text.h"
+#include "shell/installation.h"
+#include "statement_fixtures.h"
 #include "test_installation.h"
 
 #include <QDir>
@@ -246,6 +249,75 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("DEMONSTRATIVO DA MOVIMENTAÇÃO (RESUMO) DE 01/01/2024 A 31/03/2024")),
                  qPrintable(text));
         QVERIFY(anexo({QStringLiteral("--help")}).out.contains(QStringLiteral("--impressao")));
+    }
+
+    // Models 11, 17 and 18 of March 2012 with their own options.
+    void assetStatementOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("pageCount");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("11 padrão") << QStringList{"--modelo", "11"} << 2
+                                   << QStringList{"ARROLAMENTO DAS EXISTÊNCIAS EM 31/12/2011", "TOTAL GERAL 51.900,00"};
+        QTest::newRow("11 atual seguido") << QStringList{"--modelo", "11", "--existencias-em", "atual", "--sem-nova-pagina"}
+                                          << 1
+                                          << QStringList{"ARROLAMENTO DAS EXISTÊNCIAS EM 31/12/2012", "TOTAL GERAL 4.900,00"};
+        QTest::newRow("17 gravado") << QStringList{"--modelo", "17"} << 2
+                                    << QStringList{"Tendo em vista: conforme o texto gravado"};
+        QTest::newRow("17 dado") << QStringList{"--modelo", "17", "--justificativa", "o laudo\nda comissão"} << 2
+                                 << QStringList{"Tendo em vista: o laudoda comissão"};
+        QTest::newRow("18 todos") << QStringList{"--modelo", "18"} << 5 << QStringList{"Incorporação", "Transferência"};
+        QTest::newRow("18 baixados") << QStringList{"--modelo", "18", "--itens", "baixados"} << 3 << QStringList{"Baixa"};
+    }
+
+    void assetStatementOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, pageCount);
+        QFETCH(QStringList, expected);
+        TestInstallation db(QStringLiteral("2012"));
+        fillAssetListFixture(db);
+        db.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'Município de Teste', '2012')"));
+        db.closeDatabase();
+        const QString dados = Installation(db.folder()).DIRETORIO(Folder(FolderKind::Dados));
+        QVERIFY(QDir().mkpath(dados));
+        WriteOffJustification(dados).save({QStringLiteral("conforme o texto"), QStringLiteral(" gravado")});
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("modelo.pdf"));
+        const Outcome outcome = anexo(QStringList{QStringLiteral("--instalacao"), db.folder(), QStringLiteral("--mes"),
+                                                  QStringLiteral("03"), QStringLiteral("--pdf"), pdf}
+                                      + arguments);
+        QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.err));
+        const QStringList pages = pdfTextPages(pdf);
+        QCOMPARE(pages.size(), pageCount);
+        const QString text = pages.join(u'\f').simplified();
+        for (const QString &piece : expected)
+            QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral("\n---\n") + text));
+    }
+
+    void assetStatementChoicesRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("11") << QStringList{"--modelo", "11", "--existencias-em", "2011"}
+                            << "Arrolamento das existências inválido: 2011 (informe anterior ou atual).";
+        QTest::newRow("18") << QStringList{"--modelo", "18", "--itens", "alguns"}
+                            << "Itens inválido: alguns (informe todos ou baixados).";
+    }
+
+    void assetStatementChoicesRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Outcome outcome = anexo(QStringList{QStringLiteral("--instalacao"), m_db.folder(), QStringLiteral("--mes"),
+                                                  QStringLiteral("03"), QStringLiteral("--pdf"),
+                                                  QStringLiteral("/tmp/nunca.pdf")}
+                                      + arguments);
+        QCOMPARE(outcome.exitCode, 2);
+        QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
+        const QString help = anexo({QStringLiteral("--help")}).out;
+        for (const char *option : {"--existencias-em", "--justificativa", "--itens", "Modelos 11 e 12"})
+            QVERIFY2(help.contains(QString::fromUtf8(option)), option);
     }
 
     void unwritablePdfExits3()

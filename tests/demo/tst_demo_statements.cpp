@@ -1,5 +1,7 @@
 #include "annexes/advances_data.h"
 #include "annexes/annex_ix_data.h"
+#include "annexes/asset_list_data.h"
+#include "annexes/asset_sheet_data.h"
 #include "annexes/bank_reconciliation_data.h"
 #include "annexes/budget_credits_data.h"
 #include "annexes/education_payments_data.h"
@@ -10,6 +12,9 @@
 #include "shell/installation.h"
 
 #include <QImage>
+#include <QSet>
+
+#include <algorithm>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +105,32 @@ private slots:
         QVERIFY(!RemainingPayablesData::load(database(), choices).rows.isEmpty());
         choices.processed = false;
         QVERIFY(!RemainingPayablesData::load(database(), choices).rows.isEmpty());
+    }
+
+    // Lots whose unit value is not the global one, March write-offs in more
+    // than one unit, and an asset moved between units.
+    void assetStatements()
+    {
+        const report::Rows listing = loadAssetListing(database(), QDate(2023, 12, 31));
+        QVERIFY(listing.size() > 50);
+        QVERIFY(std::any_of(listing.begin(), listing.end(), [](const report::Row &row) {
+            return row.value(QStringLiteral("UNITARIO")) != row.value(QStringLiteral("VALOR"));
+        }));
+        QVERIFY(std::any_of(listing.begin(), listing.end(), [](const report::Row &row) {
+            return !row.value(QStringLiteral("OBS_PAT")).toString().isEmpty();
+        }));
+
+        QSet<QString> units;
+        for (const report::Row &row : loadWrittenOffAssets(database(), QDate(2024, 3, 1), QDate(2024, 3, 31)))
+            units.insert(row.value(QStringLiteral("DESCR_SUBUNIDADE")).toString());
+        QVERIFY(units.size() > 1);
+
+        QHash<qlonglong, QSet<QString>> unitsOfAsset;
+        for (const report::Row &row : loadAssetSheets(database(), 2024, AssetSheetItems::Todos))
+            unitsOfAsset[row.value(QStringLiteral("CODIGO_PAT")).toLongLong()].insert(
+                row.value(QStringLiteral("NOSET_SET")).toString());
+        QVERIFY(std::any_of(unitsOfAsset.begin(), unitsOfAsset.end(),
+                            [](const QSet<QString> &names) { return names.size() > 1; }));
     }
 };
 

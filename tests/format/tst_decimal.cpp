@@ -135,6 +135,32 @@ private slots:
         QVERIFY(Decimal::parse(QStringLiteral("10")) > Decimal::parse(QStringLiteral("9.999")));
         QVERIFY(Decimal::parse(QStringLiteral("0.00")).isZero());
     }
+
+    void dividesRoundingTheLastPlace_data()
+    {
+        QTest::addColumn<QString>("dividend");
+        QTest::addColumn<QString>("divisor");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a third") << "100.00" << "3.000" << "33.33";
+        QTest::newRow("half up") << "0.25" << "2" << "0.13";
+        QTest::newRow("half away from zero") << "-0.25" << "2" << "-0.13";
+        QTest::newRow("negative divisor") << "10" << "-4" << "-2.50";
+        QTest::newRow("fraction of a unit") << "1.00" << "0.5" << "2.00";
+        QTest::newRow("just under half") << "0.0149" << "1" << "0.01";
+    }
+
+    void dividesRoundingTheLastPlace()
+    {
+        QFETCH(QString, dividend);
+        QFETCH(QString, divisor);
+        QFETCH(QString, expected);
+        QCOMPARE(Decimal::parse(dividend).dividedBy(Decimal::parse(divisor), 2).toString(), expected);
+    }
+
+    void divisionByZeroIsRefused()
+    {
+        QVERIFY_THROWS_EXCEPTION(SigfisError, Decimal::parse(QStringLiteral("1")).dividedBy(Decimal(), 2));
+    }
 };
 
 QTEST_MAIN(TestDecimal)

@@ -35,11 +35,13 @@ StatementWindow::StatementWindow(QSqlDatabase database, const QString &caption, 
     layout->addLayout(m_choices, 1);
 }
 
-void StatementWindow::printStatement(const std::function<report::Report()> &build)
+void StatementWindow::printStatement(const std::function<report::Report()> &build, Wait wait)
 {
     std::optional<report::Report> report;
     try {
-        WaitWindow wait;
+        std::optional<WaitWindow> waitWindow;
+        if (wait == Wait::Shown)
+            waitWindow.emplace();
         report.emplace(build());
     } catch (const StatementInputError &error) {
         MessageBox::information(this, QStringLiteral("Atenção"), error.message());
@@ -54,7 +56,7 @@ void StatementWindow::printStatement(const std::function<report::Report()> &buil
 }
 
 QPushButton *StatementWindow::addButtons(const QString &printCaption, const QString &printName,
-                                         const QString &backName)
+                                         const QString &backName, const QList<QPushButton *> &before)
 {
     auto *print = new QPushButton(printCaption, this);
     print->setObjectName(printName);
@@ -64,6 +66,8 @@ QPushButton *StatementWindow::addButtons(const QString &printCaption, const QStr
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
+    for (QPushButton *button : before)
+        buttons->addWidget(button);
     buttons->addWidget(print);
     buttons->addWidget(back);
     m_choices->addSpacing(8);

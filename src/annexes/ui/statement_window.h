@@ -18,7 +18,8 @@ class Report;
 // The common shape of the statement windows: the teal title panel over the
 // choices, "&Voltar" (also Escape) closing the window, and a print that
 // refuses bad choices with its message under "Atenção", shows the wait
-// window while the statement is read, then previews it.
+// window while the statement is read (unless the statement goes without
+// it), then previews it.
 class StatementWindow : public QDialog
 {
     Q_OBJECT
@@ -33,11 +34,13 @@ protected:
     // Builds the statement and previews it. A StatementInputError is shown
     // under "Atenção" with the focus on its control; other failures in an
     // error box; the window stays open either way.
-    void printStatement(const std::function<report::Report()> &build);
+    enum class Wait { Shown, NotShown };
+    void printStatement(const std::function<report::Report()> &build, Wait wait = Wait::Shown);
 
-    // The print button and "&Voltar" at the foot of the window; returns the
-    // print button, connected to nothing yet.
-    QPushButton *addButtons(const QString &printCaption, const QString &printName, const QString &backName);
+    // The print button and "&Voltar" at the foot of the window, after
+    // `before`; returns the print button, connected to nothing yet.
+    QPushButton *addButtons(const QString &printCaption, const QString &printName, const QString &backName,
+                            const QList<QPushButton *> &before = {});
 
     // Enter in `from` moves the focus to `to`.
     void enterMovesTo(QWidget *from, QWidget *to);

@@ -5,7 +5,10 @@
 #include "annexes/ui/tfrel_d200_modelo2.h"
 #include "annexes/ui/tfrel_d200_modelo5.h"
 #include "annexes/ui/tfrel_d200_modelo6.h"
+#include "annexes/ui/tfrel_d200_modelo11.h"
 #include "annexes/ui/tfrel_d200_modelo12.h"
+#include "annexes/ui/tfrel_d200_modelo17.h"
+#include "annexes/ui/tfrel_d200_modelo18.h"
 #include "annexes/ui/tfrel_d200_modelo20.h"
 #include "annexes/ui/tfrel_d200_modelo21.h"
 #include "annexes/ui/tfrel_d200_quadro_a.h"
@@ -52,6 +55,20 @@ QHash<QString, StatementWindowOpener> statementWindows()
          [](QWidget *parent, const AnnexContext &context) {
              showModal<TFRelD200_Modelo6>(parent, context.dm.database(), context.periodo,
                                           context.installation.keboIni());
+         }},
+        {QStringLiteral("TFRelD200_Modelo11"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFRelD200_Modelo11>(parent, context.dm.database(), context.periodo.final.year(),
+                                           context.installation.keboIni());
+         }},
+        {QStringLiteral("TFRelD200_Modelo17"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFRelD200_Modelo17>(parent, context.dm.database(), context.periodo,
+                                           context.installation.DIRETORIO(Folder(FolderKind::Dados)));
+         }},
+        {QStringLiteral("TFRelD200_Modelo18"),
+         [](QWidget *parent, const AnnexContext &context) {
+             showModal<TFRelD200_Modelo18>(parent, context.dm.database(), context.periodo.final.year());
          }},
         {QStringLiteral("TFRelD200_Modelo12"),
          [](QWidget *parent, const AnnexContext &context) {
