@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,6 +29,7 @@
 #include <numeric>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +38,16 @@ long peakResidentKilobytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// The memory the process holds now (its resident pages).
+long residentKilobytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
 // Seconds taken by each file, best of the repetitions so far.
@@ -54,12 +66,14 @@ double total(const FileTimes &times)
     return std::accumulate(times.cbegin(), times.cend(), 0.0);
 }
 
-// Times each file of a run, from its start to its end.
+// Times each file of a run, from its start to its end, and notes the
+// memory the process holds when it ends.
 class TimingObserver : public RunObserver
 {
 public:
     FileTimes times;
     QStringList fileNames;
+    QList<long> resident; // kilobytes
 
     void fileStarted(int, const FileStep &step) override
     {
@@ -69,6 +83,7 @@ public:
     void fileFinished(int, const StatusEntry &, const QList<ErrorLogRow> &) override
     {
         times.append(m_timer.nsecsElapsed() / 1e9);
+        resident.append(residentKilobytes());
     }
 
 private:
@@ -192,7 +207,6 @@ int main(int argc, char *argv[])
     // Every measure starts with the database's pages already in memory.
     qint64 rows = 0;
     fetchEveryQuery(session.database(), inputs, mexer, installation, rows);
-    const long peakOfQueries = peakResidentKilobytes();
 
     const std::vector<NativeQuery> queries = nativeQueries(session.database(), inputs, mexer, installation);
     const DatabaseSession::Login login = session.login();
@@ -204,9 +218,13 @@ int main(int argc, char *argv[])
         qFatal("%s", error.what());
     }
     fetchNatively(*native, queries); // the first preparation of its statements is not measured either
+    // The queries' peak counts both clients: the engine's memory for the
+    // second attachment is not the run's own.
+    const long peakOfQueries = peakResidentKilobytes();
     FileTimes fullRun;
     FileTimes queriesOnly;
     QStringList fileNames;
+    QList<long> firstRunResident;
     double wholeRun = std::numeric_limits<double>::max();
     double nativeOnly = std::numeric_limits<double>::max();
     long peak = 0;
@@ -218,6 +236,8 @@ int main(int argc, char *argv[])
         wholeRun = qMin(wholeRun, timer.nsecsElapsed() / 1e9);
         keepBest(fullRun, timing.times);
         fileNames = timing.fileNames;
+        if (firstRunResident.isEmpty())
+            firstRunResident = timing.resident;
         peak = qMax(peak, peakResidentKilobytes());
 
         keepBest(queriesOnly, fetchEveryQuery(session.database(), inputs, mexer, installation, rows));
@@ -233,14 +253,17 @@ int main(int argc, char *argv[])
         lines += entry.lines.toLongLong();
 
     if (parser.isSet(QStringLiteral("por-arquivo"))) {
-        out << QStringLiteral("arquivo               (a) s    (b) s    a-b s\n");
+        // The memory held after each file of the first run shows which file
+        // leaves the run holding more.
+        out << QStringLiteral("arquivo               (a) s    (b) s    a-b s   memória após (a) MB\n");
         out << QStringLiteral("%1 %2\n").arg(QStringLiteral("(fora dos arquivos)"), -18).arg(wholeRun - total(fullRun), 8, 'f', 3);
         for (int i = 0; i < fullRun.size(); ++i)
-            out << QStringLiteral("%1 %2 %3 %4\n")
+            out << QStringLiteral("%1 %2 %3 %4 %5\n")
                        .arg(fileNames.at(i), -18)
                        .arg(fullRun[i], 8, 'f', 3)
                        .arg(queriesOnly[i], 8, 'f', 3)
-                       .arg(fullRun[i] - queriesOnly[i], 8, 'f', 3);
+                       .arg(fullRun[i] - queriesOnly[i], 8, 'f', 3)
+                       .arg(firstRunResident[i] / 1024.0, 12, 'f', 1);
     }
     const double a = wholeRun; // the files and the work around them
     const double b = total(queriesOnly);
