@@ -3,6 +3,7 @@
 // seconds to write the PDF and the peak memory of the process. One statement
 // per process, so that the peak is its own.
 #include "annexes/annex_statements.h"
+#include "app/process_memory.h"
 #include "common/sigfis_error.h"
 #include "report/report.h"
 #include "shell/database_session.h"
@@ -15,19 +16,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-
-#include <sys/resource.h>
-
-namespace {
-
-double peakResidentMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -82,7 +70,7 @@ int main(int argc, char *argv[])
                    .arg(built, 0, 'f', 2)
                    .arg(printed, 0, 'f', 2)
                    .arg(built + printed, 0, 'f', 2)
-                   .arg(peakResidentMegabytes(), 0, 'f', 1);
+                   .arg(peakResidentKilobytes() / 1024.0, 0, 'f', 1);
     } catch (const SigfisError &error) {
         out << error.message() << '\n';
         return 3;

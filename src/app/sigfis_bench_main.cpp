@@ -6,6 +6,7 @@
 // figure is the best of a few repetitions: the machine may be busy.
 #include "generation/file_step.h"
 #include "app/native_connection.h"
+#include "app/process_memory.h"
 #include "generation/remittance_run.h"
 #include "generation/run_context.h"
 #include "shell/database_session.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,27 +28,8 @@
 #include <memory>
 #include <numeric>
 
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
-
-long peakResidentKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// The memory the process holds now (its resident pages).
-long residentKilobytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> pages = statm.readAll().split(' ');
-    return pages.size() > 1 ? pages.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
 
 // Seconds taken by each file, best of the repetitions so far.
 using FileTimes = QList<double>;
@@ -226,6 +207,9 @@ int main(int argc, char *argv[])
     QStringList fileNames;
     QList<long> firstRunResident;
     double wholeRun = std::numeric_limits<double>::max();
+    // Of one and the same run: the best files of different runs add up to
+    // less than any run, and the difference is not work outside the files.
+    double outsideFiles = std::numeric_limits<double>::max();
     double nativeOnly = std::numeric_limits<double>::max();
     long peak = 0;
     for (int repetition = 0; repetition < repetitions; ++repetition) {
@@ -233,7 +217,9 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         run.run(inputs, timing);
-        wholeRun = qMin(wholeRun, timer.nsecsElapsed() / 1e9);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        wholeRun = qMin(wholeRun, seconds);
+        outsideFiles = qMin(outsideFiles, seconds - total(timing.times));
         keepBest(fullRun, timing.times);
         fileNames = timing.fileNames;
         if (firstRunResident.isEmpty())
@@ -256,7 +242,7 @@ int main(int argc, char *argv[])
         // The memory held after each file of the first run shows which file
         // leaves the run holding more.
         out << QStringLiteral("arquivo               (a) s    (b) s    a-b s   memória após (a) MB\n");
-        out << QStringLiteral("%1 %2\n").arg(QStringLiteral("(fora dos arquivos)"), -18).arg(wholeRun - total(fullRun), 8, 'f', 3);
+        out << QStringLiteral("%1 %2\n").arg(QStringLiteral("(fora dos arquivos)"), -18).arg(outsideFiles, 8, 'f', 3);
         for (int i = 0; i < fullRun.size(); ++i)
             out << QStringLiteral("%1 %2 %3 %4 %5\n")
                        .arg(fileNames.at(i), -18)
