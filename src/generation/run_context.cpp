@@ -99,6 +99,7 @@ const RunContext::KeyedRows &RunContext::keyedRows(const QString &sql, const QSt
         query.setForwardOnly(true);
         if (!query.prepare(sql))
             throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+        bindRunValues(query, *this); // they stay bound from one key to the next
         lookup = m_keyedLookups.emplace(sql, KeyedLookup{std::move(query), {}}).first;
     }
     KeyedLookup &keyed = lookup->second;
@@ -108,7 +109,6 @@ const RunContext::KeyedRows &RunContext::keyedRows(const QString &sql, const QSt
         return *rows;
 
     QSqlQuery &query = keyed.query;
-    bindRunValues(query, *this);
     query.bindValue(QStringLiteral(":CHAVE"), key);
     if (!query.exec())
         throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
