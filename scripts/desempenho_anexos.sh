@@ -26,6 +26,6 @@ for escala in "${escalas[@]}"; do
     read -r modelo opcoes <<<"$demonstrativo"
     # shellcheck disable=SC2086
     linha="$("$BUILD/src/app/sigfis-bench-anexo" --instalacao "$destino" --mes 03 --modelo $modelo $opcoes 2>/dev/null)"
-    echo "| $escala | ${movimentos:-?} | $modelo ${opcoes#--opcao } $linha"
+    echo "| $escala | ${movimentos:-?} | $modelo${opcoes:+ ${opcoes#--opcao }} $linha"
   done
 done
