@@ -2,9 +2,9 @@
 # sigfis-tce_<version>_<arch>.deb. The programs live together in
 # /opt/sigfis-tce, the folder where they look for Kebo.ini as they do in the
 # accounting system's folder on Windows, with links on the PATH.
-# Every program of src/app but the developers' benchmark.
+# Every program of src/app but the developers' benchmarks.
 get_property(SIGFIS_PROGRAMS DIRECTORY ${PROJECT_SOURCE_DIR}/src/app PROPERTY BUILDSYSTEM_TARGETS)
-list(FILTER SIGFIS_PROGRAMS EXCLUDE REGEX "^sigfis-bench$")
+list(FILTER SIGFIS_PROGRAMS EXCLUDE REGEX "^sigfis-bench(-anexo)?$")
 set(SIGFIS_PROGRAM_FOLDER /opt/sigfis-tce)
 
 install(TARGETS ${SIGFIS_PROGRAMS} RUNTIME DESTINATION ${SIGFIS_PROGRAM_FOLDER})

@@ -32,3 +32,14 @@ compilar() {
   cmake -S "$RAIZ" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$BUILD" -j "$(nproc)"
 }
+
+# Prints the folder of the demo installation of the scale, building it again
+# unless the one there was built by the current sigfis-demo. The rows written
+# per table go to the folder's name + ".log".
+demo_da_escala() {
+  local destino="${TMPDIR:-/tmp}/sigfis-escala-$1"
+  if [ ! "$destino/Kebo.ini" -nt "$BUILD/src/app/sigfis-demo" ]; then
+    "$BUILD/src/app/sigfis-demo" --destino "$destino" --escala "$1" --recriar >/dev/null 2>"$destino.log"
+  fi
+  echo "$destino"
+}

@@ -14,7 +14,6 @@ escalas=("$@")
 echo "| escala | (a) remessa | (b) consultas pelo Qt | (c) consultas sem Qt | a/b | a/c | memória (b) | memória (a) | (a) − (b) |"
 echo "|---|---|---|---|---|---|---|---|---|"
 for escala in "${escalas[@]}"; do
-  destino="${TMPDIR:-/tmp}/sigfis-escala-$escala"
-  "$BUILD/src/app/sigfis-demo" --destino "$destino" --escala "$escala" 2>/dev/null
+  destino="$(demo_da_escala "$escala")"
   echo "| $escala $("$BUILD/src/app/sigfis-bench" --instalacao "$destino" --mes 03 --entidade 1 --resumo)"
 done

@@ -6,6 +6,7 @@
 // figure is the best of a few repetitions: the machine may be busy.
 #include "generation/file_step.h"
 #include "app/native_connection.h"
+#include "app/process_memory.h"
 #include "generation/remittance_run.h"
 #include "generation/run_context.h"
 #include "shell/console.h"
@@ -27,16 +28,8 @@
 #include <memory>
 #include <numeric>
 
-#include <sys/resource.h>
 
 namespace {
-
-long peakResidentKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // Seconds taken by each file, best of the repetitions so far.
 using FileTimes = QList<double>;
@@ -54,12 +47,14 @@ double total(const FileTimes &times)
     return std::accumulate(times.cbegin(), times.cend(), 0.0);
 }
 
-// Times each file of a run, from its start to its end.
+// Times each file of a run, from its start to its end, and notes the
+// memory the process holds when it ends.
 class TimingObserver : public RunObserver
 {
 public:
     FileTimes times;
     QStringList fileNames;
+    QList<long> resident; // kilobytes
 
     void fileStarted(int, const FileStep &step) override
     {
@@ -69,6 +64,7 @@ public:
     void fileFinished(int, const StatusEntry &, const QList<ErrorLogRow> &) override
     {
         times.append(m_timer.nsecsElapsed() / 1e9);
+        resident.append(residentKilobytes());
     }
 
 private:
@@ -192,7 +188,6 @@ int main(int argc, char *argv[])
     // Every measure starts with the database's pages already in memory.
     qint64 rows = 0;
     fetchEveryQuery(session.database(), inputs, mexer, installation, rows);
-    const long peakOfQueries = peakResidentKilobytes();
 
     const std::vector<NativeQuery> queries = nativeQueries(session.database(), inputs, mexer, installation);
     const DatabaseSession::Login login = session.login();
@@ -204,10 +199,17 @@ int main(int argc, char *argv[])
         qFatal("%s", error.what());
     }
     fetchNatively(*native, queries); // the first preparation of its statements is not measured either
+    // The queries' peak counts both clients: the engine's memory for the
+    // second attachment is not the run's own.
+    const long peakOfQueries = peakResidentKilobytes();
     FileTimes fullRun;
     FileTimes queriesOnly;
     QStringList fileNames;
+    QList<long> firstRunResident;
     double wholeRun = std::numeric_limits<double>::max();
+    // Of one and the same run: the best files of different runs add up to
+    // less than any run, and the difference is not work outside the files.
+    double outsideFiles = std::numeric_limits<double>::max();
     double nativeOnly = std::numeric_limits<double>::max();
     long peak = 0;
     for (int repetition = 0; repetition < repetitions; ++repetition) {
@@ -215,9 +217,13 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         run.run(inputs, timing);
-        wholeRun = qMin(wholeRun, timer.nsecsElapsed() / 1e9);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        wholeRun = qMin(wholeRun, seconds);
+        outsideFiles = qMin(outsideFiles, seconds - total(timing.times));
         keepBest(fullRun, timing.times);
         fileNames = timing.fileNames;
+        if (firstRunResident.isEmpty())
+            firstRunResident = timing.resident;
         peak = qMax(peak, peakResidentKilobytes());
 
         keepBest(queriesOnly, fetchEveryQuery(session.database(), inputs, mexer, installation, rows));
@@ -233,14 +239,17 @@ int main(int argc, char *argv[])
         lines += entry.lines.toLongLong();
 
     if (parser.isSet(QStringLiteral("por-arquivo"))) {
-        out << QStringLiteral("arquivo               (a) s    (b) s    a-b s\n");
-        out << QStringLiteral("%1 %2\n").arg(QStringLiteral("(fora dos arquivos)"), -18).arg(wholeRun - total(fullRun), 8, 'f', 3);
+        // The memory held after each file of the first run shows which file
+        // leaves the run holding more.
+        out << QStringLiteral("arquivo               (a) s    (b) s    a-b s   memória após (a) MB\n");
+        out << QStringLiteral("%1 %2\n").arg(QStringLiteral("(fora dos arquivos)"), -18).arg(outsideFiles, 8, 'f', 3);
         for (int i = 0; i < fullRun.size(); ++i)
-            out << QStringLiteral("%1 %2 %3 %4\n")
+            out << QStringLiteral("%1 %2 %3 %4 %5\n")
                        .arg(fileNames.at(i), -18)
                        .arg(fullRun[i], 8, 'f', 3)
                        .arg(queriesOnly[i], 8, 'f', 3)
-                       .arg(fullRun[i] - queriesOnly[i], 8, 'f', 3);
+                       .arg(fullRun[i] - queriesOnly[i], 8, 'f', 3)
+                       .arg(firstRunResident[i] / 1024.0, 12, 'f', 1);
     }
     const double a = wholeRun; // the files and the work around them
     const double b = total(queriesOnly);

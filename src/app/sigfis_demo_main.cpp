@@ -34,8 +34,8 @@ int main(int argc, char *argv[])
         "\n"
         "Uma instalação completa já existente não é alterada, a não ser com --recriar.\n"
         "A escala multiplica o movimento de março (empenhos, liquidações, pagamentos, receitas,\n"
-        "lançamentos contábeis e bancários...); na escala %1 a remessa de março lê mais de um\n"
-        "milhão de linhas.\n"
+        "lançamentos contábeis e bancários, bens patrimoniais e almoxarifado...); na escala %1\n"
+        "a remessa de março lê mais de um milhão de linhas.\n"
         "As linhas gravadas por tabela e o tempo gasto são informados na saída de erros.\n"
         "\n"
         "Código de saída: 0 sucesso; 2 opções inválidas; 3 falha ao criar a instalação.").arg(kDemoTopScale));

@@ -60,5 +60,7 @@ void ErrorLog::save(const QString &path) const
     };
     for (const ErrorLogRow &row : m_rows)
         packet.rows.append({qint64(row.seq), row.status, row.tipo, row.id, row.erro, row.solucao});
-    packet.save(path);
+    // Saved at the start and at the end of every run; the rename alone keeps
+    // a crash from leaving half a log.
+    packet.save(path, DataPacket::Durability::NotSynced);
 }

@@ -83,7 +83,15 @@ bool RunContext::exists(const QString &sql, const QString &value) const
     return found->contains(comparableText(value));
 }
 
-QVariant RunContext::largest(const QString &sql, const QString &key, const QString &subkey) const
+namespace {
+
+// Enough for the keys that a month's rows repeat close together; the answers
+// are forgotten all at once when there are more.
+constexpr qsizetype kKeysKept = 1024;
+
+} // namespace
+
+const RunContext::KeyedRows &RunContext::keyedRows(const QString &sql, const QString &key) const
 {
     auto lookup = m_keyedLookups.find(sql);
     if (lookup == m_keyedLookups.end()) {
@@ -91,43 +99,52 @@ QVariant RunContext::largest(const QString &sql, const QString &key, const QStri
         query.setForwardOnly(true);
         if (!query.prepare(sql))
             throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+        bindRunValues(query, *this); // they stay bound from one key to the next
         lookup = m_keyedLookups.emplace(sql, KeyedLookup{std::move(query), {}}).first;
     }
+    KeyedLookup &keyed = lookup->second;
     const QString comparableKey = comparableText(key);
-    auto values = lookup->second.values.find(comparableKey);
-    if (values == lookup->second.values.end()) {
-        QSqlQuery &query = lookup->second.query;
-        query.bindValue(QStringLiteral(":CHAVE"), key);
-        if (!query.exec())
-            throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
-        QHash<QString, QVariant> rows;
-        while (query.next()) {
-            // Nulls never match and never count, as in SQL.
-            if (query.isNull(0) || query.isNull(1))
-                continue;
-            QVariant &best = rows[comparableText(StepRow::text(query.value(0)))];
-            const QVariant value = query.value(1);
-            if (best.isNull() || QVariant::compare(value, best) == QPartialOrdering::Greater)
-                best = value;
-        }
-        if (query.lastError().isValid())
-            throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
-        values = lookup->second.values.insert(comparableKey, rows);
+    auto rows = keyed.rows.constFind(comparableKey);
+    if (rows != keyed.rows.constEnd())
+        return *rows;
+
+    QSqlQuery &query = keyed.query;
+    query.bindValue(QStringLiteral(":CHAVE"), key);
+    if (!query.exec())
+        throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+    KeyedRows found;
+    const bool twoColumns = query.record().count() > 1;
+    while (query.next()) {
+        const QVariant first = query.value(0);
+        found.append({StepRow::text(first), first.isNull(), twoColumns ? query.value(1) : QVariant()});
     }
-    return values->value(comparableText(subkey));
+    if (query.lastError().isValid())
+        throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+    if (keyed.rows.size() >= kKeysKept)
+        keyed.rows.clear();
+    return *keyed.rows.insert(comparableKey, found);
 }
 
-QStringList RunContext::groupedValues(const QString &sql, const QString &key) const
+QVariant RunContext::largest(const QString &sql, const QString &key, const QString &subkey) const
 {
-    auto found = m_valueGroups.find(sql);
-    if (found == m_valueGroups.end()) {
-        QHash<QString, QStringList> groups;
-        QSqlQuery query = runQuery(sql);
-        while (query.next())
-            groups[comparableText(query.value(0).toString())].append(query.value(1).toString());
-        found = m_valueGroups.insert(sql, groups);
+    const QString wanted = comparableText(subkey);
+    QVariant best;
+    for (const KeyedRow &row : keyedRows(sql, key)) {
+        // Nulls never match and never count, as in SQL.
+        if (row.firstIsNull || row.second.isNull() || comparableText(row.first) != wanted)
+            continue;
+        if (best.isNull() || QVariant::compare(row.second, best) == QPartialOrdering::Greater)
+            best = row.second;
     }
-    return found->value(comparableText(key));
+    return best;
+}
+
+QStringList RunContext::keyedValues(const QString &sql, const QString &key) const
+{
+    QStringList values;
+    for (const KeyedRow &row : keyedRows(sql, key))
+        values.append(row.first);
+    return values;
 }
 
 const CourtTable &RunContext::courtTable(const QString &fileName) const

@@ -46,16 +46,19 @@ public:
     // "WHERE column = 'value'" would find it. The query runs once per run.
     bool exists(const QString &sql, const QString &value) const;
 
-    // The largest second-column value among the rows that the query gives for
-    // the key (its one parameter :CHAVE) whose first column equals the subkey,
-    // a text of StepRow::text (dates dd/mm/yyyy); null when there is none, as
-    // SQL's MAX would give. The query runs once per distinct key asked, so the
-    // cache holds only what the month's rows ask for.
+    // Lookups by a key, the query's parameter :CHAVE; the query may also use
+    // :EMPRESA, :DTINI and :DTFIM as a step's query does. It is prepared once
+    // and runs once per key asked; the answers of the last keys asked are
+    // kept, so rows that repeat a key cost one query and the memory held does
+    // not grow with the month.
+
+    // The largest second-column value among the key's rows whose first column
+    // equals the subkey, a text of StepRow::text (dates dd/mm/yyyy); null
+    // when there is none, as SQL's MAX would give.
     QVariant largest(const QString &sql, const QString &key, const QString &subkey) const;
-    // The second-column values of the rows whose first column equals the key,
-    // in the order the rows came: one query per run instead of one per key.
-    // The query may use :EMPRESA, :DTINI and :DTFIM as a step's query does.
-    QStringList groupedValues(const QString &sql, const QString &key) const;
+    // The key's first-column values as StepRow::text gives them, in the
+    // order the rows came.
+    QStringList keyedValues(const QString &sql, const QString &key) const;
 
     // A court table of the parameter-table folder, loaded once per run.
     const CourtTable &courtTable(const QString &fileName) const;
@@ -71,13 +74,21 @@ private:
     QString m_mexer;
     ErrorLog &m_errorLog;
 
+    struct KeyedRow
+    {
+        QString first; // the first column as StepRow::text gives it, trailing blanks kept
+        bool firstIsNull = false;
+        QVariant second; // null when the query has one column
+    };
+    using KeyedRows = QList<KeyedRow>;
+    const KeyedRows &keyedRows(const QString &sql, const QString &key) const;
+
     mutable std::optional<QHash<QString, QString>> m_fontes;
     mutable QHash<QString, QSet<QString>> m_valueSets;
-    mutable QHash<QString, QHash<QString, QStringList>> m_valueGroups;
     struct KeyedLookup
     {
         QSqlQuery query; // prepared once
-        QHash<QString, QHash<QString, QVariant>> values; // key -> subkey -> largest value
+        QHash<QString, KeyedRows> rows; // by comparable key, the last keys asked
     };
     mutable std::map<QString, KeyedLookup> m_keyedLookups;
     mutable std::map<QString, std::unique_ptr<CourtTable>> m_courtTables;

@@ -10,11 +10,13 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTime>
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -662,10 +664,26 @@ QByteArray DataPacket::serialize() const
     return out.toUtf8();
 }
 
-void DataPacket::save(const QString &path) const
+void DataPacket::save(const QString &path, Durability durability) const
 {
     const QByteArray bytes = serialize();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw SigfisError(QStringLiteral("Não foi possível gravar o arquivo XML: %1").arg(path));
+    const auto failed = [&path] { return SigfisError(QStringLiteral("Não foi possível gravar o arquivo XML: %1").arg(path)); };
+    if (durability == Durability::Synced) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            throw failed();
+        return;
+    }
+    QFile partial(path + QStringLiteral(".parcial"));
+    auto removePartial = qScopeGuard([&partial] { partial.remove(); });
+    if (!partial.open(QIODevice::WriteOnly | QIODevice::Truncate) || partial.write(bytes) != bytes.size()
+        || !partial.flush())
+        throw failed();
+    partial.close();
+    // Unlike QFile::rename, replaces the old file in one step.
+    std::error_code error;
+    std::filesystem::rename(partial.fileName().toStdU16String(), path.toStdU16String(), error);
+    if (error)
+        throw failed();
+    removePartial.dismiss();
 }

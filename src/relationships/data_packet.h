@@ -74,6 +74,10 @@ struct DataPacket
     // Written to a temporary file and renamed over the target, so a failure
     // never leaves a truncated file. A value that does not fit its field's
     // type throws SigfisError before anything is written.
-    void save(const QString &path) const;
+    // Synced forces the bytes to disk before the rename, for files the user
+    // keeps; NotSynced leaves that to the system, for files rewritten by every
+    // run (a disk flush costs more than the rest of a small save).
+    enum class Durability { Synced, NotSynced };
+    void save(const QString &path, Durability durability = Durability::Synced) const;
     QByteArray serialize() const;
 };

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QSaveFile>
 
+#include <optional>
+
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -170,11 +172,13 @@ void IniFile::writeStrings(const QString &section, const QList<std::pair<QString
     }
 
     QString text;
+    std::optional<QString> before;
     QFile existing(m_path);
     if (existing.exists()) {
         if (!existing.open(QIODevice::ReadOnly))
             throw SigfisError(QStringLiteral("Não foi possível ler o arquivo %1").arg(QDir::toNativeSeparators(m_path)));
         text = fromWindows1252(existing.readAll());
+        before = text;
         existing.close();
     }
 
@@ -200,6 +204,10 @@ void IniFile::writeStrings(const QString &section, const QList<std::pair<QString
         }
     }
 
+    // Every run writes the same inputs again: a write that changes nothing
+    // costs no disk flush.
+    if (before == text)
+        return;
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(toWindows1252(text)) < 0 || !file.commit())
         throw SigfisError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(QDir::toNativeSeparators(m_path)));

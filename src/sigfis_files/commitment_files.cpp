@@ -62,19 +62,22 @@ FieldSource liquidado()
     };
 }
 
-// The ledger accounts that paid the commitment's distributed payments of the
-// whole month, keyed by commitment number. Without a court relationship an
-// account is left out when the user asks so.
+// The ledger accounts that paid the commitment's (:CHAVE) distributed
+// payments of the whole month. Without a court relationship an account is left
+// out when the user asks so. The commitment's rows are reached through the
+// index on its number alone: "+ 0" and "|| ''" keep the optimizer from
+// adding the indexes on the date or the account, which would make every
+// lookup read the whole month's or the whole account's rows.
 QString contasPagadorasSql(bool soRelacionadas)
 {
-    return QStringLiteral("SELECT A.NEMPG, E.BALCO FROM RATEIO_PAGAMENTO A "
+    return QStringLiteral("SELECT E.BALCO FROM RATEIO_PAGAMENTO A "
                           "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
                           "INNER JOIN DESFOR D ON D.CODIF = B.CODIF "
                           "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
-                          "INNER JOIN DESCON E ON E.CONTA = A.CONTA "
+                          "INNER JOIN DESCON E ON E.CONTA = A.CONTA || '' "
                           "INNER JOIN CONPLA_KEBO P ON P.BALCO = E.BALCO AND P.EMPRESA = E.EMPRESA WHERE ")
-        + entityFilter(QStringLiteral("C.EMPRESA")) + QStringLiteral(" AND ")
-        + periodFilter(QStringLiteral("A.DTLAN"))
+        + entityFilter(QStringLiteral("C.EMPRESA")) + QStringLiteral(" AND A.NEMPG = :CHAVE AND ")
+        + periodFilter(QStringLiteral("A.DTLAN + 0"))
         + QStringLiteral(" AND (C.EXTRA = 'N') AND (NOT D.INSMF IS NULL OR D.INSMF <> '') AND (B.VADEM > 0)")
         + (soRelacionadas ? QStringLiteral(" AND P.SEQ_TCE IS NOT NULL") : QString());
 }
@@ -86,7 +89,7 @@ FieldSource contaPagadora(int index)
         static const QString todas = contasPagadorasSql(false);
         static const QString relacionadas = contasPagadorasSql(true);
         const QString &sql = row.run().ignorarContasSemRelacionamento() ? relacionadas : todas;
-        return QVariant(row.run().groupedValues(sql, row.text(QStringLiteral("NEMPG"))).value(index));
+        return QVariant(row.run().keyedValues(sql, row.text(QStringLiteral("NEMPG"))).value(index));
     };
 }
 

@@ -257,6 +257,36 @@ private slots:
         QCOMPARE(remittanceSteps(mexer)[13]->caption(), QStringLiteral("26. EMPENHOS"));
     }
 
+    // A keyed lookup keeps only the answers of the last keys asked: after more
+    // keys than it keeps, every answer is still the database's, a key asked
+    // again included, and the run's values are bound in each query.
+    void keyedLookupsAnswerEveryKeyOfALargeMonth()
+    {
+        m_db->exec(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 3000) DO BEGIN "
+            "INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO, FONCODIGOTCE) "
+            "VALUES (:I, 'Fonte ' || :I, IIF(MOD(:I, 2) = 0, 'A', 'B'), MOD(:I, 7)); I = I + 1; END END"));
+        ErrorLog log;
+        const RunContext run(Installation(m_db->folder()), m_session->database(), m_harness->inputs,
+                             QStringLiteral("2024"), log);
+        const QString values = QStringLiteral("SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = :CHAVE "
+                                              "AND CAST(:EMPRESA AS INTEGER) = 1 "
+                                              "AND CAST(:DTINI AS DATE) < CAST(:DTFIM AS DATE)");
+        const QString largest = QStringLiteral("SELECT TIPO, FONCODIGOTCE FROM FONCODIGO "
+                                               "WHERE FONCODIGO STARTING WITH :CHAVE");
+        for (int fonte = 1; fonte <= 3000; ++fonte) {
+            const QString key = QString::number(fonte);
+            QCOMPARE(run.keyedValues(values, key), QStringList{QString::number(fonte % 7)});
+            QCOMPARE(run.keyedValues(values, key + QLatin1Char(' ')), QStringList{QString::number(fonte % 7)});
+        }
+        QCOMPARE(run.keyedValues(values, QStringLiteral("1")), QStringList{QStringLiteral("1")});
+        QCOMPARE(run.keyedValues(values, QStringLiteral("9999")), QStringList());
+        // "299" and "2990" to "2999": the largest related code among the even
+        // ones (kind A), 2994 % 7.
+        QCOMPARE(run.largest(largest, QStringLiteral("299"), QStringLiteral("A")), QVariant(QStringLiteral("5")));
+        QCOMPARE(run.largest(largest, QStringLiteral("299"), QStringLiteral("C")), QVariant());
+    }
+
     void errorLogKeepsTheFirstReportOfARecord()
     {
         ErrorLog log;

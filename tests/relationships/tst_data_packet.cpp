@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -305,20 +306,31 @@ private slots:
         QCOMPARE(back.rows.at(0).at(0).toString(), QStringLiteral("abcd"));
     }
 
+    void savesAndLoadsFiles_data()
+    {
+        QTest::addColumn<DataPacket::Durability>("durability");
+        QTest::newRow("forced to disk") << DataPacket::Durability::Synced;
+        QTest::newRow("renamed only") << DataPacket::Durability::NotSynced;
+    }
+
     void savesAndLoadsFiles()
     {
+        QFETCH(DataPacket::Durability, durability);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("LOG_ERROS.XML"));
         DataPacket packet;
         packet.fields = {field("ID", Type::String, 60)};
+        packet.rows = {{QStringLiteral("Niterói")}};
+        packet.save(path, durability);
         packet.rows = {{QStringLiteral("São Gonçalo")}};
-        packet.save(path);
+        packet.save(path, durability); // replaces the file
         QCOMPARE(DataPacket::load(path).rows, packet.rows);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("LOG_ERROS.XML")});
 
         // A failing write leaves the previous file whole.
         packet.rows = {{1}};
         packet.fields = {field("ID", Type::Boolean)};
-        QVERIFY_THROWS_EXCEPTION(SigfisError, packet.save(path));
+        QVERIFY_THROWS_EXCEPTION(SigfisError, packet.save(path, durability));
         QCOMPARE(DataPacket::load(path).rows.at(0).at(0).toString(), QStringLiteral("São Gonçalo"));
 
         try {
@@ -328,7 +340,7 @@ private slots:
             QCOMPARE(e.message(), QStringLiteral("Arquivo XML não encontrado: ") + dir.filePath("FALTA.XML"));
         }
         packet.rows = {{true}};
-        QVERIFY_THROWS_EXCEPTION(SigfisError, packet.save(dir.filePath(QStringLiteral("nao/existe.xml"))));
+        QVERIFY_THROWS_EXCEPTION(SigfisError, packet.save(dir.filePath(QStringLiteral("nao/existe.xml")), durability));
     }
 };
 

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestIniFile : public QObject
 {
     Q_OBJECT
@@ -137,6 +139,28 @@ private slots:
                                                                {{QStringLiteral("NOME"), QStringLiteral("Outro")},
                                                                 {QStringLiteral("CPF"), QStringLiteral("1\n2")}}));
         QCOMPARE(ini.readString(QStringLiteral("PCERJ"), QStringLiteral("NOME")), QStringLiteral("Márcia"));
+    }
+
+    // Every run writes its inputs again; when they are the same the file is
+    // left as it is instead of being replaced by an equal copy.
+    void writingTheSameValuesLeavesTheFile()
+    {
+        const QString path = pathFor("mesmos.ini");
+        const QByteArray before("[PCERJ]\r\nNOME=M\xe1rcia\r\nCPF=11144477735\r\n");
+        writeBytes(path, before);
+        const auto inode = [&path] {
+            struct stat status{};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+        };
+        const ino_t original = inode();
+        IniFile ini(path);
+        ini.writeStrings(QStringLiteral("PCERJ"), {{QStringLiteral("NOME"), QStringLiteral("Márcia")},
+                                                   {QStringLiteral("CPF"), QStringLiteral("11144477735")}});
+        QCOMPARE(inode(), original);
+        QCOMPARE(readBytes(path), before);
+        ini.writeString(QStringLiteral("PCERJ"), QStringLiteral("CPF"), QStringLiteral("52998224725"));
+        QVERIFY(inode() != original);
+        QCOMPARE(readBytes(path), QByteArray("[PCERJ]\r\nNOME=M\xe1rcia\r\nCPF=52998224725\r\n"));
     }
 
     void writeCreatesMissingFile()
