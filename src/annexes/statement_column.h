@@ -21,7 +21,9 @@ struct StatementColumn
 // Lays the columns side by side from the left margin: a box round the
 // headings at `top` of `header`, `height` high, each bold heading in it with
 // a rule between two, and each field in `detail`, as high as its band; the
-// fields named in `memos` wrap and grow the detail. `header` ends at least one
-// millimetre below the box.
+// fields named in `memos` wrap and grow the detail. Neighbouring headings
+// with the same first line ("Valor R$\nUnitário", "Valor R$\nGlobal") share
+// that line, printed once across them. `header` ends at least one millimetre
+// below the box.
 void layOutColumns(const QList<StatementColumn> &columns, double top, double height, double headingPoints,
                    report::Band &header, report::Band &detail, const QStringList &memos = {});
