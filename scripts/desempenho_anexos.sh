@@ -12,10 +12,13 @@ escalas=("$@")
 [ "${#escalas[@]}" -gt 0 ] || escalas=(1 30 100 300)
 # Model and its own options, as sigfis-anexo takes them.
 demonstrativos=(
+  "11 --opcao existencias-em=atual"
   "12 --opcao impressao=analitico"
   "12 --opcao impressao=sintetico"
   "20"
   "21"
+  "17"
+  "18 --opcao itens=baixados"
 )
 echo "| escala | movimentos (bens + almoxarifado) | modelo | linhas | páginas | leitura e leiaute | PDF | total | memória máxima |"
 echo "|---|---|---|---|---|---|---|---|---|"
