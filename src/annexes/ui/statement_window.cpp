@@ -8,9 +8,11 @@
 #include "shell/ui/tfrmaguarde.h"
 
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -73,6 +75,18 @@ QPushButton *StatementWindow::addButtons(const QString &printCaption, const QStr
     m_choices->addSpacing(8);
     m_choices->addLayout(buttons);
     return print;
+}
+
+void StatementWindow::addChoiceGroup(const QString &title, const QString &name,
+                                     const QList<QRadioButton *> &buttons, Qt::Orientation orientation)
+{
+    auto *group = new QGroupBox(title, this);
+    group->setObjectName(name);
+    auto *items = new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, group);
+    for (QRadioButton *button : buttons)
+        items->addWidget(button);
+    buttons.first()->setChecked(true);
+    m_choices->addWidget(group);
 }
 
 void StatementWindow::enterMovesTo(QWidget *from, QWidget *to)

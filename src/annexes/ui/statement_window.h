@@ -8,6 +8,7 @@
 
 class QDateEdit;
 class QPushButton;
+class QRadioButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -41,6 +42,11 @@ protected:
     // `before`; returns the print button, connected to nothing yet.
     QPushButton *addButtons(const QString &printCaption, const QString &printName, const QString &backName,
                             const QList<QPushButton *> &before = {});
+
+    // The buttons framed under `title` (the group named `name`), the first
+    // one checked, added to the choices.
+    void addChoiceGroup(const QString &title, const QString &name, const QList<QRadioButton *> &buttons,
+                        Qt::Orientation orientation = Qt::Vertical);
 
     // Enter in `from` moves the focus to `to`.
     void enterMovesTo(QWidget *from, QWidget *to);

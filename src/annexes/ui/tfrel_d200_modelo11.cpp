@@ -3,7 +3,6 @@
 #include "annexes/asset_listing_report.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -14,18 +13,12 @@ TFRelD200_Modelo11::TFRelD200_Modelo11(QSqlDatabase database, int exercicio, con
       m_exercicio(exercicio), m_keboIni(keboIni),
       m_chPag(new QCheckBox(QStringLiteral("Iniciar Nova Página por Órgão/Unidade"), this))
 {
-    auto *group = new QGroupBox(QStringLiteral(" Opções de Impressão "), this);
-    group->setObjectName(QStringLiteral("RadioGroup1"));
-    auto *items = new QVBoxLayout(group);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         m_items[i] = new QRadioButton(
-            QStringLiteral("Imprimir Arrolamento das Existências em 31/12/%1").arg(exercicio - 1 + i), group);
-        items->addWidget(m_items[i]);
-    }
-    m_items[0]->setChecked(true);
+            QStringLiteral("Imprimir Arrolamento das Existências em 31/12/%1").arg(exercicio - 1 + i), this);
+    addChoiceGroup(QStringLiteral(" Opções de Impressão "), QStringLiteral("RadioGroup1"), {m_items[0], m_items[1]});
     m_chPag->setObjectName(QStringLiteral("chPag"));
     m_chPag->setChecked(true);
-    choices()->addWidget(group);
     choices()->addWidget(m_chPag);
     choices()->addStretch();
     m_BtnImprimir = addButtons(QStringLiteral("Imprimir"), QStringLiteral("BtnImprimir"), QStringLiteral("btncancelar"));

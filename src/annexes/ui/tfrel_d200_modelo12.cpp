@@ -3,7 +3,6 @@
 #include "annexes/asset_movement_report.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -18,16 +17,10 @@ TFRelD200_Modelo12::TFRelD200_Modelo12(QSqlDatabase database, const AnnexPeriod 
       m_sintetico(new QRadioButton(QStringLiteral("Imprimir Relatório Sintético Agrupado por Plano de Contas"), this)),
       m_chPag(new QCheckBox(QStringLiteral("Iniciar Nova Página por Órgão/Unidade"), this))
 {
-    auto *group = new QGroupBox(QStringLiteral(" Opções de Impressão "), this);
-    group->setObjectName(QStringLiteral("RadioGroup1"));
-    auto *items = new QVBoxLayout(group);
-    items->addWidget(m_analitico);
-    items->addWidget(m_sintetico);
-    m_analitico->setChecked(true);
+    addChoiceGroup(QStringLiteral(" Opções de Impressão "), QStringLiteral("RadioGroup1"), {m_analitico, m_sintetico});
     m_chPag->setObjectName(QStringLiteral("chPag"));
     m_chPag->setChecked(true);
     connect(m_analitico, &QRadioButton::toggled, this, &TFRelD200_Modelo12::RadioGroup1Click);
-    choices()->addWidget(group);
     choices()->addWidget(m_chPag);
     choices()->addStretch();
     m_BtnImprimir = addButtons(QStringLiteral("Imprimir"), QStringLiteral("BtnImprimir"), QStringLiteral("btncancelar"));

@@ -2,7 +2,6 @@
 
 #include "annexes/asset_sheet_report.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -13,13 +12,7 @@ TFRelD200_Modelo18::TFRelD200_Modelo18(QSqlDatabase database, int exercicio, QWi
       m_exercicio(exercicio), m_todos(new QRadioButton(QStringLiteral("Todos o Itens"), this)),
       m_baixados(new QRadioButton(QStringLiteral("Somente os Baixados"), this))
 {
-    auto *group = new QGroupBox(QStringLiteral(" Tipo "), this);
-    group->setObjectName(QStringLiteral("RzTipo"));
-    auto *items = new QVBoxLayout(group);
-    items->addWidget(m_todos);
-    items->addWidget(m_baixados);
-    m_todos->setChecked(true);
-    choices()->addWidget(group);
+    addChoiceGroup(QStringLiteral(" Tipo "), QStringLiteral("RzTipo"), {m_todos, m_baixados});
     choices()->addStretch();
     m_BtnImprimir = addButtons(QStringLiteral("&Imprimir"), QStringLiteral("BtnImprimir"), QStringLiteral("btncancelar"));
     connect(m_BtnImprimir, &QPushButton::clicked, this, &TFRelD200_Modelo18::BtnImprimirClick);

@@ -2,7 +2,6 @@
 
 #include "annexes/stock_list_report.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -14,13 +13,7 @@ TFRelD200_Modelo20::TFRelD200_Modelo20(QSqlDatabase database, const AnnexPeriod 
       m_unidade(new QRadioButton(QStringLiteral("Imprimir Arrolamento das Existências (UNIDADE SETOR)"), this)),
       m_geral(new QRadioButton(QStringLiteral("Imprimir Arrolamento das Existências (GERAL)"), this))
 {
-    auto *group = new QGroupBox(QStringLiteral(" Opções de Impressão "), this);
-    group->setObjectName(QStringLiteral("RadioGroup1"));
-    auto *items = new QVBoxLayout(group);
-    items->addWidget(m_unidade);
-    items->addWidget(m_geral);
-    m_unidade->setChecked(true);
-    choices()->addWidget(group);
+    addChoiceGroup(QStringLiteral(" Opções de Impressão "), QStringLiteral("RadioGroup1"), {m_unidade, m_geral});
     choices()->addStretch();
     m_BtnImprimir = addButtons(QStringLiteral("Imprimir"), QStringLiteral("BtnImprimir"), QStringLiteral("btncancelar"));
     connect(m_BtnImprimir, &QPushButton::clicked, this, &TFRelD200_Modelo20::BtnImprimirClick);

@@ -3,10 +3,9 @@
 #include "annexes/remaining_payables_report.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 TFRelD200_Modelo5::TFRelD200_Modelo5(QSqlDatabase database, int exercise, std::optional<int> currentEntity,
                                      QWidget *parent)
@@ -16,14 +15,9 @@ TFRelD200_Modelo5::TFRelD200_Modelo5(QSqlDatabase database, int exercise, std::o
       m_nao(new QRadioButton(QStringLiteral("NÃO"), this)),
       m_checkBox1(new QCheckBox(QStringLiteral("Imprimir Consolidado"), this))
 {
-    auto *group = new QGroupBox(QStringLiteral("..:: Processados ::.."), this);
-    group->setObjectName(QStringLiteral("RadioGroup1"));
-    auto *row = new QHBoxLayout(group);
-    row->addWidget(m_sim);
-    row->addWidget(m_nao);
-    m_sim->setChecked(true);
+    addChoiceGroup(QStringLiteral("..:: Processados ::.."), QStringLiteral("RadioGroup1"), {m_sim, m_nao},
+                   Qt::Horizontal);
     m_checkBox1->setObjectName(QStringLiteral("CheckBox1"));
-    choices()->addWidget(group);
     choices()->addWidget(m_checkBox1);
     choices()->addStretch();
     m_btnOK = addButtons(QStringLiteral("&OK"), QStringLiteral("btnOK"), QStringLiteral("btncancelar"));
