@@ -289,6 +289,8 @@ void TFrmPrincipalRJ::openChild(QWidget *child)
     }
     setUpdatesEnabled(false);
     QMdiSubWindow *window = m_mdiArea->addSubWindow(child);
+    // The frame takes only an icon set on it; unset, it draws Qt's logo.
+    window->setWindowIcon(child->windowIcon());
     window->setAttribute(Qt::WA_DeleteOnClose);
     // A child that closes itself takes its frame with it.
     child->setAttribute(Qt::WA_DeleteOnClose);
