@@ -4,6 +4,7 @@
 #include "shell/installation.h"
 #include "shell/ui/message_box.h"
 #include "test_installation.h"
+#include "window_test_helpers.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -79,10 +80,7 @@ private slots:
         m_opened.clear();
         m_documents.clear();
         m_documentOpens = true;
-        MessageBox::setHook([this](const MessageBox::Shown &shown) {
-            m_shown.append(shown);
-            return QMessageBox::Ok;
-        });
+        recordMessageBoxes(m_shown);
     }
     void cleanup()
     {

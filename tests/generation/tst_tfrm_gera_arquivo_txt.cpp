@@ -15,6 +15,7 @@
 #include "item_view_clicks.h"
 #include "step_harness.h"
 #include "test_installation.h"
+#include "window_test_helpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,10 +117,7 @@ private slots:
         m_harness->inputs.remember(parametros);
         m_session = std::make_unique<DatabaseSession>(installation(), QStringLiteral("janela"));
         m_boxes.clear();
-        MessageBox::setHook([this](const MessageBox::Shown &shown) {
-            m_boxes.append(shown);
-            return QMessageBox::Ok;
-        });
+        recordMessageBoxes(m_boxes);
     }
     void cleanup()
     {

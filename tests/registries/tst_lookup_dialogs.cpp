@@ -3,6 +3,7 @@
 #include "shell/ui/message_box.h"
 #include "item_view_clicks.h"
 #include "test_installation.h"
+#include "window_test_helpers.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -130,10 +131,7 @@ private slots:
     void confirmingWithoutANodeAsksForOne()
     {
         QList<MessageBox::Shown> shown;
-        MessageBox::setHook([&](const MessageBox::Shown &box) {
-            shown.append(box);
-            return QMessageBox::Ok;
-        });
+        recordMessageBoxes(shown);
         TFrmPesquisaVinculo dialog(m_db.database());
         dialog.btnConfirmar()->click();
         MessageBox::setHook({});

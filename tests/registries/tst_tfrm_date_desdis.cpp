@@ -4,6 +4,7 @@
 #include "shell/installation.h"
 #include "shell/ui/message_box.h"
 #include "test_installation.h"
+#include "window_test_helpers.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -72,10 +73,7 @@ private slots:
         m_db->exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, DT_INSERIR) VALUES (3, 1, 'S', '2024-01-02')"));
         m_session = std::make_unique<DatabaseSession>(Installation(m_db->folder()), QStringLiteral("fichas"));
         m_messages.clear();
-        MessageBox::setHook([this](const MessageBox::Shown &shown) {
-            m_messages.append(shown);
-            return QMessageBox::Ok;
-        });
+        recordMessageBoxes(m_messages);
     }
     void cleanup()
     {

@@ -83,10 +83,7 @@ private slots:
         writeCourtFontes(courtFolder() + TFLFonte::kFileName);
         m_session = std::make_unique<DatabaseSession>(Installation(m_db->folder()), QStringLiteral("janela"));
         m_boxes.clear();
-        MessageBox::setHook([this](const MessageBox::Shown &shown) {
-            m_boxes.append(shown);
-            return QMessageBox::Ok;
-        });
+        recordMessageBoxes(m_boxes);
     }
     void cleanup()
     {

@@ -1,6 +1,7 @@
 #include "shell/installation.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/tfrm_caminho_notas.h"
+#include "window_test_helpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,10 +26,7 @@ private slots:
     void init()
     {
         m_shown.clear();
-        MessageBox::setHook([this](const MessageBox::Shown &shown) {
-            m_shown.append(shown);
-            return QMessageBox::Ok;
-        });
+        recordMessageBoxes(m_shown);
     }
 
     void cleanup()

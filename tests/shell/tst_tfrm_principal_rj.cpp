@@ -4,6 +4,7 @@
 #include "shell/ui/message_box.h"
 #include "shell/ui/tfrm_principal_rj.h"
 #include "test_installation.h"
+#include "window_test_helpers.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -107,10 +108,7 @@ private slots:
     void init()
     {
         m_shown.clear();
-        MessageBox::setHook([this](const MessageBox::Shown &shown) {
-            m_shown.append(shown);
-            return QMessageBox::Ok;
-        });
+        recordMessageBoxes(m_shown);
         qputenv("SIGFIS_REGISTRO", m_dir.filePath(QStringLiteral("nao_existe.ini")).toLocal8Bit());
         EMPRESA_ATUAL = QStringLiteral("valor anterior");
         MULTI_EMPRESA = true;

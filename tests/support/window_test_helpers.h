@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ui/message_box.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBrush>
@@ -32,5 +34,14 @@ void answerModal(std::function<void(Window *)> answer)
         auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
         QVERIFY(window);
         answer(window);
+    });
+}
+
+// Keeps every message box shown from now on in `shown`, answering "OK".
+inline void recordMessageBoxes(QList<MessageBox::Shown> &shown)
+{
+    MessageBox::setHook([&shown](const MessageBox::Shown &box) {
+        shown.append(box);
+        return QMessageBox::Ok;
     });
 }
