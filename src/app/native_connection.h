@@ -5,8 +5,9 @@
 #include <vector>
 
 // A query for the Firebird client's own interface: the SQL text with "?"
-// markers and the value of each marker in order (a whole number or a date
-// as year, month, day).
+// markers and the value of each marker in order (a whole number, a date as
+// year, month, day, or a text in UTF-8 that the engine converts as it would
+// convert a literal).
 struct NativeQuery
 {
     struct Date
@@ -16,7 +17,8 @@ struct NativeQuery
         int day;
     };
     std::string sql;
-    std::vector<std::variant<int, Date>> values;
+    std::vector<std::variant<int, Date, std::string>> values;
+    bool preparedOnce = false; // kept prepared for the next query of the same text
 };
 
 namespace Firebird {
@@ -36,6 +38,7 @@ public:
 
     // Executes every query in one transaction and fetches every row into the
     // client's buffers; gives the number of rows. Throws std::runtime_error.
+    // Texts longer than 255 bytes are refused.
     long long fetchEveryRow(const std::vector<NativeQuery> &queries);
 
 private:

@@ -1,12 +1,14 @@
 // Measures the remittance against the bare cost of its queries, on the same
 // database in one process: (a) the whole run, files and log included;
-// (b) executing every query of the run and fetching every column of every
-// row through Qt, with no formatting or writing; (c) the same queries fetched
-// through the Firebird client's own interface, with no Qt in between. Each
-// figure is the best of a few repetitions: the machine may be busy.
+// (b) executing every query the run executed, its lookups included, and
+// fetching every column of every row through Qt, with no formatting or
+// writing; (c) the same queries fetched through the Firebird client's own
+// interface, with no Qt in between. Each figure is the best of a few
+// repetitions: the machine may be busy.
 #include "generation/file_step.h"
 #include "app/native_connection.h"
 #include "app/process_memory.h"
+#include "app/query_replay.h"
 #include "generation/remittance_run.h"
 #include "generation/run_context.h"
 #include "shell/console.h"
@@ -18,10 +20,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <limits>
@@ -71,69 +69,18 @@ private:
     QElapsedTimer m_timer;
 };
 
-FileTimes fetchEveryQuery(QSqlDatabase database, const RunInputs &inputs, const QString &mexer,
-                          const Installation &installation, qint64 &rows)
+// Notes every query of a run, in the file it belongs to.
+class RecordingObserver : public RunObserver
 {
-    ErrorLog unused;
-    const RunContext context(installation, database, inputs, mexer, unused);
-    FileTimes times;
-    rows = 0;
-    for (const auto &step : remittanceSteps(mexer)) {
-        QElapsedTimer timer;
-        timer.start();
-        QSqlQuery query(database);
-        query.setForwardOnly(true);
-        if (!query.prepare(step->sql(context)))
-            qFatal("%s", qPrintable(query.lastError().text()));
-        step->bindValues(query, context);
-        if (!query.exec())
-            qFatal("%s", qPrintable(query.lastError().text()));
-        const int columns = query.record().count();
-        while (query.next()) {
-            for (int i = 0; i < columns; ++i)
-                query.value(i);
-            ++rows;
-        }
-        times.append(timer.nsecsElapsed() / 1e9);
-    }
-    return times;
-}
+public:
+    std::vector<RecordedQuery> queries;
 
-// The step's query for the client's own interface: the run's named values
-// become "?" markers with their values in order.
-NativeQuery nativeQuery(const QString &sql, const RunContext &run)
-{
-    static const QRegularExpression marker(QStringLiteral(":(EMPRESA|DTINI|DTFIM)\\b"));
-    NativeQuery query;
-    QString text;
-    qsizetype copied = 0;
-    for (const QRegularExpressionMatch &match : marker.globalMatch(sql)) {
-        text += QStringView(sql).mid(copied, match.capturedStart() - copied);
-        text += QLatin1Char('?');
-        copied = match.capturedEnd();
-        const QString name = match.captured(1);
-        if (name == QLatin1String("EMPRESA")) {
-            query.values.emplace_back(run.entidade());
-        } else {
-            const QDate date = name == QLatin1String("DTINI") ? run.period().inicio : run.period().fim;
-            query.values.emplace_back(NativeQuery::Date{date.year(), date.month(), date.day()});
-        }
-    }
-    text += QStringView(sql).mid(copied);
-    query.sql = text.toStdString();
-    return query;
-}
+    void fileStarted(int index, const FileStep &) override { m_file = index; }
+    void queryExecuted(const ExecutedQuery &query) override { queries.push_back({m_file, query}); }
 
-std::vector<NativeQuery> nativeQueries(QSqlDatabase database, const RunInputs &inputs, const QString &mexer,
-                                       const Installation &installation)
-{
-    ErrorLog unused;
-    const RunContext context(installation, database, inputs, mexer, unused);
-    std::vector<NativeQuery> queries;
-    for (const auto &step : remittanceSteps(mexer))
-        queries.push_back(nativeQuery(step->sql(context), context));
-    return queries;
-}
+private:
+    int m_file = 0;
+};
 
 long long fetchNatively(NativeConnection &connection, const std::vector<NativeQuery> &queries)
 {
@@ -156,10 +103,10 @@ int main(int argc, char *argv[])
         {QStringLiteral("instalacao"), QStringLiteral("Pasta da instalação (Kebo.ini)."), QStringLiteral("DIR")},
         {QStringLiteral("mes"), QStringLiteral("Mês de referência."), QStringLiteral("MM"), QStringLiteral("03")},
         {QStringLiteral("entidade"), QStringLiteral("Entidade contábil."), QStringLiteral("N"), QStringLiteral("1")},
-        {QStringLiteral("repeticoes"), QStringLiteral("Repetições de cada medida; vale a melhor (padrão: 3)."),
-         QStringLiteral("N"), QStringLiteral("3")},
+        {QStringLiteral("repeticoes"), QStringLiteral("Repetições de cada medida; vale a melhor (padrão: 5)."),
+         QStringLiteral("N"), QStringLiteral("5")},
         {QStringLiteral("por-arquivo"), QStringLiteral("Mostra também (a) e (b) de cada arquivo.")},
-        {QStringLiteral("resumo"), QStringLiteral("Só uma linha de tabela: a, b, c, a/b, a/c e as memórias.")},
+        {QStringLiteral("resumo"), QStringLiteral("Só uma linha de tabela: a, b, c, a/b, a/c, as memórias e a/b só das consultas dos arquivos.")},
     });
     parser.process(app);
     const int repetitions = qMax(1, parser.value(QStringLiteral("repeticoes")).toInt());
@@ -185,11 +132,12 @@ int main(int argc, char *argv[])
         out << problem->message << '\n';
         return 2;
     }
+    ErrorLog unused;
+    const RunContext context(installation, session.database(), inputs, mexer, unused);
+    const std::vector<RecordedQuery> ofSteps = stepQueries(remittanceSteps(mexer), context);
     // Every measure starts with the database's pages already in memory.
-    qint64 rows = 0;
-    fetchEveryQuery(session.database(), inputs, mexer, installation, rows);
+    replayThroughQt(session.database(), context, ofSteps, run.fileCount());
 
-    const std::vector<NativeQuery> queries = nativeQueries(session.database(), inputs, mexer, installation);
     const DatabaseSession::Login login = session.login();
     std::unique_ptr<NativeConnection> native;
     try {
@@ -198,20 +146,38 @@ int main(int argc, char *argv[])
     } catch (const std::runtime_error &error) {
         qFatal("%s", error.what());
     }
-    fetchNatively(*native, queries); // the first preparation of its statements is not measured either
+    fetchNatively(*native, nativeQueries(ofSteps, context)); // the first preparation is not measured either
     // The queries' peak counts both clients: the engine's memory for the
     // second attachment is not the run's own.
     const long peakOfQueries = peakResidentKilobytes();
+
+    // A first run, not timed: it reads the lookups' pages for the first time,
+    // and the run's own peak is taken before the recording below adds its own.
+    TimingObserver firstRun;
+    run.run(inputs, firstRun);
+    const long peak = peakResidentKilobytes();
+    const QList<long> firstRunResident = firstRun.resident;
+    const QStringList fileNames = firstRun.fileNames;
+
+    // One more run tells which queries a run executes, lookups included.
+    RecordingObserver recording;
+    run.run(inputs, recording);
+    const std::vector<NativeQuery> queries = nativeQueries(recording.queries, context);
+    QList<int> queryCounts(run.fileCount(), 0);
+    for (const RecordedQuery &recorded : recording.queries)
+        ++queryCounts[recorded.file];
+
+    // The three measures take turns, so that a busy moment of the machine
+    // weighs on all of them alike.
     FileTimes fullRun;
     FileTimes queriesOnly;
-    QStringList fileNames;
-    QList<long> firstRunResident;
     double wholeRun = std::numeric_limits<double>::max();
     // Of one and the same run: the best files of different runs add up to
     // less than any run, and the difference is not work outside the files.
     double outsideFiles = std::numeric_limits<double>::max();
+    double stepQueriesOnly = std::numeric_limits<double>::max();
     double nativeOnly = std::numeric_limits<double>::max();
-    long peak = 0;
+    qint64 rows = 0;
     for (int repetition = 0; repetition < repetitions; ++repetition) {
         TimingObserver timing;
         QElapsedTimer timer;
@@ -221,12 +187,11 @@ int main(int argc, char *argv[])
         wholeRun = qMin(wholeRun, seconds);
         outsideFiles = qMin(outsideFiles, seconds - total(timing.times));
         keepBest(fullRun, timing.times);
-        fileNames = timing.fileNames;
-        if (firstRunResident.isEmpty())
-            firstRunResident = timing.resident;
-        peak = qMax(peak, peakResidentKilobytes());
 
-        keepBest(queriesOnly, fetchEveryQuery(session.database(), inputs, mexer, installation, rows));
+        const ReplayTimes replay = replayThroughQt(session.database(), context, recording.queries, run.fileCount());
+        keepBest(queriesOnly, replay.files);
+        stepQueriesOnly = qMin(stepQueriesOnly, replay.stepQueries);
+        rows = replay.rows;
 
         timer.restart();
         const long long nativeRows = fetchNatively(*native, queries);
@@ -241,20 +206,21 @@ int main(int argc, char *argv[])
     if (parser.isSet(QStringLiteral("por-arquivo"))) {
         // The memory held after each file of the first run shows which file
         // leaves the run holding more.
-        out << QStringLiteral("arquivo               (a) s    (b) s    a-b s   memória após (a) MB\n");
+        out << QStringLiteral("arquivo               (a) s    (b) s    a-b s  consultas  memória após (a) MB\n");
         out << QStringLiteral("%1 %2\n").arg(QStringLiteral("(fora dos arquivos)"), -18).arg(outsideFiles, 8, 'f', 3);
         for (int i = 0; i < fullRun.size(); ++i)
-            out << QStringLiteral("%1 %2 %3 %4 %5\n")
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
                        .arg(fileNames.at(i), -18)
                        .arg(fullRun[i], 8, 'f', 3)
                        .arg(queriesOnly[i], 8, 'f', 3)
                        .arg(fullRun[i] - queriesOnly[i], 8, 'f', 3)
-                       .arg(firstRunResident[i] / 1024.0, 12, 'f', 1);
+                       .arg(queryCounts[i], 10)
+                       .arg(firstRunResident[i] / 1024.0, 20, 'f', 1);
     }
     const double a = wholeRun; // the files and the work around them
     const double b = total(queriesOnly);
     if (parser.isSet(QStringLiteral("resumo"))) {
-        out << QStringLiteral("| %1 s | %2 s | %3 s | %4 | %5 | %6 MB | %7 MB | %8 MB |\n")
+        out << QStringLiteral("| %1 s | %2 s | %3 s | %4 | %5 | %6 MB | %7 MB | %8 MB | %9 |\n")
                    .arg(a, 0, 'f', 2)
                    .arg(b, 0, 'f', 2)
                    .arg(nativeOnly, 0, 'f', 2)
@@ -262,18 +228,23 @@ int main(int argc, char *argv[])
                    .arg(a / nativeOnly, 0, 'f', 2)
                    .arg(peakOfQueries / 1024.0, 0, 'f', 1)
                    .arg(peak / 1024.0, 0, 'f', 1)
-                   .arg((peak - peakOfQueries) / 1024.0, 0, 'f', 1);
+                   .arg((peak - peakOfQueries) / 1024.0, 0, 'f', 1)
+                   .arg(a / stepQueriesOnly, 0, 'f', 2);
         return 0;
     }
-    out << QStringLiteral("arquivos: %1, linhas gravadas: %2, linhas lidas nas consultas: %3\n")
+    out << QStringLiteral("arquivos: %1, linhas gravadas: %2, consultas executadas: %3, linhas lidas nelas: %4\n")
                .arg(run.statusList().entries().size())
                .arg(lines)
+               .arg(recording.queries.size())
                .arg(rows);
     out << QStringLiteral("(a) remessa completa:         %1 s\n").arg(a, 0, 'f', 3);
     out << QStringLiteral("(b) só consultas, pelo Qt:    %1 s\n").arg(b, 0, 'f', 3);
     out << QStringLiteral("(c) só consultas, sem Qt:     %1 s\n").arg(nativeOnly, 0, 'f', 3);
     out << QStringLiteral("razão a/b:                    %1\n").arg(a / b, 0, 'f', 2);
     out << QStringLiteral("razão a/c:                    %1\n").arg(a / nativeOnly, 0, 'f', 2);
+    out << QStringLiteral("só as consultas dos arquivos: %1 s (razão a/b: %2)\n")
+               .arg(stepQueriesOnly, 0, 'f', 3)
+               .arg(a / stepQueriesOnly, 0, 'f', 2);
     out << QStringLiteral("memória máxima (b):           %1 MB\n").arg(peakOfQueries / 1024.0, 0, 'f', 1);
     out << QStringLiteral("memória máxima (a):           %1 MB\n").arg(peak / 1024.0, 0, 'f', 1);
     out << QStringLiteral("memória própria da remessa:   %1 MB\n").arg((peak - peakOfQueries) / 1024.0, 0, 'f', 1);

@@ -22,7 +22,27 @@ QString DATA_DDMMAAAA(const QDate &date)
 {
     if (isZeroDate(date))
         return QString();
-    return date.toString(QStringLiteral("ddMMyyyy"));
+    return dayMonthYear(date, {});
+}
+
+QString dayMonthYear(const QDate &date, QStringView separator)
+{
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999) // toString's own forms
+        return date.toString(QStringLiteral("dd%1MM%1yyyy").arg(separator));
+    QString text;
+    text.reserve(8 + 2 * separator.size());
+    const auto digits = [&text](int number, int count) {
+        QChar written[4];
+        for (int i = count - 1; i >= 0; --i, number /= 10)
+            written[i] = QChar(u'0' + number % 10);
+        text.append(written, count);
+    };
+    digits(date.day(), 2);
+    text += separator;
+    digits(date.month(), 2);
+    text += separator;
+    digits(date.year(), 4);
+    return text;
 }
 
 int ULTIMO_DIA_MES(int month, int year)

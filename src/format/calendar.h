@@ -12,6 +12,10 @@ bool DATA_VALIDA(const QDate &date);
 // "ddmmyyyy", or an empty text for the zero date.
 QString DATA_DDMMAAAA(const QDate &date);
 
+// The date as QDate::toString("dd" sep "MM" sep "yyyy") gives it, written
+// without parsing a format: the remittance writes a date in most rows.
+QString dayMonthYear(const QDate &date, QStringView separator);
+
 // The last day (28 to 31) of the month. Throws SigfisError for a month
 // outside 1 to 12 or a year outside 1 to 9999.
 int ULTIMO_DIA_MES(int month, int year);

@@ -5,6 +5,8 @@
 #include "format/text_format.h"
 #include "generation/step_row.h"
 
+#include <algorithm>
+
 FieldSource column(const QString &name)
 {
     return [name](const StepRow &row) { return row.value(name); };
@@ -35,27 +37,69 @@ QString RecordLayout::render(const StepRow &row) const
     QString record;
     record.reserve(recordLength());
     for (const FieldSpec &field : m_fields)
-        record += formatField(field.format, field.width,
-                              field.format == FieldFormat::Brancos ? QVariant() : field.source(row));
+        appendField(record, field.format, field.width,
+                    field.format == FieldFormat::Brancos ? QVariant() : field.source(row));
     return record;
 }
 
-QString formatField(FieldFormat format, int width, const QVariant &value)
+namespace {
+
+// The fields are written straight into the record: a month has hundreds of
+// thousands of them, and a text per field and per step of its formatting
+// would cost more than the rest of the writing.
+
+void appendBlanks(QString &record, qsizetype count)
+{
+    if (count > 0)
+        record.resize(record.size() + count, u' ');
+}
+
+// As ALINHA_ESQUERDA.
+void appendLeftAligned(QString &record, QStringView text, int width)
+{
+    const qsizetype kept = qMin<qsizetype>(text.size(), qMax(width, 0));
+    record.append(text.first(kept));
+    appendBlanks(record, width - kept);
+}
+
+// As NUMERO_DIREITA: the first digits that fit, blanks in front.
+void appendDigitsRightAligned(QString &record, QStringView text, int width)
+{
+    const auto isDigit = [](QChar ch) { return ch >= u'0' && ch <= u'9'; };
+    const qsizetype digits = std::count_if(text.begin(), text.end(), isDigit);
+    qsizetype kept = qMin<qsizetype>(digits, qMax(width, 0));
+    appendBlanks(record, width - kept);
+    for (auto ch = text.begin(); kept > 0; ++ch) {
+        if (isDigit(*ch)) {
+            record.append(*ch);
+            --kept;
+        }
+    }
+}
+
+} // namespace
+
+void appendField(QString &record, FieldFormat format, int width, const QVariant &value)
 {
     switch (format) {
     case FieldFormat::NumeroDireita:
-        return NUMERO_DIREITA(StepRow::text(value), width);
+        appendDigitsRightAligned(record, StepRow::text(value), width);
+        return;
     case FieldFormat::Texto:
-        return ALINHA_ESQUERDA(width, StepRow::text(value));
+        appendLeftAligned(record, StepRow::text(value), width);
+        return;
     case FieldFormat::TextoLimpo:
-        return ALINHA_ESQUERDA(width, LIMPA_TEXTO(StepRow::text(value)));
+        appendLeftAligned(record, LIMPA_TEXTO(StepRow::text(value)), width);
+        return;
     case FieldFormat::Data:
-        return ALINHA_ESQUERDA(width, DATA_DDMMAAAA(value.toDate()));
+        appendLeftAligned(record, DATA_DDMMAAAA(value.toDate()), width);
+        return;
     case FieldFormat::Valor:
         // A null amount is written as zero.
-        return ALINHA_ESQUERDA(width, FORMATA_VALOR(FORMATA_DECIMAL(2, StepRow::decimalText(value)), width));
+        appendLeftAligned(record, FORMATA_VALOR(FORMATA_DECIMAL(2, StepRow::decimalText(value)), width), width);
+        return;
     case FieldFormat::Brancos:
         break;
     }
-    return QString(width, QLatin1Char(' '));
+    appendBlanks(record, width);
 }

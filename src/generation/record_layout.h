@@ -54,5 +54,5 @@ private:
     QList<FieldSpec> m_fields;
 };
 
-// One field's fixed-width text.
-QString formatField(FieldFormat format, int width, const QVariant &value);
+// Appends one field's fixed-width text to the record.
+void appendField(QString &record, FieldFormat format, int width, const QVariant &value);

@@ -155,6 +155,7 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer)
 RunOutcome RemittanceRun::writeFiles(const RunInputs &inputs, RunObserver &observer)
 {
     RunContext context(m_installation, m_database, inputs, m_mexer, m_errorLog);
+    context.setQueryListener(&observer);
     for (int index = 0; index < fileCount(); ++index) {
         const qsizetype errorsBefore = m_errorLog.rows().size();
         writeFile(index, *m_steps[index], context, observer);
@@ -175,15 +176,17 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, Ru
     if (QFileInfo::exists(path) && !QFile::remove(path))
         throw SigfisError(QStringLiteral("Não foi possível substituir o arquivo %1.").arg(path));
 
+    const QString sql = step.sql(context);
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
-    if (!query.prepare(step.sql(context)))
+    if (!query.prepare(sql))
         throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
                               .arg(step.fileName(), query.lastError().text()));
     step.bindValues(query, context);
     if (!query.exec())
         throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
                               .arg(step.fileName(), query.lastError().text()));
+    context.queryExecuted({sql, std::nullopt, true});
 
     if (!query.next()) {
         m_statusList.ESCREVE_ESTATUS(step.fileName(), FileStatus::SemDados);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generation/error_log.h"
+#include "generation/query_listener.h"
 #include "generation/run_inputs.h"
 #include "generation/status_list.h"
 #include "shell/installation.h"
@@ -26,7 +27,7 @@ struct InputProblem
 };
 
 // Follows a run: a window shows it, a terminal prints it.
-class RunObserver
+class RunObserver : public QueryListener
 {
 public:
     virtual ~RunObserver();

@@ -31,7 +31,14 @@ QSqlQuery RunContext::runQuery(const QString &sql) const
     bindRunValues(query, *this);
     if (!query.exec())
         throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+    queryExecuted({sql, std::nullopt});
     return query;
+}
+
+void RunContext::queryExecuted(const ExecutedQuery &query) const
+{
+    if (m_queryListener)
+        m_queryListener->queryExecuted(query);
 }
 
 QString comparableText(const QString &text)
@@ -83,6 +90,12 @@ bool RunContext::exists(const QString &sql, const QString &value) const
     return found->contains(comparableText(value));
 }
 
+QVariant RunContext::firstValue(const QString &sql) const
+{
+    QSqlQuery query = runQuery(sql);
+    return query.next() ? query.value(0) : QVariant();
+}
+
 namespace {
 
 // Enough for the keys that a month's rows repeat close together; the answers
@@ -112,6 +125,7 @@ const RunContext::KeyedRows &RunContext::keyedRows(const QString &sql, const QSt
     query.bindValue(QStringLiteral(":CHAVE"), key);
     if (!query.exec())
         throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+    queryExecuted({sql, key});
     KeyedRows found;
     const bool twoColumns = query.record().count() > 1;
     while (query.next()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/query_listener.h"
 #include "generation/run_inputs.h"
 
 #include <QHash>
@@ -38,6 +39,10 @@ public:
     QSqlDatabase database() const { return m_database; }
     ErrorLog &errorLog() const { return m_errorLog; }
 
+    // Told of every query the run executes from here on; none by default.
+    void setQueryListener(QueryListener *listener) { m_queryListener = listener; }
+    void queryExecuted(const ExecutedQuery &query) const;
+
     // The court code related to an accounting funding source, "0" when the
     // source does not exist.
     QString DEVOLVE_FONTE(const QString &fonte) const;
@@ -45,6 +50,9 @@ public:
     // Whether the first column of a query has a row equal to the value, as
     // "WHERE column = 'value'" would find it. The query runs once per run.
     bool exists(const QString &sql, const QString &value) const;
+
+    // The first column of the query's first row; null when it has none.
+    QVariant firstValue(const QString &sql) const;
 
     // Lookups by a key, the query's parameter :CHAVE; the query may also use
     // :EMPRESA, :DTINI and :DTFIM as a step's query does. It is prepared once
@@ -73,6 +81,7 @@ private:
     int m_entidade;
     QString m_mexer;
     ErrorLog &m_errorLog;
+    QueryListener *m_queryListener = nullptr;
 
     struct KeyedRow
     {

@@ -1,6 +1,7 @@
 #include "generation/step_row.h"
 
 #include "common/sigfis_error.h"
+#include "format/calendar.h"
 #include "format/decimal_format.h"
 
 #include <QDate>
@@ -70,11 +71,11 @@ QString StepRow::text(const QVariant &value)
         return {};
     switch (value.metaType().id()) {
     case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return dayMonthYear(value.toDate(), u"/");
     case QMetaType::QDateTime: {
         const QDateTime moment = value.toDateTime();
         if (moment.time() == QTime(0, 0))
-            return moment.date().toString(QStringLiteral("dd/MM/yyyy"));
+            return dayMonthYear(moment.date(), u"/");
         return moment.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     }
     case QMetaType::Double:

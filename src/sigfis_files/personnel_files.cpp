@@ -1,13 +1,9 @@
 #include "sigfis_files/personnel_files.h"
 
-#include "common/sigfis_error.h"
 #include "format/text_format.h"
 #include "generation/run_context.h"
 #include "generation/step_row.h"
 #include "sigfis_files/common_fields.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 using F = FieldFormat;
 
@@ -30,11 +26,7 @@ FieldSource subempenho()
 // with the commitment (DESPESAD).
 bool diariasNaLiquidacao(const RunContext &run)
 {
-    QSqlQuery query(run.database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT OBRIG_DIARIA_LIQ FROM CADCLI")))
-        throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
-    return query.next() && query.value(0).toString() == QLatin1String("S");
+    return run.firstValue(QStringLiteral("SELECT OBRIG_DIARIA_LIQ FROM CADCLI")).toString() == QLatin1String("S");
 }
 
 } // namespace

@@ -29,6 +29,26 @@ private slots:
         QCOMPARE(DATA_DDMMAAAA(date), ddmmyyyy);
     }
 
+    // The hand-written digits must give what Qt's own format gives.
+    void dayMonthYear_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("ordinary") << QDate(2024, 3, 5);
+        QTest::newRow("end of year") << QDate(2023, 12, 31);
+        QTest::newRow("three-digit year") << QDate(999, 7, 4);
+        QTest::newRow("year 1") << QDate(1, 1, 1);
+        QTest::newRow("year 9999") << QDate(9999, 12, 31);
+        QTest::newRow("five-digit year") << QDate(10000, 1, 2);
+        QTest::newRow("before year 1") << QDate(-44, 3, 15);
+        QTest::newRow("NULL date") << QDate();
+    }
+    void dayMonthYear()
+    {
+        QFETCH(QDate, date);
+        QCOMPARE(::dayMonthYear(date, u"/"), date.toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(::dayMonthYear(date, {}), date.toString(QStringLiteral("ddMMyyyy")));
+    }
+
     void ultimoDiaMes_data()
     {
         QTest::addColumn<int>("month");

@@ -30,6 +30,13 @@ private:
     int m_finished = 0;
 };
 
+class ListeningObserver : public RunObserver
+{
+public:
+    QList<ExecutedQuery> heard;
+    void queryExecuted(const ExecutedQuery &query) override { heard.append(query); }
+};
+
 std::vector<std::unique_ptr<FileStep>> steps(std::initializer_list<FileStep *> list)
 {
     std::vector<std::unique_ptr<FileStep>> result;
@@ -285,6 +292,42 @@ private slots:
         // ones (kind A), 2994 % 7.
         QCOMPARE(run.largest(largest, QStringLiteral("299"), QStringLiteral("A")), QVariant(QStringLiteral("5")));
         QCOMPARE(run.largest(largest, QStringLiteral("299"), QStringLiteral("C")), QVariant());
+    }
+
+    // The benchmark replays what a listener heard: every query the run
+    // executed, once each time it executed, with the key of a lookup.
+    void listenerHearsEveryQueryTheRunExecutes()
+    {
+        RemittanceRun remittance = run(steps({new EntityStep(QStringLiteral("Entidades.txt")),
+                                              new EntityStep(QStringLiteral("Vazio.txt"), true, EntityStep::kNoRows)}));
+        RunInputs inputs = m_harness->inputs;
+        QVERIFY(!remittance.checkInputs(inputs));
+        ListeningObserver observer;
+        remittance.run(inputs, observer);
+        QCOMPARE(observer.heard.size(), 2);
+        for (const ExecutedQuery &query : observer.heard) {
+            QVERIFY(query.ofStep);
+            QVERIFY(!query.key);
+            QVERIFY(query.sql.contains(QLatin1String("TABEMPRESA")));
+        }
+
+        ErrorLog log;
+        RunContext context(Installation(m_db->folder()), m_session->database(), m_harness->inputs,
+                           QStringLiteral("2024"), log);
+        ListeningObserver lookups;
+        context.setQueryListener(&lookups);
+        const QString byKey = QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = :CHAVE");
+        const QString codes = QStringLiteral("SELECT EMPRESA FROM TABEMPRESA");
+        QCOMPARE(context.keyedValues(byKey, QStringLiteral("2")), QStringList{QStringLiteral("Câmara Municipal")});
+        QCOMPARE(context.keyedValues(byKey, QStringLiteral("2")), QStringList{QStringLiteral("Câmara Municipal")});
+        QVERIFY(context.exists(codes, QStringLiteral("3")));
+        QVERIFY(!context.exists(codes, QStringLiteral("4")));
+        QCOMPARE(context.firstValue(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 99")), QVariant());
+        QCOMPARE(lookups.heard.size(), 3);
+        QCOMPARE(lookups.heard[0].sql, byKey);
+        QCOMPARE(lookups.heard[0].key, std::optional<QString>(QStringLiteral("2")));
+        QCOMPARE(lookups.heard[1].sql, codes);
+        QVERIFY(!lookups.heard[1].key && !lookups.heard[1].ofStep);
     }
 
     void errorLogKeepsTheFirstReportOfARecord()

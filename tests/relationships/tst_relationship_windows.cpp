@@ -27,8 +27,8 @@ namespace {
 void writeCourtFontes(const QString &path)
 {
     DataPacket packet;
-    packet.fields = {{QStringLiteral("CODIGO"), DataPacketFieldType::String, 4},
-                     {QStringLiteral("DESCRICAO"), DataPacketFieldType::String, 80}};
+    packet.fields = {{QStringLiteral("CODIGO"), DataPacketFieldType::String, 4, 0, {}, false},
+                     {QStringLiteral("DESCRICAO"), DataPacketFieldType::String, 80, 0, {}, false}};
     packet.rows = {{QStringLiteral("100"), QStringLiteral("RECURSOS ORDINARIOS")},
                    {QStringLiteral("001"), QStringLiteral("ORDINARIOS DO TESOURO")},
                    {QStringLiteral("050"), QStringLiteral("SAUDE - SUS")}};

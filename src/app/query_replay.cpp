@@ -1,0 +1,131 @@
+#include "app/query_replay.h"
+
+#include "generation/file_step.h"
+#include "generation/run_context.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <map>
+
+std::vector<RecordedQuery> stepQueries(const std::vector<std::unique_ptr<FileStep>> &steps, const RunContext &run)
+{
+    std::vector<RecordedQuery> queries;
+    for (int i = 0; i < int(steps.size()); ++i)
+        queries.push_back({i, {steps[i]->sql(run), std::nullopt, true}});
+    return queries;
+}
+
+namespace {
+
+QSqlQuery prepared(QSqlDatabase database, const RunContext &run, const QString &sql)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        qFatal("%s", qPrintable(query.lastError().text()));
+    bindRunValues(query, run);
+    return query;
+}
+
+} // namespace
+
+ReplayTimes replayThroughQt(QSqlDatabase database, const RunContext &run, const std::vector<RecordedQuery> &queries,
+                            int fileCount)
+{
+    ReplayTimes times;
+    times.files.fill(0.0, fileCount);
+    std::map<QString, QSqlQuery> lookups;
+    QElapsedTimer timer;
+    for (const RecordedQuery &recorded : queries) {
+        timer.start();
+        const ExecutedQuery &executed = recorded.query;
+        QSqlQuery once;
+        QSqlQuery *query = &once;
+        if (executed.key) {
+            auto lookup = lookups.find(executed.sql);
+            if (lookup == lookups.end())
+                lookup = lookups.emplace(executed.sql, prepared(database, run, executed.sql)).first;
+            query = &lookup->second;
+            query->bindValue(QStringLiteral(":CHAVE"), *executed.key);
+        } else {
+            once = prepared(database, run, executed.sql);
+        }
+        if (!query->exec())
+            qFatal("%s", qPrintable(query->lastError().text()));
+        const int columns = query->record().count();
+        while (query->next()) {
+            for (int i = 0; i < columns; ++i)
+                query->value(i);
+            ++times.rows;
+        }
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        times.files[recorded.file] += seconds;
+        if (executed.ofStep)
+            times.stepQueries += seconds;
+    }
+    return times;
+}
+
+namespace {
+
+// The SQL text with "?" for the named values, and their names in order.
+struct Markers
+{
+    std::string sql;
+    QStringList names;
+};
+
+Markers markers(const QString &sql)
+{
+    static const QRegularExpression marker(QStringLiteral(":(EMPRESA|DTINI|DTFIM|CHAVE)\\b"));
+    Markers found;
+    QString text;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch &match : marker.globalMatch(sql)) {
+        text += QStringView(sql).mid(copied, match.capturedStart() - copied);
+        text += QLatin1Char('?');
+        copied = match.capturedEnd();
+        found.names.append(match.captured(1));
+    }
+    text += QStringView(sql).mid(copied);
+    found.sql = text.toStdString();
+    return found;
+}
+
+NativeQuery::Date nativeDate(QDate date)
+{
+    return {date.year(), date.month(), date.day()};
+}
+
+} // namespace
+
+std::vector<NativeQuery> nativeQueries(const std::vector<RecordedQuery> &queries, const RunContext &run)
+{
+    QHash<QString, Markers> texts; // a lookup's text is converted once for all its keys
+    std::vector<NativeQuery> converted;
+    converted.reserve(queries.size());
+    for (const RecordedQuery &recorded : queries) {
+        const ExecutedQuery &executed = recorded.query;
+        auto text = texts.constFind(executed.sql);
+        if (text == texts.constEnd())
+            text = texts.insert(executed.sql, markers(executed.sql));
+        NativeQuery query{text->sql, {}, executed.key.has_value()};
+        for (const QString &name : text->names) {
+            if (name == QLatin1String("EMPRESA"))
+                query.values.emplace_back(run.entidade());
+            else if (name == QLatin1String("DTINI"))
+                query.values.emplace_back(nativeDate(run.period().inicio));
+            else if (name == QLatin1String("DTFIM"))
+                query.values.emplace_back(nativeDate(run.period().fim));
+            else
+                query.values.emplace_back(executed.key.value_or(QString()).toStdString());
+        }
+        converted.push_back(std::move(query));
+    }
+    return converted;
+}

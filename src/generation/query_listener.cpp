@@ -1,0 +1,4 @@
+#include "generation/query_listener.h"
+
+QueryListener::~QueryListener() = default;
+void QueryListener::queryExecuted(const ExecutedQuery &) {}
