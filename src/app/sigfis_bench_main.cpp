@@ -106,7 +106,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("repeticoes"), QStringLiteral("Repetições de cada medida; vale a melhor (padrão: 5)."),
          QStringLiteral("N"), QStringLiteral("5")},
         {QStringLiteral("por-arquivo"), QStringLiteral("Mostra também (a) e (b) de cada arquivo.")},
-        {QStringLiteral("resumo"), QStringLiteral("Só uma linha de tabela: a, b, c, a/b, a/c, as memórias e a/b só das consultas dos arquivos.")},
+        {QStringLiteral("resumo"), QStringLiteral("Só uma linha de tabela: a, b, c, a/b, a/c, as memórias e a/b "
+                                                  "só das consultas dos arquivos.")},
     });
     parser.process(app);
     const int repetitions = qMax(1, parser.value(QStringLiteral("repeticoes")).toInt());
