@@ -28,19 +28,6 @@
 
 namespace {
 
-// Whether the right end of a cell, away from its text and focus frame, is
-// painted in `colour` (the style may shade a selected row a little).
-bool paintedIn(QTableView *grid, const QModelIndex &index, const QColor &colour)
-{
-    const QRect cell = grid->visualRect(index);
-    const QColor painted = grid->viewport()->grab().toImage().pixelColor(cell.right() - 4, cell.center().y());
-    const bool close = qAbs(painted.red() - colour.red()) <= 4 && qAbs(painted.green() - colour.green()) <= 4
-        && qAbs(painted.blue() - colour.blue()) <= 4;
-    if (!close)
-        qWarning() << "painted" << painted.name() << "expected" << colour.name();
-    return close;
-}
-
 void writeItems(const QString &path, const QList<QVariantList> &rows)
 {
     DataPacket packet;
@@ -232,6 +219,11 @@ private slots:
         QCOMPARE(cellBackground(window.model(), 0, 1), QColor(239, 239, 230));
         QCOMPARE(window.lblTitulo2()->text(), QString());
         QCOMPARE(cellBackground(window.model(), 1, 1), QColor(0xFF, 0x80, 0x80));
+        // Selected, a missing code turns red; any other cell takes the selection's colour.
+        window.grid()->setCurrentIndex(window.model()->index(1, 1));
+        QVERIFY(paintedIn(window.grid(), window.model()->index(1, 1), QColor(0xFF, 0x00, 0x00)));
+        window.grid()->setCurrentIndex(window.model()->index(0, 1));
+        QVERIFY(paintedIn(window.grid(), window.model()->index(0, 1), QColor(247, 222, 156)));
 
         QCOMPARE(window.cboEnt()->itemText(0), TFM9::kConsolidado);
         window.BitAplicarClick();
@@ -281,9 +273,12 @@ private slots:
         QCOMPARE(cellBackground(model, 1, ChartCacheModel::CodigoTce), QColor(0xFF, 0x80, 0x80));
         QCOMPARE(cellBackground(model, 2, ChartCacheModel::CodigoTce), QColor(239, 239, 230));
 
-        // A selected title account keeps its colour; other accounts take the selection's.
+        // A selected title account keeps its colour; other accounts take the
+        // selection's, and a missing court code keeps its marking.
         window->grid()->setCurrentIndex(model->index(2, 1));
         QVERIFY(paintedIn(window->grid(), model->index(2, 1), QColor(247, 222, 156)));
+        window->grid()->setCurrentIndex(model->index(1, ChartCacheModel::CodigoTce));
+        QVERIFY(paintedIn(window->grid(), model->index(1, ChartCacheModel::CodigoTce), QColor(0xFF, 0x80, 0x80)));
 
         // F2 on a title account is refused.
         window->grid()->setCurrentIndex(model->index(0, 1));

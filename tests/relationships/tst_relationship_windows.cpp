@@ -173,6 +173,15 @@ private slots:
         QCOMPARE(cellBackground(model, 1, tce), QColor(0xFF, 0x80, 0x80)); // empty
         QCOMPARE(cellBackground(model, 2, tce), QColor(0xFF, 0x80, 0x80)); // 999 unknown
         QCOMPARE(cellBackground(model, 1, 0), QColor(247, 247, 239));
+        // Selected cells are orange, a missing or unknown court code red.
+        const std::pair<QModelIndex, QColor> selected[] = {{model->index(0, tce), QColor(0xFF, 0xB6, 0x6C)},
+                                                           {model->index(1, tce), QColor(0xFF, 0x00, 0x00)},
+                                                           {model->index(2, tce), QColor(0xFF, 0x00, 0x00)},
+                                                           {model->index(1, 0), QColor(0xFF, 0xB6, 0x6C)}};
+        for (const auto &[cell, colour] : selected) {
+            window.grid()->setCurrentIndex(cell);
+            QVERIFY(paintedIn(window.grid(), cell, colour));
+        }
         // Only the court-code title stands out: bold, underlined, white.
         const QFont title = model->headerData(tce, Qt::Horizontal, Qt::FontRole).value<QFont>();
         QVERIFY(title.bold() && title.underline());

@@ -5,7 +5,9 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBrush>
+#include <QImage>
 #include <QStringList>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +17,19 @@
 inline QColor cellBackground(const QAbstractItemModel *model, int row, int column)
 {
     return model->data(model->index(row, column), Qt::BackgroundRole).value<QBrush>().color();
+}
+
+// Whether the right end of a cell, away from its text and focus frame, is
+// painted in `colour` (the style may shade a selected row a little).
+inline bool paintedIn(QTableView *grid, const QModelIndex &index, const QColor &colour)
+{
+    const QRect cell = grid->visualRect(index);
+    const QColor painted = grid->viewport()->grab().toImage().pixelColor(cell.right() - 4, cell.center().y());
+    const bool close = qAbs(painted.red() - colour.red()) <= 4 && qAbs(painted.green() - colour.green()) <= 4
+        && qAbs(painted.blue() - colour.blue()) <= 4;
+    if (!close)
+        qWarning() << "painted" << painted.name() << "expected" << colour.name();
+    return close;
 }
 
 // The shown texts of one column, top to bottom.

@@ -9,7 +9,6 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,19 +19,6 @@ TFRelD200_Modelo21::TFRelD200_Modelo21(QSqlDatabase database, const AnnexPeriod 
                       parent),
       m_period(period), m_keboIni(keboIni)
 {
-    auto *group = new QGroupBox(QStringLiteral(" Tipo "), this);
-    group->setObjectName(QStringLiteral("RzTipo"));
-    auto *row = new QHBoxLayout(group);
-    const QStringList captions = {QStringLiteral("Material de Consumo"), QStringLiteral("Material Permanente"),
-                                  QStringLiteral("Ambos")};
-    for (int i = 0; i < 3; ++i) {
-        m_tipos[i] = new QRadioButton(captions.at(i), group);
-        row->addWidget(m_tipos[i]);
-        connect(m_tipos[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                RzTipoChanging(StockKind(i));
-        });
-    }
     auto *totals = new QGroupBox(QStringLiteral("Saldo de Estoque"), this);
     auto *form = new QFormLayout(totals);
     const QStringList names = {QStringLiteral("SALDO ANTERIOR"), QStringLiteral("ENTRADAS"), QStringLiteral("SAIDAS"),
@@ -42,13 +28,23 @@ TFRelD200_Modelo21::TFRelD200_Modelo21(QSqlDatabase database, const AnnexPeriod 
         m_saldo[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         form->addRow(names.at(i), m_saldo[i]);
     }
-    choices()->addWidget(group);
+    const QStringList captions = {QStringLiteral("Material de Consumo"), QStringLiteral("Material Permanente"),
+                                  QStringLiteral("Ambos")};
+    for (int i = 0; i < 3; ++i) {
+        m_tipos[i] = new QRadioButton(captions.at(i));
+        connect(m_tipos[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                RzTipoChanging(StockKind(i));
+        });
+    }
+    // Checking the first kind reads its totals into the labels above.
+    addChoiceGroup(QStringLiteral(" Tipo "), QStringLiteral("RzTipo"), {m_tipos[0], m_tipos[1], m_tipos[2]},
+                   Qt::Horizontal);
     choices()->addWidget(totals);
     choices()->addStretch();
     m_btnConsumo = addButtons(QStringLiteral("&Imprimir"), QStringLiteral("btnConsumo"), QStringLiteral("btncancelar"));
     connect(m_btnConsumo, &QPushButton::clicked, this, &TFRelD200_Modelo21::btnConsumoClick);
     resize(460, 300);
-    m_tipos[0]->setChecked(true);
 }
 
 QRadioButton *TFRelD200_Modelo21::tipo(StockKind kind) const

@@ -83,6 +83,11 @@ QVariant ChartCacheModel::data(const QModelIndex &index, int role) const
         return QBrush(GridColors::row(index.row()));
     case Qt::ForegroundRole:
         return QBrush(row.isTitle() ? GridColors::kSelected : QColor(Qt::black));
+    case GridColors::kSelectedBackgroundRole:
+        // A selected court code keeps its marking.
+        if (!row.isTitle() && index.column() == CodigoTce && isMarked(row))
+            return GridColors::kMissingCode;
+        return {};
     case GridColors::kHeadingRole:
         return row.isTitle();
     default:

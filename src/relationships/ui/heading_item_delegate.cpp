@@ -5,6 +5,9 @@
 void HeadingItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    const QVariant selected = index.data(GridColors::kSelectedBackgroundRole);
+    if (selected.isValid())
+        option->palette.setColor(QPalette::Highlight, selected.value<QColor>());
     if (!index.data(GridColors::kHeadingRole).toBool())
         return;
     option->palette.setColor(QPalette::Highlight, GridColors::kHeading);

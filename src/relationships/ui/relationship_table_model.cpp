@@ -36,6 +36,17 @@ int RelationshipTableModel::gridColumn(const QString &field) const
     return -1;
 }
 
+bool RelationshipTableModel::isMarked(int row, int column) const
+{
+    return column == m_buffer.courtCheckColumn() && m_buffer.courtCodeState(row) != CourtCodeState::Related;
+}
+
+void RelationshipTableModel::setSelectedColours(const QColor &cell, const QColor &missingCode)
+{
+    m_selectedCell = cell;
+    m_selectedMissingCode = missingCode;
+}
+
 QVariant RelationshipTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
@@ -48,9 +59,13 @@ QVariant RelationshipTableModel::data(const QModelIndex &index, int role) const
         return value.isNull() ? QVariant(QString()) : value;
     }
     case Qt::BackgroundRole:
-        if (column == m_buffer.courtCheckColumn() && m_buffer.courtCodeState(index.row()) != CourtCodeState::Related)
+        if (isMarked(index.row(), column))
             return QBrush(GridColors::kMissingCode);
         return QBrush(GridColors::row(index.row()));
+    case GridColors::kSelectedBackgroundRole:
+        if (isMarked(index.row(), column) && m_selectedMissingCode.isValid())
+            return m_selectedMissingCode;
+        return m_selectedCell.isValid() ? QVariant(m_selectedCell) : QVariant();
     case Qt::ForegroundRole:
         return QBrush(Qt::black);
     case Qt::ToolTipRole:

@@ -3,6 +3,7 @@
 #include "relationships/relationship_edit_buffer.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -47,13 +48,21 @@ public:
     // The buffer's values changed (saved, reread after a failure).
     void valuesChanged();
 
+    // The colours of a selected cell, and of a selected missing or unknown
+    // court code; an invalid colour leaves the grid's own.
+    void setSelectedColours(const QColor &cell, const QColor &missingCode);
+
 signals:
     // Typed text that the column's type does not take.
     void valueRefused(const QString &title, const QString &text);
 
 private:
     int bufferColumn(int gridColumn) const;
+    // The court code of the row is missing or unknown: its cell is marked.
+    bool isMarked(int row, int column) const;
 
     RelationshipEditBuffer &m_buffer;
     QList<GridColumn> m_columns;
+    QColor m_selectedCell;
+    QColor m_selectedMissingCode;
 };

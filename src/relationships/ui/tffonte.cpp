@@ -1,6 +1,7 @@
 #include "relationships/ui/tffonte.h"
 
 #include "format/text_format.h"
+#include "relationships/ui/grid_colors.h"
 #include "relationships/ui/tflfonte.h"
 
 #include <QFileInfo>
@@ -29,6 +30,7 @@ TFFonte::TFFonte(DatabaseSession &dm, const QString &courtFolder, QWidget *paren
       m_courtFolder(courtFolder)
 {
     setObjectName(QStringLiteral("FFonte"));
+    model()->setSelectedColours(GridColors::kSelectedSource, GridColors::kSelectedMissingCode);
     FormShow();
 }
 

@@ -1,6 +1,7 @@
 #include "relationships/ui/tfm9.h"
 
 #include "format/text_format.h"
+#include "relationships/ui/grid_colors.h"
 #include "relationships/ui/relationship_grid.h"
 #include "relationships/ui/tflreceita.h"
 #include "shell/database_session.h"
@@ -50,6 +51,7 @@ TFM9::TFM9(DatabaseSession &dm, const QString &courtFolder, QWidget *parent)
       m_courtFolder(courtFolder), m_cboEnt(new QComboBox(this)), m_BitAplicar(new QPushButton(QStringLiteral("Aplicar"), this))
 {
     setObjectName(QStringLiteral("FM9"));
+    model()->setSelectedColours({}, GridColors::kSelectedMissingCode);
     resize(1000, 640);
 
     auto *hint = new QLabel(QStringLiteral("Preencha a Coluna Plano TCE"), this);
