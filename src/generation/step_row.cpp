@@ -59,7 +59,10 @@ void StepRow::load(const QSqlQuery &query)
 
 QVariant StepRow::value(const QString &column) const
 {
-    const auto found = m_columns.constFind(column.toUpper());
+    // Layouts name their columns in capitals: most lookups need no case change.
+    auto found = m_columns.constFind(column);
+    if (found == m_columns.constEnd())
+        found = m_columns.constFind(column.toUpper());
     if (found == m_columns.constEnd())
         throw SigfisError(QStringLiteral("Campo '%1' não encontrado na consulta.").arg(column));
     return m_values[*found];
