@@ -169,10 +169,12 @@ int main(int argc, char *argv[])
         ++queryCounts[recorded.file];
 
     // The three measures take turns, so that a busy moment of the machine
-    // weighs on all of them alike.
+    // weighs on all of them alike. Each is the best of its whole runs; each
+    // file's figures are that file's best.
     FileTimes fullRun;
     FileTimes queriesOnly;
     double wholeRun = std::numeric_limits<double>::max();
+    double allQueries = std::numeric_limits<double>::max();
     // Of one and the same run: the best files of different runs add up to
     // less than any run, and the difference is not work outside the files.
     double outsideFiles = std::numeric_limits<double>::max();
@@ -191,6 +193,7 @@ int main(int argc, char *argv[])
 
         const ReplayTimes replay = replayThroughQt(session.database(), context, recording.queries, run.fileCount());
         keepBest(queriesOnly, replay.files);
+        allQueries = qMin(allQueries, total(replay.files));
         stepQueriesOnly = qMin(stepQueriesOnly, replay.stepQueries);
         rows = replay.rows;
 
@@ -219,7 +222,7 @@ int main(int argc, char *argv[])
                        .arg(firstRunResident[i] / 1024.0, 20, 'f', 1);
     }
     const double a = wholeRun; // the files and the work around them
-    const double b = total(queriesOnly);
+    const double b = allQueries;
     if (parser.isSet(QStringLiteral("resumo"))) {
         out << QStringLiteral("| %1 s | %2 s | %3 s | %4 | %5 | %6 MB | %7 MB | %8 MB | %9 |\n")
                    .arg(a, 0, 'f', 2)
