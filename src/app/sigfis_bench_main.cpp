@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -43,6 +44,13 @@ void keepBest(FileTimes &best, const FileTimes &times)
 double total(const FileTimes &times)
 {
     return std::accumulate(times.cbegin(), times.cend(), 0.0);
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // Times each file of a run, from its start to its end, and notes the
@@ -170,7 +178,9 @@ int main(int argc, char *argv[])
 
     // The three measures take turns, so that a busy moment of the machine
     // weighs on all of them alike. Each is the best of its whole runs; each
-    // file's figures are that file's best.
+    // file's figures are that file's best. The ratios are the median of the
+    // repetitions' own: the machine may change its pace between two
+    // measures, and the best of each could come from different paces.
     FileTimes fullRun;
     FileTimes queriesOnly;
     double wholeRun = std::numeric_limits<double>::max();
@@ -180,6 +190,9 @@ int main(int argc, char *argv[])
     double outsideFiles = std::numeric_limits<double>::max();
     double stepQueriesOnly = std::numeric_limits<double>::max();
     double nativeOnly = std::numeric_limits<double>::max();
+    QList<double> againstQueries;
+    QList<double> againstNative;
+    QList<double> againstStepQueries;
     qint64 rows = 0;
     for (int repetition = 0; repetition < repetitions; ++repetition) {
         TimingObserver timing;
@@ -199,7 +212,11 @@ int main(int argc, char *argv[])
 
         timer.restart();
         const long long nativeRows = fetchNatively(*native, queries);
-        nativeOnly = qMin(nativeOnly, timer.nsecsElapsed() / 1e9);
+        const double nativeSeconds = timer.nsecsElapsed() / 1e9;
+        nativeOnly = qMin(nativeOnly, nativeSeconds);
+        againstQueries.append(seconds / total(replay.files));
+        againstNative.append(seconds / nativeSeconds);
+        againstStepQueries.append(seconds / replay.stepQueries);
         if (nativeRows != rows)
             qFatal("(c) leu %lld linhas, (b) %lld", nativeRows, static_cast<long long>(rows));
     }
@@ -223,17 +240,20 @@ int main(int argc, char *argv[])
     }
     const double a = wholeRun; // the files and the work around them
     const double b = allQueries;
+    const double ab = median(againstQueries);
+    const double ac = median(againstNative);
+    const double aSteps = median(againstStepQueries);
     if (parser.isSet(QStringLiteral("resumo"))) {
         out << QStringLiteral("| %1 s | %2 s | %3 s | %4 | %5 | %6 MB | %7 MB | %8 MB | %9 |\n")
                    .arg(a, 0, 'f', 2)
                    .arg(b, 0, 'f', 2)
                    .arg(nativeOnly, 0, 'f', 2)
-                   .arg(a / b, 0, 'f', 2)
-                   .arg(a / nativeOnly, 0, 'f', 2)
+                   .arg(ab, 0, 'f', 2)
+                   .arg(ac, 0, 'f', 2)
                    .arg(peakOfQueries / 1024.0, 0, 'f', 1)
                    .arg(peak / 1024.0, 0, 'f', 1)
                    .arg((peak - peakOfQueries) / 1024.0, 0, 'f', 1)
-                   .arg(a / stepQueriesOnly, 0, 'f', 2);
+                   .arg(aSteps, 0, 'f', 2);
         return 0;
     }
     out << QStringLiteral("arquivos: %1, linhas gravadas: %2, consultas executadas: %3, linhas lidas nelas: %4\n")
@@ -244,11 +264,11 @@ int main(int argc, char *argv[])
     out << QStringLiteral("(a) remessa completa:         %1 s\n").arg(a, 0, 'f', 3);
     out << QStringLiteral("(b) só consultas, pelo Qt:    %1 s\n").arg(b, 0, 'f', 3);
     out << QStringLiteral("(c) só consultas, sem Qt:     %1 s\n").arg(nativeOnly, 0, 'f', 3);
-    out << QStringLiteral("razão a/b:                    %1\n").arg(a / b, 0, 'f', 2);
-    out << QStringLiteral("razão a/c:                    %1\n").arg(a / nativeOnly, 0, 'f', 2);
+    out << QStringLiteral("razão a/b:                    %1\n").arg(ab, 0, 'f', 2);
+    out << QStringLiteral("razão a/c:                    %1\n").arg(ac, 0, 'f', 2);
     out << QStringLiteral("só as consultas dos arquivos: %1 s (razão a/b: %2)\n")
                .arg(stepQueriesOnly, 0, 'f', 3)
-               .arg(a / stepQueriesOnly, 0, 'f', 2);
+               .arg(aSteps, 0, 'f', 2);
     out << QStringLiteral("memória máxima (b):           %1 MB\n").arg(peakOfQueries / 1024.0, 0, 'f', 1);
     out << QStringLiteral("memória máxima (a):           %1 MB\n").arg(peak / 1024.0, 0, 'f', 1);
     out << QStringLiteral("memória própria da remessa:   %1 MB\n").arg((peak - peakOfQueries) / 1024.0, 0, 'f', 1);
