@@ -39,25 +39,33 @@ ReplayTimes replayThroughQt(QSqlDatabase database, const RunContext &run, const 
 {
     ReplayTimes times;
     times.files.fill(0.0, fileCount);
-    std::map<QString, QSqlQuery> lookups;
+    struct Lookup
+    {
+        QSqlQuery query;
+        int columns = 0; // described once, as the run does
+    };
+    std::map<QString, Lookup> lookups;
     QElapsedTimer timer;
     for (const RecordedQuery &recorded : queries) {
         timer.start();
         const ExecutedQuery &executed = recorded.query;
-        QSqlQuery once;
-        QSqlQuery *query = &once;
+        Lookup once;
+        Lookup *lookup = &once;
         if (executed.key) {
-            auto lookup = lookups.find(executed.sql);
-            if (lookup == lookups.end())
-                lookup = lookups.emplace(executed.sql, prepared(database, run, executed.sql)).first;
-            query = &lookup->second;
-            query->bindValue(QStringLiteral(":CHAVE"), *executed.key);
+            auto found = lookups.find(executed.sql);
+            if (found == lookups.end())
+                found = lookups.emplace(executed.sql, Lookup{prepared(database, run, executed.sql)}).first;
+            lookup = &found->second;
+            lookup->query.bindValue(QStringLiteral(":CHAVE"), *executed.key);
         } else {
-            once = prepared(database, run, executed.sql);
+            once.query = prepared(database, run, executed.sql);
         }
+        QSqlQuery *query = &lookup->query;
         if (!query->exec())
             qFatal("%s", qPrintable(query->lastError().text()));
-        const int columns = query->record().count();
+        if (lookup->columns == 0)
+            lookup->columns = query->record().count();
+        const int columns = lookup->columns;
         while (query->next()) {
             for (int i = 0; i < columns; ++i)
                 query->value(i);

@@ -113,7 +113,7 @@ const RunContext::KeyedRows &RunContext::keyedRows(const QString &sql, const QSt
         if (!query.prepare(sql))
             throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
         bindRunValues(query, *this); // they stay bound from one key to the next
-        lookup = m_keyedLookups.emplace(sql, KeyedLookup{std::move(query), {}}).first;
+        lookup = m_keyedLookups.emplace(sql, KeyedLookup{std::move(query)}).first;
     }
     KeyedLookup &keyed = lookup->second;
     const QString comparableKey = comparableText(key);
@@ -126,11 +126,12 @@ const RunContext::KeyedRows &RunContext::keyedRows(const QString &sql, const QSt
     if (!query.exec())
         throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
     queryExecuted({sql, key});
+    if (keyed.columns == 0) // the driver describes the columns anew on every call
+        keyed.columns = query.record().count();
     KeyedRows found;
-    const bool twoColumns = query.record().count() > 1;
     while (query.next()) {
         const QVariant first = query.value(0);
-        found.append({StepRow::text(first), first.isNull(), twoColumns ? query.value(1) : QVariant()});
+        found.append({StepRow::text(first), first.isNull(), keyed.columns > 1 ? query.value(1) : QVariant()});
     }
     if (query.lastError().isValid())
         throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));

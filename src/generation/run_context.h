@@ -97,6 +97,7 @@ private:
     struct KeyedLookup
     {
         QSqlQuery query; // prepared once
+        int columns = 0; // known after the first key
         QHash<QString, KeyedRows> rows; // by comparable key, the last keys asked
     };
     mutable std::map<QString, KeyedLookup> m_keyedLookups;
