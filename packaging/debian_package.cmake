@@ -26,8 +26,8 @@ set(CPACK_PACKAGE_CONTACT "Setor de Contabilidade <contabilidade@localhost>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries the programs link come from dpkg-shlibdeps; these are loaded
-# at run time: Qt's Firebird driver, the embedded engine, and isql and gfix
-# with which sigfis-demo creates its database.
+# at run time: the embedded engine, and isql and gfix with which sigfis-demo
+# creates its database.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-ibase, libfbclient2, firebird3.0-server-core, firebird3.0-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, firebird3.0-server-core, firebird3.0-utils")
 include(CPack)

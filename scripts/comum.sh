@@ -7,7 +7,7 @@ BUILD="${SIGFIS_BUILD:-$RAIZ/build}"
 
 PACOTES=(
   build-essential cmake pkg-config
-  qt6-base-dev libqt6sql6-ibase
+  qt6-base-dev
   firebird3.0-server firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
   libxlsxwriter-dev poppler-utils unzip xvfb xauth qt6-translations-l10n
 )

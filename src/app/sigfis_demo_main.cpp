@@ -46,6 +46,10 @@ int main(int argc, char *argv[])
         {QStringLiteral("ano"), QStringLiteral("Ano do exercício (padrão: 2024)."), QStringLiteral("AAAA")},
         {QStringLiteral("escala"), QStringLiteral("Multiplicador do movimento, de 1 a %1 (padrão: 1).").arg(kDemoTopScale), QStringLiteral("N")},
         {QStringLiteral("recriar"), QStringLiteral("Apaga e recria a instalação, mesmo que já esteja completa.")},
+        {QStringLiteral("conjunto-caracteres"),
+         QStringLiteral("Conjunto de caracteres declarado pelos bancos: NONE (bancos antigos, com os bytes do "
+                        "Windows-1252), WIN1252 ou UTF8 (padrão: WIN1252)."),
+         QStringLiteral("CONJUNTO")},
     });
     if (!parser.parse(QCoreApplication::arguments())) {
         err << parser.errorText() << '\n';
@@ -76,6 +80,15 @@ int main(int argc, char *argv[])
     if (const QString problem = demoOptionsProblem(options); !problem.isEmpty()) {
         err << problem << '\n';
         return EntradaInvalida;
+    }
+    if (parser.isSet(QStringLiteral("conjunto-caracteres"))) {
+        const QString name = parser.value(QStringLiteral("conjunto-caracteres"));
+        const auto set = characterSetNamed(name);
+        if (!set) {
+            err << QStringLiteral("Conjunto de caracteres inválido: %1 (NONE, WIN1252 ou UTF8).\n").arg(name);
+            return EntradaInvalida;
+        }
+        options.conjuntoCaracteres = *set;
     }
     options.recriar = parser.isSet(QStringLiteral("recriar"));
     options.log = &err;

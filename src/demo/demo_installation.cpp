@@ -7,6 +7,7 @@
 #include "demo/demo_previous_exercise.h"
 #include "shell/database_creator.h"
 #include "shell/database_session.h"
+#include "shell/firebird_driver.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
 
@@ -87,7 +88,8 @@ void onDatabase(const QString &path, const DatabaseSession::Login &login, const 
 {
     const QString connection = QUuid::createUuid().toString();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), connection);
+        FirebirdDriver::registerDriver();
+        QSqlDatabase db = QSqlDatabase::addDatabase(FirebirdDriver::kName, connection);
         db.setDatabaseName(path);
         db.setUserName(login.user);
         db.setPassword(login.password);
@@ -112,11 +114,12 @@ void onDatabase(const QString &path, const DatabaseSession::Login &login, const 
 
 // Creates the database under another name and renames it when full: a file
 // with the database's name is always a complete one.
-void buildDatabase(const QString &target, const DatabaseSession::Login &login, const std::function<void(QSqlDatabase)> &fill)
+void buildDatabase(const QString &target, const DatabaseSession::Login &login, DeclaredCharacterSet set,
+                   const std::function<void(QSqlDatabase)> &fill)
 {
     const QString building = target + QStringLiteral(".NOVO");
     removeFile(building);
-    createAccountingDatabase(building, login.user, login.password);
+    createAccountingDatabase(building, login.user, login.password, set);
     try {
         onDatabase(building, login, fill);
     } catch (...) {
@@ -180,7 +183,7 @@ void buildDemoInstallation(const QString &folder, const DemoOptions &options)
     std::map<QString, qint64> counts;
     QElapsedTimer filling;
     filling.start();
-    buildDatabase(target, login, [&](QSqlDatabase db) {
+    buildDatabase(target, login, options.conjuntoCaracteres, [&](QSqlDatabase db) {
         BatchDatabase batch(db);
         DemoContext context(batch, options.ano, options.escala);
         writeInstallationAndBudget(context);
@@ -195,16 +198,17 @@ void buildDemoInstallation(const QString &folder, const DemoOptions &options)
     // The exercise before, for the copy of relations.
     const int previousYear = options.ano - 1;
     makeFolder(yearFolder(root, previousYear));
-    buildDatabase(databaseFile(root, previousYear), login, [&](QSqlDatabase previous) {
+    buildDatabase(databaseFile(root, previousYear), login, options.conjuntoCaracteres, [&](QSqlDatabase previous) {
         onDatabase(target, login, [&](QSqlDatabase demoYear) { writePreviousExercise(demoYear, previous, previousYear); });
     });
     if (!options.log)
         return;
     QTextStream &log = *options.log;
     qint64 total = 0;
-    log << QStringLiteral("Instalação de demonstração criada em %1 (exercício %2, escala %3; exercício anterior %4 "
-                          "para a cópia dos relacionamentos)\n")
-               .arg(QDir::toNativeSeparators(root)).arg(options.ano).arg(options.escala).arg(previousYear);
+    log << QStringLiteral("Instalação de demonstração criada em %1 (exercício %2, escala %3, conjunto de caracteres "
+                          "%4; exercício anterior %5 para a cópia dos relacionamentos)\n")
+               .arg(QDir::toNativeSeparators(root)).arg(options.ano).arg(options.escala)
+               .arg(characterSetName(options.conjuntoCaracteres)).arg(previousYear);
     for (const auto &[table, rows] : counts) {
         log << QStringLiteral("  %1 %2\n").arg(table, -22).arg(rows, 10);
         total += rows;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/database_creator.h"
+
 #include <QString>
 
 class QTextStream;
@@ -12,6 +14,8 @@ struct DemoOptions
     int escala = 1;
     // Rebuilds an installation that is already complete.
     bool recriar = false;
+    // The character set the databases declare; the text is the same in all.
+    DeclaredCharacterSet conjuntoCaracteres = DeclaredCharacterSet::Win1252;
     // Where the rows written per table and the time taken are told; none
     // when null.
     QTextStream *log = nullptr;

@@ -50,7 +50,30 @@ QString accountingSchemaScript()
     return QString::fromUtf8(file.readAll());
 }
 
-void createAccountingDatabase(const QString &fdbPath, const QString &user, const QString &password)
+QString characterSetName(DeclaredCharacterSet set)
+{
+    switch (set) {
+    case DeclaredCharacterSet::None:
+        return QStringLiteral("NONE");
+    case DeclaredCharacterSet::Win1252:
+        return QStringLiteral("WIN1252");
+    case DeclaredCharacterSet::Utf8:
+        return QStringLiteral("UTF8");
+    }
+    return {};
+}
+
+std::optional<DeclaredCharacterSet> characterSetNamed(const QString &name)
+{
+    for (const auto set : {DeclaredCharacterSet::None, DeclaredCharacterSet::Win1252, DeclaredCharacterSet::Utf8}) {
+        if (name.compare(characterSetName(set), Qt::CaseInsensitive) == 0)
+            return set;
+    }
+    return std::nullopt;
+}
+
+void createAccountingDatabase(const QString &fdbPath, const QString &user, const QString &password,
+                              DeclaredCharacterSet set)
 {
     const QString isql = firebirdTool({QStringLiteral("isql-fb"), QStringLiteral("isql")});
     if (isql.isEmpty())
@@ -60,7 +83,7 @@ void createAccountingDatabase(const QString &fdbPath, const QString &user, const
     const QString header = QStringLiteral("SET SQL DIALECT 3;\nSET NAMES UTF8;\n");
     const QString connect = QStringLiteral(" %1 USER %2 PASSWORD %3").arg(sqlLiteral(fdbPath), sqlLiteral(user), sqlLiteral(password));
     runTool(isql, {QStringLiteral("-q"), QStringLiteral("-b")},
-            header + QStringLiteral("CREATE DATABASE") + connect + QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252;\n"),
+            header + QStringLiteral("CREATE DATABASE") + connect + QStringLiteral(" PAGE_SIZE 8192 DEFAULT CHARACTER SET %1;\n").arg(characterSetName(set)),
             fdbPath);
     // These databases are demos and test copies: without a disk
     // synchronisation at every commit they fill many times faster.

@@ -1,5 +1,6 @@
 #include "shell/database_session.h"
 
+#include "shell/firebird_driver.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
 
@@ -34,7 +35,8 @@ DatabaseNotFound::DatabaseNotFound(QString detail)
 DatabaseSession::DatabaseSession(const Installation &installation, const QString &connectionName, int yearsBack)
     : m_installation(installation), m_connectionName(connectionName), m_yearsBack(yearsBack)
 {
-    QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
+    FirebirdDriver::registerDriver();
+    QSqlDatabase::addDatabase(FirebirdDriver::kName, m_connectionName);
 }
 
 DatabaseSession::~DatabaseSession()
@@ -59,7 +61,7 @@ bool DatabaseSession::TESTA_CONEXAO(const QString &fileName, const QString &kind
     const QString name = QUuid::createUuid().toString();
     bool opened = false;
     {
-        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        QSqlDatabase probe = QSqlDatabase::addDatabase(FirebirdDriver::kName, name);
         probe.setDatabaseName(path);
         probe.setUserName(credentials.user);
         probe.setPassword(credentials.password);

@@ -1,6 +1,8 @@
 #include "shell/write_transaction.h"
 
 #include "common/sigfis_error.h"
+#include "shell/firebird_driver.h"
+#include "shell/firebird_text.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,12 +15,17 @@
 
 namespace {
 
+const FirebirdDriver &driverOf(const QSqlDatabase &database)
+{
+    const auto *driver = dynamic_cast<const FirebirdDriver *>(database.driver());
+    if (!driver || !driver->isOpen())
+        throw SigfisError(QStringLiteral("A conexão com o banco de dados não está aberta."));
+    return *driver;
+}
+
 isc_db_handle databaseHandle(const QSqlDatabase &database)
 {
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || handle.metaType() != QMetaType::fromType<isc_db_handle>())
-        throw SigfisError(QStringLiteral("A conexão com o banco de dados não está aberta."));
-    return handle.value<isc_db_handle>();
+    return driverOf(database).handle().value<isc_db_handle>();
 }
 
 QString statusText(const ISC_STATUS *status)
@@ -39,8 +46,8 @@ bool failed(const ISC_STATUS *status)
     return status[0] == 1 && status[1] != 0;
 }
 
-// Values travel as text in the connection's character set (UTF-8); the
-// server converts them to the column's type.
+// Values travel as text, which the server converts to the column's type;
+// text columns get it in their own character set.
 QByteArray parameterText(const QVariant &value)
 {
     switch (value.metaType().id()) {
@@ -58,8 +65,9 @@ QByteArray parameterText(const QVariant &value)
 class Statement
 {
 public:
-    explicit Statement(isc_db_handle database)
+    explicit Statement(const FirebirdDriver &driver) : m_driver(driver)
     {
+        isc_db_handle database = driver.handle().value<isc_db_handle>();
         isc_dsql_allocate_statement(m_status, &database, &m_handle);
     }
     ~Statement()
@@ -93,10 +101,14 @@ public:
         for (int i = 0; i < count; ++i) {
             XSQLVAR &variable = input->sqlvar[i];
             const QVariant &value = change.values[i];
-            texts[i] = parameterText(value);
+            const int type = variable.sqltype & ~1;
+            const bool text = type == SQL_TEXT || type == SQL_VARYING;
+            const int characterSet = text ? variable.sqlsubtype & 0xFF : firebird_text::None;
+            texts[i] = text ? firebird_text::encode(value.toString(), m_driver.textCharacterSet(characterSet))
+                            : parameterText(value);
             nullFlags[i] = value.isNull() ? -1 : 0;
             variable.sqltype = SQL_TEXT + 1;
-            variable.sqlsubtype = 0;
+            variable.sqlsubtype = short(characterSet);
             variable.sqlscale = 0;
             variable.sqllen = short(texts[i].size());
             variable.sqldata = texts[i].data();
@@ -146,6 +158,7 @@ private:
 
     ISC_STATUS_ARRAY m_status = {};
     isc_stmt_handle m_handle = 0;
+    const FirebirdDriver &m_driver;
 };
 
 } // namespace
@@ -195,7 +208,7 @@ int WriteTransaction::apply(const QList<PendingChange> &changes)
 bool WriteTransaction::execute(const PendingChange &change, QString &error)
 {
     isc_tr_handle transaction = isc_tr_handle(m_transaction);
-    Statement statement(databaseHandle(m_database));
+    Statement statement(driverOf(m_database));
     return statement.run(&transaction, change, error);
 }
 

@@ -28,8 +28,8 @@ struct FailedChange
 // The one write transaction of the program, over the session's connection:
 // read committed, begun when none is active, committed only when every change
 // of an apply succeeded, otherwise left open for the user to fix or cancel.
-// Qt's driver only starts snapshot transactions, so this speaks to the
-// Firebird client directly.
+// It speaks to the Firebird client directly, on the connection's handle, to
+// tell each failed change apart.
 class WriteTransaction
 {
 public:

@@ -1,3 +1,4 @@
+#include "annexes/annex_ix_data.h"
 #include "demo/demo_installation.h"
 #include "generation/file_step.h"
 #include "generation/remittance_run.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -77,63 +79,108 @@ QByteArray sha256(const QString &path)
 
 } // namespace
 
+// The same remittance from the demo built in each character set a real
+// accounting database may declare: the files must not tell them apart.
+const std::initializer_list<DeclaredCharacterSet> kCharacterSets = {
+    DeclaredCharacterSet::Win1252, DeclaredCharacterSet::None, DeclaredCharacterSet::Utf8};
+
 class TestDemoRemittance : public QObject
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
-    QString m_output;
+    QMap<QString, QString> m_outputs; // character set name -> folder of its files
 
-private slots:
-    void initTestCase()
+    QString generate(DeclaredCharacterSet set)
     {
-        QVERIFY(m_dir.isValid());
+        const QString folder = m_dir.path() + QLatin1Char('/') + characterSetName(set) + QLatin1Char('/');
         DemoOptions options;
         options.ano = 2024;
-        buildDemoInstallation(m_dir.path(), options);
+        options.conjuntoCaracteres = set;
+        buildDemoInstallation(folder, options);
 
-        const Installation installation(m_dir.path() + QLatin1Char('/'));
-        DatabaseSession session(installation);
+        const Installation installation(folder);
+        DatabaseSession session(installation, QStringLiteral("demo_") + characterSetName(set));
         const QString mexer = session.cliente().mexer;
         RemittanceRun run(installation, session.database(), mexer, remittanceSteps(mexer));
-        m_output = m_dir.path() + QStringLiteral("/REMESSA/");
+        const QString output = folder + QStringLiteral("REMESSA/");
         RunInputs inputs;
         inputs.periodo = periodoText(3);
         inputs.entidade = QStringLiteral("1");
         const auto entity = session.entidade(1);
-        QVERIFY(entity);
+        if (!entity)
+            qFatal("entity 1 missing");
         inputs.nomeEntidade = entity->nome;
         inputs.unidade = entity->codaudesp;
         inputs.nome = QStringLiteral("Márcia Conceição Simões");
         inputs.cpf = QStringLiteral("111.444.777-35");
         inputs.dataInicioMandato = QStringLiteral("01/01/2021");
         inputs.tipoAto = QStringLiteral("1 - Lei");
-        inputs.caminho = m_output;
-        const auto problem = run.checkInputs(inputs);
-        QVERIFY2(!problem, problem ? qPrintable(problem->message) : "");
+        inputs.caminho = output;
+        if (const auto problem = run.checkInputs(inputs))
+            qFatal("%s", qPrintable(problem->message));
         RunObserver observer;
         run.run(inputs, observer);
+        return output;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        for (const DeclaredCharacterSet set : kCharacterSets)
+            m_outputs.insert(characterSetName(set), generate(set));
     }
 
     void filesKeepTheirBytes_data()
     {
-        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("expected");
-        for (auto it = kGolden.cbegin(); it != kGolden.cend(); ++it)
-            QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+        for (auto output = m_outputs.cbegin(); output != m_outputs.cend(); ++output) {
+            for (auto it = kGolden.cbegin(); it != kGolden.cend(); ++it)
+                QTest::newRow(qPrintable(output.key() + QLatin1Char('/') + it.key())) << output.value() + it.key() << it.value();
+        }
     }
     void filesKeepTheirBytes()
     {
-        QFETCH(QString, fileName);
+        QFETCH(QString, path);
         QFETCH(QByteArray, expected);
-        QCOMPARE(sha256(m_output + fileName), expected);
+        QCOMPARE(sha256(path), expected);
+    }
+
+    // A statement reads the same names from every set.
+    void statementReadsAlike()
+    {
+        auto names = [this](const QString &set) {
+            const QString folder = m_dir.path() + QLatin1Char('/') + set + QLatin1Char('/');
+            DatabaseSession session{Installation(folder), QStringLiteral("anexo_") + set};
+            AnnexIxChoices march;
+            march.period = {QDate(2024, 3, 1), QDate(2024, 3, 31)};
+            QStringList lines;
+            for (const AnnexIxRow &row : AnnexIxData::load(session.database(), march).rows)
+                lines << QStringList{row.nome, row.proc, row.conta, row.nrocheque}.join(QLatin1Char('|'));
+            return lines;
+        };
+        const QStringList expected = names(QStringLiteral("WIN1252"));
+        QVERIFY(std::any_of(expected.cbegin(), expected.cend(), [](const QString &line) {
+            return std::any_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() > 0x7F; });
+        }));
+        QCOMPARE(names(QStringLiteral("NONE")), expected);
+        QCOMPARE(names(QStringLiteral("UTF8")), expected);
     }
 
     // No file of the remittance is left out of the table above.
+    void everyFileHasItsValue_data()
+    {
+        QTest::addColumn<QString>("output");
+        for (auto output = m_outputs.cbegin(); output != m_outputs.cend(); ++output)
+            QTest::newRow(qPrintable(output.key())) << output.value();
+    }
     void everyFileHasItsValue()
     {
-        QStringList written = QDir(m_output).entryList({QStringLiteral("*.txt")}, QDir::Files);
+        QFETCH(QString, output);
+        QStringList written = QDir(output).entryList({QStringLiteral("*.txt")}, QDir::Files);
         written.sort();
         QCOMPARE(written, QStringList(kGolden.keys()));
     }

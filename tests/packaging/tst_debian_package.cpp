@@ -78,7 +78,6 @@ private slots:
         QTest::addColumn<QString>("package");
         QTest::newRow("Qt") << QStringLiteral("libqt6widgets6");
         QTest::newRow("Qt Sql") << QStringLiteral("libqt6sql6");
-        QTest::newRow("driver Firebird do Qt") << QStringLiteral("libqt6sql6-ibase");
         QTest::newRow("cliente Firebird") << QStringLiteral("libfbclient2");
         QTest::newRow("Firebird embarcado") << QStringLiteral("firebird3.0-server-core");
         QTest::newRow("isql e gfix") << QStringLiteral("firebird3.0-utils");

@@ -38,19 +38,30 @@ RelationshipEditBuffer fonteBuffer(UpdateCondition condition = UpdateCondition::
 
 } // namespace
 
+Q_DECLARE_METATYPE(DeclaredCharacterSet)
+
 class TestRelationshipEditBuffer : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // In every character set a database may declare.
+    void editsStayUntilSaved_data()
+    {
+        QTest::addColumn<DeclaredCharacterSet>("set");
+        for (const auto set : {DeclaredCharacterSet::Win1252, DeclaredCharacterSet::None, DeclaredCharacterSet::Utf8})
+            QTest::newRow(qPrintable(characterSetName(set))) << set;
+    }
     void editsStayUntilSaved()
     {
-        TestInstallation installation;
+        QFETCH(DeclaredCharacterSet, set);
+        TestInstallation installation(QStringLiteral("2024"), set);
         addFontes(installation);
         DatabaseSession session{Installation(installation.folder())};
         RelationshipEditBuffer buffer = fonteBuffer();
         buffer.load(session.database(), kFontes);
         QCOMPARE(buffer.rowCount(), 3);
+        QCOMPARE(buffer.value(2, buffer.column(QStringLiteral("FONCODIGODESC"))).toString(), QStringLiteral("Educação"));
         const int tce = buffer.column(QStringLiteral("FONCODIGOTCE"));
         QVERIFY(!buffer.setValue(0, buffer.column(QStringLiteral("FONCODIGODESC")), QStringLiteral("x")));
 

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+Q_DECLARE_METATYPE(DeclaredCharacterSet)
+
 class TestDatabaseSession : public QObject
 {
     Q_OBJECT
@@ -89,6 +91,30 @@ private slots:
         QCOMPARE(scalar(installation.database(), QStringLiteral("SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '100'"))
                      .toString(),
                  QStringLiteral("1001"));
+    }
+
+    // Text is written in the column's own set: a later read gives it back,
+    // and a condition on accented text finds its row.
+    void writesTextInEverySet_data()
+    {
+        QTest::addColumn<DeclaredCharacterSet>("set");
+        for (const auto set : {DeclaredCharacterSet::None, DeclaredCharacterSet::Win1252, DeclaredCharacterSet::Utf8})
+            QTest::newRow(qPrintable(characterSetName(set))) << set;
+    }
+    void writesTextInEverySet()
+    {
+        QFETCH(DeclaredCharacterSet, set);
+        TestInstallation installation(QStringLiteral("2024"), set);
+        installation.exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('100', ?, '1')"),
+                          {QStringLiteral("Saúde")});
+        DatabaseSession session{Installation(installation.folder())};
+        WriteTransaction transaction(session.database());
+        const PendingChange change{QStringLiteral("UPDATE FONCODIGO SET FONCODIGODESC = ? WHERE FONCODIGODESC = ?"),
+                                   {QStringLiteral("Ações de saúde – “média”"), QStringLiteral("Saúde")},
+                                   QStringLiteral("não achou")};
+        QCOMPARE(transaction.apply({change}), 0);
+        QCOMPARE(scalar(session.database(), QStringLiteral("SELECT FONCODIGODESC FROM FONCODIGO")).toString(),
+                 QStringLiteral("Ações de saúde – “média”"));
     }
 
     // An update whose condition no longer holds changes no row: a failure

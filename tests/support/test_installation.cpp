@@ -1,6 +1,7 @@
 #include "test_installation.h"
 
 #include "shell/database_creator.h"
+#include "shell/firebird_driver.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,22 +12,23 @@
 
 namespace {
 
-// The schema is created once per test program and copied for each
-// installation: creating a database takes far longer than copying one.
-QString templateDatabase()
+// The schema is created once per test program and character set and copied
+// for each installation: creating a database takes far longer than copying one.
+QString templateDatabase(DeclaredCharacterSet set)
 {
     static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString file = folder.path() + QStringLiteral("/TEMPLATE.FDB");
-        createAccountingDatabase(file, QStringLiteral("ZRDKEBO8"), QStringLiteral("mxwq"));
-        return file;
-    }();
-    return path;
+    static QMap<DeclaredCharacterSet, QString> paths;
+    if (!paths.contains(set)) {
+        const QString file = folder.path() + QStringLiteral("/TEMPLATE_%1.FDB").arg(characterSetName(set));
+        createAccountingDatabase(file, QStringLiteral("ZRDKEBO8"), QStringLiteral("mxwq"), set);
+        paths.insert(set, file);
+    }
+    return paths.value(set);
 }
 
 } // namespace
 
-TestInstallation::TestInstallation(const QString &year)
+TestInstallation::TestInstallation(const QString &year, DeclaredCharacterSet set)
     : m_year(year), m_connectionName(QUuid::createUuid().toString())
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("ARQ") + year);
@@ -36,7 +38,7 @@ TestInstallation::TestInstallation(const QString &year)
         ini.write(QStringLiteral("[KEBO]\r\nAno=%1\r\nCaminho_Base_Dados=%2\r\n").arg(year, folder()).toUtf8());
         ini.close();
     }
-    if (!QFile::copy(templateDatabase(), databasePath()))
+    if (!QFile::copy(templateDatabase(set), databasePath()))
         qFatal("could not copy the template database");
     QFile(databasePath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
@@ -68,7 +70,8 @@ QSqlDatabase TestInstallation::database()
 {
     if (QSqlDatabase::contains(m_connectionName))
         return QSqlDatabase::database(m_connectionName);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
+    FirebirdDriver::registerDriver();
+    QSqlDatabase db = QSqlDatabase::addDatabase(FirebirdDriver::kName, m_connectionName);
     db.setDatabaseName(databasePath());
     db.setUserName(QStringLiteral("ZRDKEBO8"));
     db.setPassword(QStringLiteral("mxwq"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/database_creator.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
@@ -7,11 +9,12 @@
 
 // A throw-away accounting installation for tests: a temporary folder with a
 // Kebo.ini in local mode and a fresh embedded database of the given year,
-// created from the project's schema script.
+// created from the project's schema script in the character set.
 class TestInstallation
 {
 public:
-    explicit TestInstallation(const QString &year = QStringLiteral("2024"));
+    explicit TestInstallation(const QString &year = QStringLiteral("2024"),
+                              DeclaredCharacterSet set = DeclaredCharacterSet::Win1252);
     ~TestInstallation();
 
     QString folder() const;          // installation folder, ends with "/"
