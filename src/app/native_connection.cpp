@@ -124,7 +124,7 @@ NativeConnection::NativeConnection(const std::string &database, const std::strin
         IXpbBuilder *dpb = master->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&status, isc_dpb_user_name, user.c_str());
         dpb->insertString(&status, isc_dpb_password, password.c_str());
-        dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8"); // as Qt's driver attaches
+        dpb->insertString(&status, isc_dpb_lc_ctype, "NONE"); // as the program's driver attaches
         m_attachment = master->getDispatcher()->attachDatabase(&status, database.c_str(), dpb->getBufferLength(&status),
                                                                dpb->getBuffer(&status));
         dpb->dispose();

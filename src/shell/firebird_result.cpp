@@ -230,7 +230,11 @@ bool FirebirdResult::prepare(const QString &query)
     if (FirebirdDriver::failed(m_status))
         return fail(QStringLiteral("Não foi possível iniciar a transação"), QSqlError::TransactionError);
 
-    const QByteArray text = firebird_text::encode(query, own->undeclaredCharacterSet());
+    // Qt turns every ":name" of a prepared query into "?", the variables of an
+    // EXECUTE BLOCK too (its own Firebird driver is spared): those run as written.
+    const QString original = lastQuery();
+    const bool block = original.trimmed().startsWith(QLatin1String("EXECUTE BLOCK"), Qt::CaseInsensitive);
+    const QByteArray text = firebird_text::encode(block ? original : query, own->undeclaredCharacterSet());
     m_output.resize(1);
     if (isc_dsql_prepare(m_status, transaction, &m_statement, 0, text.constData(), SQL_DIALECT_V6, m_output.area()))
         return fail(QStringLiteral("Não foi possível preparar a consulta"));

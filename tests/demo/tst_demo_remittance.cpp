@@ -149,7 +149,8 @@ private slots:
         QCOMPARE(sha256(path), expected);
     }
 
-    // A statement reads the same names from every set.
+    // A statement reads the same names from every set (payments of one
+    // commitment may come in any order: the statement orders by commitment).
     void statementReadsAlike()
     {
         auto names = [this](const QString &set) {
@@ -160,6 +161,7 @@ private slots:
             QStringList lines;
             for (const AnnexIxRow &row : AnnexIxData::load(session.database(), march).rows)
                 lines << QStringList{row.nome, row.proc, row.conta, row.nrocheque}.join(QLatin1Char('|'));
+            lines.sort();
             return lines;
         };
         const QStringList expected = names(QStringLiteral("WIN1252"));
