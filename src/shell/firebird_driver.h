@@ -13,8 +13,10 @@
 //
 // Transactions are read committed. Reads outside a transaction begun by
 // transaction() share one read-only transaction that lasts as long as the
-// connection (it holds nothing back on the server); other statements commit
-// on their own.
+// connection (it holds nothing back on the server), a round trip or two
+// fewer per query over the network; other statements commit on their own.
+// Only the monitoring tables (MON$), which the server keeps per transaction,
+// read as they were at the first look: query them inside transaction().
 class FirebirdDriver : public QSqlDriver
 {
 public:

@@ -277,8 +277,11 @@ bool FirebirdResult::writeBlob(XSQLVAR &variable, const QByteArray &bytes)
 
 bool FirebirdResult::bindInput()
 {
-    const QList<QVariant> values = boundValues();
+    QList<QVariant> values = boundValues();
     XSQLDA *area = m_input.area();
+    // Qt counts the variables of an EXECUTE BLOCK as values never bound.
+    while (values.size() > area->sqld && !values.constLast().isValid())
+        values.removeLast();
     if (values.size() != area->sqld) {
         setLastError(QSqlError(QStringLiteral("A consulta espera %1 valores e recebeu %2.").arg(area->sqld).arg(values.size()),
                                {}, QSqlError::StatementError));

@@ -113,10 +113,15 @@ private slots:
         process.start(QStringLiteral(SIGFIS_GERAR), arguments(root(), root() + QStringLiteral("SERVIDOR")));
         bool seenTogether = false;
         while (!process.waitForFinished(10)) {
-            QSqlQuery others(session.database());
+            // The monitoring tables are read once per transaction.
+            QSqlDatabase db = session.database();
+            QVERIFY(db.transaction());
+            QSqlQuery others(db);
             QVERIFY(others.exec(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PROCESS "
                                                "CONTAINING 'sigfis-gerar'")));
             seenTogether = seenTogether || (others.next() && others.value(0).toInt() == 1);
+            others.finish();
+            QVERIFY(db.commit());
         }
         const Outcome server = finished(process);
         QCOMPARE(server.exitCode, m_local.exitCode);
