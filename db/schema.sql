@@ -9,7 +9,11 @@
    - no foreign keys: the accounting system keeps rows whose references were
      removed (a reversal without its commitment, an entry of a closed bank
      account), and the reports are written to cope with them. Indexes cover
-     the joins and the period filters of the monthly reports. */
+     the joins and the period filters of the monthly reports;
+   - a table holds only the columns that this program reads or writes, so a
+     query that needs any other fails here as it would on a real database.
+     What the stand-in procedures and views need besides is marked "stand-in's
+     own": a real database has its own way of computing those results. */
 
 /* ------------------------------------------------------------------ */
 /* Installation and entities                                          */
@@ -212,13 +216,12 @@ CREATE TABLE PPAPROG (
 CREATE TABLE PPAACOES (
   CODIGO INTEGER NOT NULL,
   ANO INTEGER NOT NULL,
-  ACAO VARCHAR(4) NOT NULL,
   VALOR01 NUMERIC(15,2),
   VALOR02 NUMERIC(15,2),
   VALOR03 NUMERIC(15,2),
-  VALOR04 NUMERIC(15,2),
-  PRIMARY KEY (CODIGO, ANO, ACAO)
+  VALOR04 NUMERIC(15,2)
 );
+CREATE INDEX PPAACOES_PROGRAMA ON PPAACOES (CODIGO, ANO);
 
 /* ------------------------------------------------------------------ */
 /* Expenditure budget                                                 */
@@ -226,17 +229,13 @@ CREATE TABLE PPAACOES (
 
 /* Expenditure lines of the budget law as approved. */
 CREATE TABLE DESORC (
-  FICHA INTEGER NOT NULL PRIMARY KEY,
   EMPRESA INTEGER,
   PODER VARCHAR(2),
-  ORGAO VARCHAR(3),
   CODLO VARCHAR(8),
   FUNCAO VARCHAR(2),
   SUBFUNCAO VARCHAR(3),
   PROGRAMA VARCHAR(4),
   PROJATIV VARCHAR(4),
-  CATEC VARCHAR(12),
-  FONCODIGO VARCHAR(4),
   DOTAC NUMERIC(15,2)
 );
 
@@ -287,7 +286,6 @@ CREATE INDEX CADDECRETO_DATAPUB ON CADDECRETO (DATAPUB);
 /* Budget alterations of a sheet. IE: '1' annulment, '2' excess revenue,
    '3' and '5' surplus, '4' credit operation; VALOR is signed. */
 CREATE TABLE DESALD (
-  CODIGO INTEGER NOT NULL PRIMARY KEY,
   FICHA INTEGER NOT NULL,
   IE VARCHAR(1) NOT NULL,
   DECRETO VARCHAR(20),
@@ -315,7 +313,6 @@ CREATE TABLE RECDIS (
   EMPRESA INTEGER,
   CODRE VARCHAR(13),
   BALCO VARCHAR(6),
-  FONCODIGO VARCHAR(4),
   VINGRUPO VARCHAR(3),
   VINCODIGO VARCHAR(3),
   EXTRA VARCHAR(1) DEFAULT 'N',
@@ -329,7 +326,6 @@ CREATE INDEX RECDIS_VINCULO ON RECDIS (VINGRUPO, VINCODIGO);
 
 /* Updates of a revenue sheet's forecast (signed). */
 CREATE TABLE RECALP (
-  CODIGO INTEGER NOT NULL PRIMARY KEY,
   FICHA INTEGER NOT NULL,
   DTLAN DATE NOT NULL,
   VALOR NUMERIC(15,2) NOT NULL
@@ -341,7 +337,7 @@ CREATE INDEX RECALP_DTLAN ON RECALP (DTLAN);
    an amount retained from the payment of that commitment. CONTA is the
    financial account that received it. */
 CREATE TABLE RECEIT (
-  REG INTEGER NOT NULL PRIMARY KEY,
+  /* stand-in's own: the sheet collected, summed by RECEITA_NIVEL */
   FICHA INTEGER,
   PKEMP INTEGER,
   CONTA VARCHAR(12),
@@ -400,7 +396,6 @@ CREATE INDEX DESPES_VINCULO ON DESPES (VINGRUPO, VINCODIGO);
 /* Rendering of accounts and travel details of a commitment: TIPO 'D' daily
    allowance, 'V' ticket; advances ('AD') keep their rendering date here. */
 CREATE TABLE DESPESAD (
-  CODIGO INTEGER NOT NULL PRIMARY KEY,
   PKEMP INTEGER NOT NULL,
   TIPO VARCHAR(1),
   DTPRESTACAO DATE,
@@ -423,7 +418,9 @@ CREATE INDEX DESPESAD_PKEMP ON DESPESAD (PKEMP);
 CREATE INDEX DESPESAD_DTPRESTACAO ON DESPESAD (DTPRESTACAO);
 CREATE INDEX DESPESAD_DATABILH ON DESPESAD (DATABILH);
 
-/* Liquidations: one per sub-commitment (parcel) NUMSUB of a commitment. */
+/* Liquidations: one per sub-commitment (parcel) NUMSUB of a commitment.
+   Stand-in's own table: the program reads liquidations through VIEWLIQ;
+   CALCULA_APAGAR reads them here. */
 CREATE TABLE DESLIQ (
   PKEMP INTEGER NOT NULL,
   NUMSUB INTEGER NOT NULL,
@@ -439,6 +436,7 @@ CREATE TABLE DESSUB (
   NUMSUB INTEGER NOT NULL,
   DTPAG DATE NOT NULL,
   VAPAG NUMERIC(15,2) NOT NULL,
+  /* stand-in's own: the payment order, grouped on by VIEWVAPAG_ORDPG */
   ORDPG INTEGER,
   PRIMARY KEY (PKEMP, NUMSUB)
 );
@@ -447,7 +445,6 @@ CREATE INDEX DESSUB_ORDPG ON DESSUB (ORDPG);
 
 /* How each payment was spread over the financial accounts that paid it. */
 CREATE TABLE RATEIO_PAGAMENTO (
-  CODIGO INTEGER NOT NULL PRIMARY KEY,
   PKEMP INTEGER NOT NULL,
   NEMPG INTEGER NOT NULL,
   NUMSUB INTEGER,
@@ -461,18 +458,17 @@ CREATE INDEX RATEIO_PAGAMENTO_NEMPG ON RATEIO_PAGAMENTO (NEMPG);
 CREATE INDEX RATEIO_PAGAMENTO_DTLAN ON RATEIO_PAGAMENTO (DTLAN);
 CREATE INDEX RATEIO_PAGAMENTO_CONTA ON RATEIO_PAGAMENTO (CONTA);
 
-/* Cheques and transfer documents issued for a payment order. */
+/* Cheques and transfer documents issued for a payment order, stored in
+   the order they were issued. */
 CREATE TABLE CHEQORD (
   ORDPG INTEGER NOT NULL,
   CONTA VARCHAR(12) NOT NULL,
   CHEQN VARCHAR(6) NOT NULL,
-  VALOR NUMERIC(15,2),
   PRIMARY KEY (ORDPG, CONTA, CHEQN)
 );
 
 /* Invoices attached to a commitment; NOTA '000000000000' means none. */
 CREATE TABLE NOTA (
-  CODIGO INTEGER NOT NULL PRIMARY KEY,
   PKEMP INTEGER NOT NULL,
   NOTA VARCHAR(12) NOT NULL,
   SERIE VARCHAR(5),
@@ -483,7 +479,6 @@ CREATE INDEX NOTA_PKEMP ON NOTA (PKEMP);
 
 /* Daily allowances registered with the liquidation of a parcel. */
 CREATE TABLE TCMCE_DIARIA (
-  CODIGO INTEGER NOT NULL PRIMARY KEY,
   PKEMP INTEGER NOT NULL,
   NUMSUB INTEGER NOT NULL,
   MATRICULA VARCHAR(15),
@@ -495,14 +490,13 @@ CREATE TABLE TCMCE_DIARIA (
 CREATE INDEX TCMCE_DIARIA_PARCELA ON TCMCE_DIARIA (PKEMP, NUMSUB);
 
 /* Liquidation entries as the reports read them. */
-CREATE VIEW VIEWLIQ (PKEMP, NUMSUB, NEMPG, DATAE, VADEM) AS
-  SELECT L.PKEMP, L.NUMSUB, D.NEMPG, L.DTLIQ, L.VALIQ
-  FROM DESLIQ L
-  INNER JOIN DESPES D ON D.PKEMP = L.PKEMP;
+CREATE VIEW VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) AS
+  SELECT L.PKEMP, L.NUMSUB, L.DTLIQ, L.VALIQ
+  FROM DESLIQ L;
 
 /* Payment entries with the commitment data the reports need. */
-CREATE VIEW VIEWVAPAG (PKEMP, NUMSUB, NEMPG, FICHA, CODIF, TPEM, DTPAG, VAPAG, ORDPG) AS
-  SELECT S.PKEMP, S.NUMSUB, D.NEMPG, D.FICHA, D.CODIF, D.TPEM, S.DTPAG, S.VAPAG, S.ORDPG
+CREATE VIEW VIEWVAPAG (PKEMP, NUMSUB, NEMPG, FICHA, CODIF, TPEM, DTPAG, VAPAG) AS
+  SELECT S.PKEMP, S.NUMSUB, D.NEMPG, D.FICHA, D.CODIF, D.TPEM, S.DTPAG, S.VAPAG
   FROM DESSUB S
   INNER JOIN DESPES D ON D.PKEMP = S.PKEMP;
 
@@ -536,7 +530,6 @@ CREATE TABLE CONPLA_KEBO (
 /* Daily movement of the ledger accounts; IE is the kind of entry (1 and 2
    opening, 35 and 36 closing, others ordinary). */
 CREATE TABLE CONDIA (
-  REG INTEGER NOT NULL PRIMARY KEY,
   BALCO VARCHAR(6) NOT NULL,
   EMPRESA INTEGER,
   DATAE DATE NOT NULL,
@@ -588,13 +581,12 @@ CREATE INDEX ORDCAI_DTLAN ON ORDCAI (DTLAN);
 CREATE INDEX ORDCAI_DTCONCILIA ON ORDCAI (DTCONCILIA);
 CREATE INDEX ORDCAI_CHEQN ON ORDCAI (CHEQN);
 
-/* Bank statement entries: DTLAN the statement date, DTCONTABILIZADO the
-   date the entry was booked (null while not booked), DTCONCILIA the date
-   it was matched. */
+/* Bank statement entries: DTCONCILIA the date the entry was matched with
+   the statement, DTCONTABILIZADO the date it was booked (null while not
+   booked). */
 CREATE TABLE ORDCAIBANCO (
   NLANC INTEGER NOT NULL PRIMARY KEY,
   CONTA VARCHAR(12) NOT NULL,
-  DTLAN DATE NOT NULL,
   DTCONTABILIZADO DATE,
   CHEQN VARCHAR(6),
   NOME VARCHAR(50),
@@ -602,7 +594,7 @@ CREATE TABLE ORDCAIBANCO (
   DEBIT NUMERIC(15,2) DEFAULT 0,
   DTCONCILIA DATE
 );
-CREATE INDEX ORDCAIBANCO_CONTA ON ORDCAIBANCO (CONTA, DTLAN);
+CREATE INDEX ORDCAIBANCO_CONTA ON ORDCAIBANCO (CONTA, DTCONCILIA);
 CREATE INDEX ORDCAIBANCO_CHEQN ON ORDCAIBANCO (CHEQN);
 
 /* ------------------------------------------------------------------ */
@@ -628,7 +620,8 @@ CREATE TABLE CADLIC (
 CREATE INDEX CADLIC_DTHOM ON CADLIC (DTHOM);
 CREATE INDEX CADLIC_DTPUB ON CADLIC (DTPUB);
 
-/* Item groups and subgroups of the stock room. */
+/* Item groups and subgroups of the stock room. Stand-in's own tables: the
+   group names of the stock balance procedures. */
 CREATE TABLE CADGRUPO (
   GRUPO VARCHAR(3) NOT NULL PRIMARY KEY,
   NOME VARCHAR(100)
@@ -645,6 +638,8 @@ CREATE TABLE CADSUBGRUPO (
    subgroup, item); BALCO the ledger account (331... permanent goods). */
 CREATE TABLE CADEST (
   CADPRO VARCHAR(11) NOT NULL PRIMARY KEY,
+  /* stand-in's own (GRUPO, SUBGRUPO, DISC2): group, subgroup and detailed
+     description of the stock balance procedures */
   GRUPO VARCHAR(3),
   SUBGRUPO VARCHAR(3),
   DISC1 VARCHAR(100),
@@ -811,7 +806,8 @@ CREATE TABLE CADOBRAMEDICAO (
 /* Stock room                                                         */
 /* ------------------------------------------------------------------ */
 
-/* Destinations (control units) that receive goods from the stock room. */
+/* Destinations (control units) that receive goods from the stock room.
+   Stand-in's own table, as ESTMOV: what the stock balance procedures read. */
 CREATE TABLE CADDESTINO (
   DESTINO VARCHAR(9) NOT NULL PRIMARY KEY,
   NOME VARCHAR(255)
@@ -820,7 +816,6 @@ CREATE TABLE CADDESTINO (
 /* Stock movements: TIPO 'E' entry, 'S' exit; an exit names the destination
    that received the goods. */
 CREATE TABLE ESTMOV (
-  CODIGO INTEGER NOT NULL PRIMARY KEY,
   CADPRO VARCHAR(11) NOT NULL,
   DATA DATE NOT NULL,
   TIPO VARCHAR(1) NOT NULL,
@@ -910,7 +905,8 @@ END^
    0 book balance (SALDO), 1 cheques not presented, 2 deposits not
    credited, 3 bank debits not booked, 4 bank credits not booked.
    ORIGEM_LANCAMENTO 'O' for book entries (ORDCAI), 'B' for bank statement
-   entries (ORDCAIBANCO). Item rows carry their amount in SALDO too. */
+   entries (ORDCAIBANCO), dated by their match with the statement. Item rows
+   carry their amount in SALDO too. */
 CREATE PROCEDURE CONCILIA (DATA DATE)
 RETURNS (CONTA VARCHAR(12), GRUPO SMALLINT, NOME VARCHAR(50), DTLAN DATE,
          CHEQN VARCHAR(6), CREDI NUMERIC(15,2), DEBIT NUMERIC(15,2),
@@ -942,10 +938,10 @@ BEGIN
       SUSPEND;
 
     ORIGEM_LANCAMENTO = 'B';
-    FOR SELECT IIF(B.DEBIT <> 0, 3, 4), B.NOME, B.DTLAN, B.CHEQN, B.CREDI, B.DEBIT,
+    FOR SELECT IIF(B.DEBIT <> 0, 3, 4), B.NOME, B.DTCONCILIA, B.CHEQN, B.CREDI, B.DEBIT,
                B.CREDI - B.DEBIT
         FROM ORDCAIBANCO B
-        WHERE B.CONTA = :CONTA AND B.DTLAN <= :DATA
+        WHERE B.CONTA = :CONTA AND B.DTCONCILIA <= :DATA
           AND (B.DTCONTABILIZADO IS NULL OR B.DTCONTABILIZADO > :DATA)
         INTO :GRUPO, :NOME, :DTLAN, :CHEQN, :CREDI, :DEBIT, :SALDO
     DO
@@ -959,27 +955,29 @@ RETURNS (PKEMP INTEGER, NEMPG INTEGER, FICHA INTEGER, CODIF INTEGER,
          ORDPG INTEGER, DTPAG DATE, VAPAG NUMERIC(15,2))
 AS
 BEGIN
-  FOR SELECT V.PKEMP, V.NEMPG, V.FICHA, V.CODIF, V.ORDPG, V.DTPAG, SUM(V.VAPAG)
-      FROM VIEWVAPAG V
-      WHERE V.DTPAG BETWEEN :DTINI AND :DTFIM
-      GROUP BY V.PKEMP, V.NEMPG, V.FICHA, V.CODIF, V.ORDPG, V.DTPAG
+  FOR SELECT S.PKEMP, D.NEMPG, D.FICHA, D.CODIF, S.ORDPG, S.DTPAG, SUM(S.VAPAG)
+      FROM DESSUB S
+      INNER JOIN DESPES D ON D.PKEMP = S.PKEMP
+      WHERE S.DTPAG BETWEEN :DTINI AND :DTFIM
+      GROUP BY S.PKEMP, D.NEMPG, D.FICHA, D.CODIF, S.ORDPG, S.DTPAG
       INTO :PKEMP, :NEMPG, :FICHA, :CODIF, :ORDPG, :DTPAG, :VAPAG
   DO
     SUSPEND;
 END^
 
-/* Bank statement entries of one account in a period. */
+/* Bank statement entries of one account matched with the statement in a
+   period. */
 CREATE PROCEDURE PROCEDURE_ORDCAIBANCO (PCONTA VARCHAR(12), DTINI DATE, DTFIM DATE)
-RETURNS (NLANC INTEGER, CONTA VARCHAR(12), DTLAN DATE, DTCONTABILIZADO DATE,
+RETURNS (NLANC INTEGER, CONTA VARCHAR(12), DTCONTABILIZADO DATE,
          CHEQN VARCHAR(6), NOME VARCHAR(50), CREDI NUMERIC(15,2),
          DEBIT NUMERIC(15,2), DTCONCILIA DATE)
 AS
 BEGIN
-  FOR SELECT B.NLANC, B.CONTA, B.DTLAN, B.DTCONTABILIZADO, B.CHEQN, B.NOME,
+  FOR SELECT B.NLANC, B.CONTA, B.DTCONTABILIZADO, B.CHEQN, B.NOME,
              B.CREDI, B.DEBIT, B.DTCONCILIA
       FROM ORDCAIBANCO B
-      WHERE B.CONTA = :PCONTA AND B.DTLAN BETWEEN :DTINI AND :DTFIM
-      INTO :NLANC, :CONTA, :DTLAN, :DTCONTABILIZADO, :CHEQN, :NOME,
+      WHERE B.CONTA = :PCONTA AND B.DTCONCILIA BETWEEN :DTINI AND :DTFIM
+      INTO :NLANC, :CONTA, :DTCONTABILIZADO, :CHEQN, :NOME,
            :CREDI, :DEBIT, :DTCONCILIA
   DO
     SUSPEND;

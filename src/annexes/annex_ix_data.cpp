@@ -44,12 +44,13 @@ AnnexIxData AnnexIxData::load(const QSqlDatabase &database, const AnnexIxChoices
         values.append(extra);
     }
 
-    // Both columns of the payment order's first cheque come from the same
-    // cheque.
+    // Both columns come from the payment order's first cheque as stored, the
+    // first issued: the record position orders the cheques of an order paid
+    // from several accounts, where neither account nor number tells.
     const QString sql = QStringLiteral(
         "SELECT VW.NEMPG, DP.DATAE, VW.VAPAG, DP.DESCO, VW.DTPAG, "
-        "(SELECT FIRST 1 CONTA FROM CHEQORD WHERE CHEQORD.ORDPG=VW.ORDPG ORDER BY CONTA, CHEQN) AS CONTA, "
-        "(SELECT FIRST 1 CHEQN FROM CHEQORD WHERE CHEQORD.ORDPG=VW.ORDPG ORDER BY CONTA, CHEQN) AS NROCHEQUE, "
+        "(SELECT FIRST 1 CONTA FROM CHEQORD WHERE CHEQORD.ORDPG=VW.ORDPG ORDER BY RDB$DB_KEY) AS CONTA, "
+        "(SELECT FIRST 1 CHEQN FROM CHEQORD WHERE CHEQORD.ORDPG=VW.ORDPG ORDER BY RDB$DB_KEY) AS NROCHEQUE, "
         "DP.PROC, DF.NOME FROM VIEWVAPAG_ORDPG(?, ?) VW "
         "INNER JOIN DESPES DP ON DP.PKEMP = VW.PKEMP "
         "INNER JOIN DESDIS DD ON DD.FICHA = VW.FICHA "

@@ -26,13 +26,14 @@ QString pendingEntriesSql(const QString &amountColumn)
         .arg(amountColumn);
 }
 
-// The bank's entries matched by the month's end and not booked by then.
+// The bank's entries matched by the month's end and not booked by then, by
+// the date they print (those not booked at all first), then as entered.
 QString unbookedEntriesSql(const QString &amountColumn)
 {
     return QStringLiteral(
                "SELECT CAST(DTCONTABILIZADO AS DATE), CHEQN, NOME, CREDI, DEBIT FROM ORDCAIBANCO "
                "WHERE CONTA = ? AND ((DTCONCILIA <= ? AND (DTCONTABILIZADO > ? OR DTCONTABILIZADO IS NULL))) "
-               "AND %1 <> 0 ORDER BY DTLAN, NLANC")
+               "AND %1 <> 0 ORDER BY DTCONTABILIZADO, NLANC")
         .arg(amountColumn);
 }
 

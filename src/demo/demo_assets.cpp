@@ -147,19 +147,18 @@ void writeStock(DemoContext &c)
         destino.insert({code, names.at(i)});
         c.destinations.append(code);
     }
-    TableWriter &estmov = c.db.table(QStringLiteral("ESTMOV"), {"CODIGO", "CADPRO", "DATA", "TIPO", "DESTINO", "QUANT", "VALOR"});
-    int codigo = 1;
+    TableWriter &estmov = c.db.table(QStringLiteral("ESTMOV"), {"CADPRO", "DATA", "TIPO", "DESTINO", "QUANT", "VALOR"});
     for (const QString &item : c.stockItems) {
         // A balance carried from the previous year, then purchases and
         // deliveries to the units along this one.
         const qint64 price = r.cents(2, 300);
-        estmov.insert({codigo++, item, QDate(c.year - 1, 12, 15), QStringLiteral("E"), QVariant(), 200, reais(price * 200)});
+        estmov.insert({item, QDate(c.year - 1, 12, 15), QStringLiteral("E"), QVariant(), 200, reais(price * 200)});
         for (int month = 1; month <= 12; ++month)
             for (int i = 0; i < c.scaleOf(month); ++i) {
                 const int in = r.between(20, 80);
-                estmov.insert({codigo++, item, r.workday(c.year, month, 1, 10), QStringLiteral("E"), QVariant(), in, reais(price * in)});
+                estmov.insert({item, r.workday(c.year, month, 1, 10), QStringLiteral("E"), QVariant(), in, reais(price * in)});
                 const int out = r.between(10, in);
-                estmov.insert({codigo++, item, r.workday(c.year, month, 11, 28), QStringLiteral("S"), r.pick(c.destinations), out, reais(price * out)});
+                estmov.insert({item, r.workday(c.year, month, 11, 28), QStringLiteral("S"), r.pick(c.destinations), out, reais(price * out)});
             }
     }
 }

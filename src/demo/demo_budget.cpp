@@ -197,7 +197,7 @@ void writeClassifications(DemoContext &c)
 
     // The multi-year plan 2022-2025 that holds this year's programmes.
     TableWriter &ppaprog = c.db.table(QStringLiteral("PPAPROG"), {"CODIGO", "ANO", "CODDISCRI", "DISCRI", "OBJET"});
-    TableWriter &ppaacoes = c.db.table(QStringLiteral("PPAACOES"), {"CODIGO", "ANO", "ACAO", "VALOR01", "VALOR02", "VALOR03", "VALOR04"});
+    TableWriter &ppaacoes = c.db.table(QStringLiteral("PPAACOES"), {"CODIGO", "ANO", "VALOR01", "VALOR02", "VALOR03", "VALOR04"});
     const int planYear = c.year - (c.year - 2) % 4;
     for (int i = 0; i < programmes.size(); ++i) {
         ppaprog.insert({i + 1, planYear, programmes[i][0], programmes[i][1],
@@ -208,7 +208,7 @@ void writeClassifications(DemoContext &c)
                 continue;
             planned.append(a.projativ);
             const qint64 base = c.random.cents(200000, 3000000);
-            ppaacoes.insert({i + 1, planYear, a.projativ, reais(base), reais(base * 105 / 100), reais(base * 110 / 100), reais(base * 116 / 100)});
+            ppaacoes.insert({i + 1, planYear, reais(base), reais(base * 105 / 100), reais(base * 110 / 100), reais(base * 116 / 100)});
         }
     }
 }
@@ -216,7 +216,7 @@ void writeClassifications(DemoContext &c)
 void writeSheets(DemoContext &c)
 {
     TableWriter &desorc = c.db.table(QStringLiteral("DESORC"),
-        {"FICHA", "EMPRESA", "PODER", "ORGAO", "CODLO", "FUNCAO", "SUBFUNCAO", "PROGRAMA", "PROJATIV", "CATEC", "FONCODIGO", "DOTAC"});
+        {"EMPRESA", "PODER", "CODLO", "FUNCAO", "SUBFUNCAO", "PROGRAMA", "PROJATIV", "DOTAC"});
     TableWriter &desdis = c.db.table(QStringLiteral("DESDIS"),
         {"FICHA", "EMPRESA", "PODER", "ORGAO", "CODLO", "FUNCAO", "SUBFUNCAO", "PROGRAMA", "PROJATIV", "ACAO", "ELEMENTO",
          "CATEC", "FONGRUPO", "FONCODIGO", "VINGRUPO", "VINCODIGO", "BALCO", "TIPO", "CREDITO", "RPROC", "EXTRA", "DOTAC", "DT_INSERIR"});
@@ -254,8 +254,7 @@ void writeSheets(DemoContext &c)
             DemoSheet s = sheetOf(a, catec, ficha++);
             const bool payroll = catec.startsWith(QLatin1String("3.1"));
             s.dotac = c.random.cents(payroll ? 800000 : 80000, payroll ? 4000000 : 900000) * (a.empresa == 1 ? 2 : 1);
-            desorc.insert({s.ficha, s.empresa, s.poder, s.orgao, s.codlo, s.funcao, s.subfuncao, s.programa, s.projativ,
-                           s.catec, s.foncodigo, reais(s.dotac)});
+            desorc.insert({s.empresa, s.poder, s.codlo, s.funcao, s.subfuncao, s.programa, s.projativ, reais(s.dotac)});
             writeSheet(s, {}, {}, {});
             c.sheets.append(s);
         }
@@ -300,8 +299,7 @@ void writeSheets(DemoContext &c)
     // One decree a month, published in the month: money moved between sheets
     // (annulment), excess revenue, surplus and, once, a credit operation.
     TableWriter &decreto = c.db.table(QStringLiteral("CADDECRETO"), {"DECRETO", "LEI", "DTLAN", "DATAPUB", "HISTORICO"});
-    TableWriter &desald = c.db.table(QStringLiteral("DESALD"), {"CODIGO", "FICHA", "IE", "DECRETO", "DTLAN", "VALOR"});
-    int alteration = 1;
+    TableWriter &desald = c.db.table(QStringLiteral("DESALD"), {"FICHA", "IE", "DECRETO", "DTLAN", "VALOR"});
     for (int month = 1; month <= 12; ++month) {
         const QString numero = QStringLiteral("%1/%2").arg(month * 7 + 3, 3, 10, QLatin1Char('0')).arg(c.year);
         const QDate date = c.random.workday(c.year, month, 4, 22);
@@ -312,23 +310,23 @@ void writeSheets(DemoContext &c)
             const DemoSheet &from = c.sheets.at(c.random.between(0, budgetSheets - 1));
             const DemoSheet &to = c.sheets.at(c.random.between(0, budgetSheets - 1));
             const qint64 value = c.random.cents(5000, 60000);
-            desald.insert({alteration++, from.ficha, QStringLiteral("1"), numero, date, reais(-value)});
-            desald.insert({alteration++, to.ficha, QStringLiteral("1"), numero, date, reais(value)});
+            desald.insert({from.ficha, QStringLiteral("1"), numero, date, reais(-value)});
+            desald.insert({to.ficha, QStringLiteral("1"), numero, date, reais(value)});
         }
         const DemoSheet &excess = c.sheets.at(c.random.between(0, budgetSheets - 1));
-        desald.insert({alteration++, excess.ficha, QStringLiteral("2"), numero, date, reais(c.random.cents(10000, 90000))});
+        desald.insert({excess.ficha, QStringLiteral("2"), numero, date, reais(c.random.cents(10000, 90000))});
         if (month % 3 == 0) {
             const DemoSheet &surplus = c.sheets.at(c.random.between(0, budgetSheets - 1));
-            desald.insert({alteration++, surplus.ficha, month % 2 ? QStringLiteral("3") : QStringLiteral("5"), numero, date,
+            desald.insert({surplus.ficha, month % 2 ? QStringLiteral("3") : QStringLiteral("5"), numero, date,
                            reais(c.random.cents(20000, 150000))});
         }
         if (month == 8) {
             const DemoSheet &loan = c.sheets.at(8);
-            desald.insert({alteration++, loan.ficha, QStringLiteral("4"), numero, date, reais(c.random.cents(500000, 900000))});
+            desald.insert({loan.ficha, QStringLiteral("4"), numero, date, reais(c.random.cents(500000, 900000))});
         }
         for (const auto &[sheet, inserted] : opened)
             if (inserted.month() == month)
-                desald.insert({alteration++, sheet.ficha, month % 2 ? QStringLiteral("2") : QStringLiteral("3"), numero,
+                desald.insert({sheet.ficha, month % 2 ? QStringLiteral("2") : QStringLiteral("3"), numero,
                                qMax(date, inserted), reais(c.random.cents(30000, 200000))});
     }
 }
@@ -357,57 +355,56 @@ void writeRevenueSheets(DemoContext &c)
                 return rev.balcoTce;
         return QString();
     };
-    // empresa, CODRE, source, link, ledger account, monthly reais, entries a month
-    struct Plan { int empresa; QString codre, foncodigo, vingrupo, vincodigo, balco; qint64 monthly; int entries; };
+    // empresa, CODRE, link, ledger account, monthly reais, entries a month
+    struct Plan { int empresa; QString codre, vingrupo, vincodigo, balco; qint64 monthly; int entries; };
     const QList<Plan> plans = {
-        {1, "1112020000000", "0001", "000", "001", "411101", 180000, 6},
-        {1, "1112043000000", "0001", "000", "001", "411101", 60000, 2},
-        {1, "1112080000000", "0001", "000", "001", "411101", 45000, 3},
-        {1, "1113050000000", "0001", "000", "001", "411101", 120000, 5},
-        {1, "1240000000000", "0010", "004", "001", "411101", 70000, 2},
-        {1, "1325010000000", "0001", "000", "001", "411103", 8000, 1},
-        {1, "1721010200000", "0001", "000", "001", "411102", 1500000, 3},
-        {1, "1721010500000", "0001", "000", "001", "411102", 9000, 1},
-        {1, "1721350000000", "0007", "001", "004", "411102", 60000, 1},
-        {1, "1721990000000", "0009", "003", "002", "411102", 30000, 1},
-        {1, "1722010100000", "0001", "000", "001", "411102", 900000, 4},
-        {1, "1722010200000", "0001", "000", "001", "411102", 110000, 2},
-        {1, "2422010000000", "0008", "003", "001", "412101", 150000, 1},
-        {1, "9172101020000", "0001", "000", "001", "411102", -300000, 3},
-        {1, "9172201010000", "0001", "000", "001", "411102", -180000, 4},
-        {2, "1721330000000", "0006", "002", "002", "411102", 400000, 2},
-        {2, "1325010000000", "0003", "002", "001", "411103", 3000, 1},
-        {3, "1724010000000", "0004", "001", "002", "411102", 700000, 4},
-        {3, "1724010000000", "0005", "001", "003", "411102", 300000, 4},
-        {4, "1325010000000", "0001", "000", "001", "411103", 1500, 1},
+        {1, "1112020000000", "000", "001", "411101", 180000, 6},
+        {1, "1112043000000", "000", "001", "411101", 60000, 2},
+        {1, "1112080000000", "000", "001", "411101", 45000, 3},
+        {1, "1113050000000", "000", "001", "411101", 120000, 5},
+        {1, "1240000000000", "004", "001", "411101", 70000, 2},
+        {1, "1325010000000", "000", "001", "411103", 8000, 1},
+        {1, "1721010200000", "000", "001", "411102", 1500000, 3},
+        {1, "1721010500000", "000", "001", "411102", 9000, 1},
+        {1, "1721350000000", "001", "004", "411102", 60000, 1},
+        {1, "1721990000000", "003", "002", "411102", 30000, 1},
+        {1, "1722010100000", "000", "001", "411102", 900000, 4},
+        {1, "1722010200000", "000", "001", "411102", 110000, 2},
+        {1, "2422010000000", "003", "001", "412101", 150000, 1},
+        {1, "9172101020000", "000", "001", "411102", -300000, 3},
+        {1, "9172201010000", "000", "001", "411102", -180000, 4},
+        {2, "1721330000000", "002", "002", "411102", 400000, 2},
+        {2, "1325010000000", "002", "001", "411103", 3000, 1},
+        {3, "1724010000000", "001", "002", "411102", 700000, 4},
+        {3, "1724010000000", "001", "003", "411102", 300000, 4},
+        {4, "1325010000000", "000", "001", "411103", 1500, 1},
     };
     TableWriter &recdis = c.db.table(QStringLiteral("RECDIS"),
-        {"FICHA", "EMPRESA", "CODRE", "BALCO", "FONCODIGO", "VINGRUPO", "VINCODIGO", "EXTRA", "TOTOR", "BALCO_TCE", "EXP_TCE"});
+        {"FICHA", "EMPRESA", "CODRE", "BALCO", "VINGRUPO", "VINCODIGO", "EXTRA", "TOTOR", "BALCO_TCE", "EXP_TCE"});
     int ficha = 1;
     for (const Plan &p : plans) {
-        DemoRevenueSheet s{ficha++, p.empresa, p.codre, nameOf(p.codre), p.foncodigo, p.vingrupo, p.vincodigo, p.balco, false,
+        DemoRevenueSheet s{ficha++, p.empresa, p.codre, nameOf(p.codre), p.vingrupo, p.vincodigo, p.balco, false,
                            p.monthly * 100, p.entries};
         const QString tce = balcoTceOf(p.codre);
-        recdis.insert({s.ficha, s.empresa, s.codre, s.balco, s.foncodigo, s.vingrupo, s.vincodigo, QStringLiteral("N"),
+        recdis.insert({s.ficha, s.empresa, s.codre, s.balco, s.vingrupo, s.vincodigo, QStringLiteral("N"),
                        reais(s.monthly * 12), tce.isEmpty() ? QVariant() : QVariant(tce), QStringLiteral("S")});
         c.revenueSheets.append(s);
     }
     for (const DemoEntity &e : c.entities) {
         for (const QStringList &x : extraCodes) {
-            DemoRevenueSheet s{ficha++, e.empresa, x[0], x[1], QStringLiteral("0001"), QStringLiteral("000"), QStringLiteral("001"), x[2], true, 0, 0};
-            recdis.insert({s.ficha, s.empresa, s.codre, s.balco, s.foncodigo, s.vingrupo, s.vincodigo, QStringLiteral("S"), 0, QVariant(), QStringLiteral("N")});
+            DemoRevenueSheet s{ficha++, e.empresa, x[0], x[1], QStringLiteral("000"), QStringLiteral("001"), x[2], true, 0, 0};
+            recdis.insert({s.ficha, s.empresa, s.codre, s.balco, s.vingrupo, s.vincodigo, QStringLiteral("S"), 0, QVariant(), QStringLiteral("N")});
             c.revenueSheets.append(s);
         }
     }
 
     // Forecast updates: a few a month on the larger sheets.
-    TableWriter &recalp = c.db.table(QStringLiteral("RECALP"), {"CODIGO", "FICHA", "DTLAN", "VALOR"});
-    int codigo = 1;
+    TableWriter &recalp = c.db.table(QStringLiteral("RECALP"), {"FICHA", "DTLAN", "VALOR"});
     for (int month = 1; month <= 12; ++month)
         for (int i = 0; i < 2 * c.structure; ++i) {
             const DemoRevenueSheet &s = c.revenueSheets.at(c.random.between(0, int(plans.size()) - 1));
             const qint64 value = c.random.cents(1000, 50000) * (c.random.chance(70) ? 1 : -1);
-            recalp.insert({codigo++, s.ficha, c.random.workday(c.year, month), reais(value)});
+            recalp.insert({s.ficha, c.random.workday(c.year, month), reais(value)});
         }
 }
 

@@ -48,7 +48,7 @@ struct DemoRevenueSheet
 {
     int ficha = 0;
     int empresa = 0;
-    QString codre, nomre, foncodigo, vingrupo, vincodigo, balco;
+    QString codre, nomre, vingrupo, vincodigo, balco;
     bool extra = false;
     qint64 monthly = 0; // expected collection a month, cents
     int entriesPerMonth = 1;
@@ -113,11 +113,8 @@ struct DemoContext
 
     int nextPkemp = 1;
     int nextOrdpg = 1;
-    int nextCondia = 1;
-    int nextReceit = 1;
     int nextOrdcai = 1;
     int nextOrdcaibanco = 1;
-    int nextDespesad = 1;
     int nextCodif = 1;
 
     const DemoEntity &entity(int empresa) const;

@@ -50,9 +50,9 @@ const DemoRevenueSheet &DemoContext::retentionSheet(int empresa, const QString &
 
 void DemoContext::ledger(int empresa, const QDate &date, int ie, const QString &debit, const QString &credit, qint64 cents)
 {
-    TableWriter &condia = db.table(QStringLiteral("CONDIA"), {"REG", "BALCO", "EMPRESA", "DATAE", "IE", "DEBIT", "CREDI"});
-    condia.insert({nextCondia++, debit, empresa, date, ie, reais(cents), 0});
-    condia.insert({nextCondia++, credit, empresa, date, ie, 0, reais(cents)});
+    TableWriter &condia = db.table(QStringLiteral("CONDIA"), {"BALCO", "EMPRESA", "DATAE", "IE", "DEBIT", "CREDI"});
+    condia.insert({debit, empresa, date, ie, reais(cents), 0});
+    condia.insert({credit, empresa, date, ie, 0, reais(cents)});
 }
 
 void DemoContext::bankEntry(DemoAccount &account, const QDate &date, const QString &cheque, const QString &nome, qint64 cents)
@@ -69,7 +69,7 @@ void DemoContext::bankEntry(DemoAccount &account, const QDate &date, const QStri
                  matched.isValid() ? QStringLiteral("S") : QStringLiteral("N"), matched.isValid() ? QVariant(matched) : QVariant()});
     if (!matched.isValid())
         return;
-    db.table(QStringLiteral("ORDCAIBANCO"), {"NLANC", "CONTA", "DTLAN", "DTCONTABILIZADO", "CHEQN", "NOME", "CREDI", "DEBIT", "DTCONCILIA"})
-        .insert({nextOrdcaibanco++, account.conta, matched, date, cheque.isEmpty() ? QVariant() : QVariant(cheque), name,
+    db.table(QStringLiteral("ORDCAIBANCO"), {"NLANC", "CONTA", "DTCONTABILIZADO", "CHEQN", "NOME", "CREDI", "DEBIT", "DTCONCILIA"})
+        .insert({nextOrdcaibanco++, account.conta, date, cheque.isEmpty() ? QVariant() : QVariant(cheque), name,
                  reais(qMax<qint64>(cents, 0)), reais(qMax<qint64>(-cents, 0)), matched});
 }

@@ -341,8 +341,8 @@ private:
         if (!invoiced(cm.catec) || p.travel)
             return;
         const bool withoutInvoice = m_c.random.chance(8);
-        m_c.db.table(QStringLiteral("NOTA"), {"CODIGO", "PKEMP", "NOTA", "SERIE", "DTLAN", "VALOR"})
-            .insert({m_nextNota++, cm.pkemp,
+        m_c.db.table(QStringLiteral("NOTA"), {"PKEMP", "NOTA", "SERIE", "DTLAN", "VALOR"})
+            .insert({cm.pkemp,
                      withoutInvoice ? QStringLiteral("000000000000") : QStringLiteral("%1").arg(m_c.random.between(1, 999999), 12, 10, QLatin1Char('0')),
                      m_c.random.chance(70) ? QStringLiteral("1") : QStringLiteral("A"), parcel.liquidated, reais(parcel.value)});
     }
@@ -373,8 +373,8 @@ private:
         for (const auto &[balco, value] : retentions) {
             if (value <= 0)
                 continue;
-            m_c.db.table(QStringLiteral("RECEIT"), {"REG", "FICHA", "PKEMP", "CONTA", "DTLAN", "VAREC"})
-                .insert({m_c.nextReceit++, m_c.retentionSheet(e, balco).ficha, cm.pkemp, account.conta, parcel.paid, reais(value)});
+            m_c.db.table(QStringLiteral("RECEIT"), {"FICHA", "PKEMP", "CONTA", "DTLAN", "VAREC"})
+                .insert({m_c.retentionSheet(e, balco).ficha, cm.pkemp, account.conta, parcel.paid, reais(value)});
             m_c.ledger(e, parcel.paid, kRetained, payable, balco, value);
             net -= value;
         }
@@ -388,9 +388,9 @@ private:
         const QString nome = m_creditorNames.value(cm.codif);
         for (const auto &[paying, value] : shares) {
             const QString cheque = QStringLiteral("%1").arg(paying->nextCheque++ % 1000000, 6, 10, QLatin1Char('0'));
-            m_c.db.table(QStringLiteral("RATEIO_PAGAMENTO"), {"CODIGO", "PKEMP", "NEMPG", "NUMSUB", "ORDPG", "CONTA", "DTLAN", "VALOR"})
-                .insert({m_nextRateio++, cm.pkemp, cm.nempg, parcel.numsub, ordpg, paying->conta, parcel.paid, reais(value)});
-            m_c.db.table(QStringLiteral("CHEQORD"), {"ORDPG", "CONTA", "CHEQN", "VALOR"}).insert({ordpg, paying->conta, cheque, reais(value)});
+            m_c.db.table(QStringLiteral("RATEIO_PAGAMENTO"), {"PKEMP", "NEMPG", "NUMSUB", "ORDPG", "CONTA", "DTLAN", "VALOR"})
+                .insert({cm.pkemp, cm.nempg, parcel.numsub, ordpg, paying->conta, parcel.paid, reais(value)});
+            m_c.db.table(QStringLiteral("CHEQORD"), {"ORDPG", "CONTA", "CHEQN"}).insert({ordpg, paying->conta, cheque});
             const qint64 cash = value * net / qMax<qint64>(parcel.value, 1);
             m_c.bankEntry(*paying, parcel.paid, cheque, nome, -cash);
             m_c.ledger(e, parcel.paid, kPaid, payable, paying->balco, cash);
@@ -410,29 +410,29 @@ private:
         const QString creditorName = m_creditorNames.value(cm.codif);
         const QString matricula = QStringLiteral("%1").arg(1000 + cm.codif);
         TableWriter &despesad = m_c.db.table(QStringLiteral("DESPESAD"),
-            {"CODIGO", "PKEMP", "TIPO", "DTPRESTACAO", "OBS", "MATRICULA", "NOMESERV", "MOTIVO", "DATASAI", "DATACHE", "HORASAI",
+            {"PKEMP", "TIPO", "DTPRESTACAO", "OBS", "MATRICULA", "NOMESERV", "MOTIVO", "DATASAI", "DATACHE", "HORASAI",
              "HORACHE", "NUMBILH", "CNPJEMI", "NOMEEMI", "DATABILH", "DESTINO", "VALORBILH"});
         const QDate leave = workdayOnOrAfter(cm.date.addDays(r.between(1, 5)));
         const QDate back = leave.addDays(r.between(0, 2));
         if (p.travel == 'D') {
             const QDate rendered = qMin(paid.addDays(r.between(0, 3)), QDate(paid.year(), paid.month(), paid.daysInMonth()));
-            despesad.insert({m_c.nextDespesad++, cm.pkemp, QStringLiteral("D"), rendered, QVariant(), matricula, creditorName,
+            despesad.insert({cm.pkemp, QStringLiteral("D"), rendered, QVariant(), matricula, creditorName,
                              QStringLiteral("Participação em reunião técnica no Tribunal de Contas do Estado."), leave, back,
                              QStringLiteral("06:00"), QStringLiteral("19:30"), QVariant(), QVariant(), QVariant(), QVariant(),
                              QStringLiteral("Rio de Janeiro - RJ"), QVariant()});
-            m_c.db.table(QStringLiteral("TCMCE_DIARIA"), {"CODIGO", "PKEMP", "NUMSUB", "MATRICULA", "NOME", "MOTIVO", "DT_SAIDA", "DT_CHEGADA"})
-                .insert({m_nextDiaria++, cm.pkemp, first.numsub, matricula, creditorName,
+            m_c.db.table(QStringLiteral("TCMCE_DIARIA"), {"PKEMP", "NUMSUB", "MATRICULA", "NOME", "MOTIVO", "DT_SAIDA", "DT_CHEGADA"})
+                .insert({cm.pkemp, first.numsub, matricula, creditorName,
                          QStringLiteral("Participação em reunião técnica no Tribunal de Contas do Estado."), leave, back});
         } else if (p.travel == 'V') {
             const DemoCreditor &traveller = r.pick(m_c.servants);
-            despesad.insert({m_c.nextDespesad++, cm.pkemp, QStringLiteral("V"), QVariant(), QVariant(), QStringLiteral("%1").arg(1000 + traveller.codif),
+            despesad.insert({cm.pkemp, QStringLiteral("V"), QVariant(), QVariant(), QStringLiteral("%1").arg(1000 + traveller.codif),
                              traveller.nome, QStringLiteral("Capacitação em gestão pública na Escola de Contas e Gestão."), leave, back,
                              QStringLiteral("05:40"), QStringLiteral("21:15"), QStringLiteral("%1").arg(r.between(100000, 999999)),
                              m_creditorDocuments.value(cm.codif), creditorName.left(100), first.liquidated,
                              QStringLiteral("Niterói - RJ"), reais(first.value)});
         } else {
             QDate rendered = cm.date.addDays(r.between(20, 75));
-            despesad.insert({m_c.nextDespesad++, cm.pkemp, QVariant(), rendered.year() == m_c.year ? QVariant(rendered) : QVariant(),
+            despesad.insert({cm.pkemp, QVariant(), rendered.year() == m_c.year ? QVariant(rendered) : QVariant(),
                              QStringLiteral("Prestação de contas do suprimento de fundos com notas fiscais anexas."), matricula, creditorName,
                              QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                              QVariant(), QVariant()});
@@ -500,7 +500,7 @@ private:
     void writeRevenue()
     {
         DemoRandom &r = m_c.random;
-        TableWriter &receit = m_c.db.table(QStringLiteral("RECEIT"), {"REG", "FICHA", "PKEMP", "CONTA", "DTLAN", "VAREC"});
+        TableWriter &receit = m_c.db.table(QStringLiteral("RECEIT"), {"FICHA", "PKEMP", "CONTA", "DTLAN", "VAREC"});
         for (const DemoRevenueSheet &sheet : m_c.revenueSheets) {
             if (sheet.extra)
                 continue;
@@ -513,7 +513,7 @@ private:
                     const int to = qMax(from, (i + 1) * 30 / entries);
                     const QDate date = r.workday(m_c.year, month, from, to);
                     const qint64 value = sheet.monthly / entries * r.between(80, 120) / 100;
-                    receit.insert({m_c.nextReceit++, sheet.ficha, QVariant(), account.conta, date, reais(value)});
+                    receit.insert({sheet.ficha, QVariant(), account.conta, date, reais(value)});
                     m_c.bankEntry(account, date, {}, sheet.nomre, value);
                     if (value >= 0)
                         m_c.ledger(sheet.empresa, date, kCollected, account.balco, sheet.balco, value);
@@ -541,15 +541,15 @@ private:
     void writeBankOnlyEntries()
     {
         TableWriter &banco = m_c.db.table(QStringLiteral("ORDCAIBANCO"),
-            {"NLANC", "CONTA", "DTLAN", "DTCONTABILIZADO", "CHEQN", "NOME", "CREDI", "DEBIT", "DTCONCILIA"});
+            {"NLANC", "CONTA", "DTCONTABILIZADO", "CHEQN", "NOME", "CREDI", "DEBIT", "DTCONCILIA"});
         for (const DemoAccount &account : m_c.accounts)
             for (int month = 1; month <= 12; ++month) {
                 const QDate date = m_c.random.workday(m_c.year, month, 26, 28);
                 const QDate booked = workdayOnOrAfter(QDate(m_c.year, month, 1).addMonths(1).addDays(2));
                 const QVariant bookedValue = booked.year() == m_c.year ? QVariant(booked) : QVariant();
-                banco.insert({m_c.nextOrdcaibanco++, account.conta, date, bookedValue, QVariant(), QStringLiteral("Tarifa de manutenção de conta"),
+                banco.insert({m_c.nextOrdcaibanco++, account.conta, bookedValue, QVariant(), QStringLiteral("Tarifa de manutenção de conta"),
                               0, reais(m_c.random.cents(15, 90)), date});
-                banco.insert({m_c.nextOrdcaibanco++, account.conta, date, bookedValue, QVariant(), QStringLiteral("Rendimento de aplicação automática"),
+                banco.insert({m_c.nextOrdcaibanco++, account.conta, bookedValue, QVariant(), QStringLiteral("Rendimento de aplicação automática"),
                               reais(m_c.random.cents(20, 900)), 0, date});
             }
     }
@@ -558,9 +558,6 @@ private:
     DemoContext &m_c;
     QHash<int, QString> m_creditorNames;
     QHash<int, QString> m_creditorDocuments;
-    int m_nextNota = 1;
-    int m_nextRateio = 1;
-    int m_nextDiaria = 1;
 };
 
 } // namespace

@@ -15,7 +15,7 @@ const QList<std::pair<QString, QStringList>> kTables = {
     {QStringLiteral("TABEMPRESA"), {"EMPRESA", "NOME", "CGC", "CODAUDESP", "PODER"}},
     {QStringLiteral("FONCODIGO"), {"FONCODIGO", "FONCODIGODESC", "TIPO", "FONCODIGOTCE"}},
     {QStringLiteral("RECTAB"), {"CODRE", "NOMRE"}},
-    {QStringLiteral("RECDIS"), {"FICHA", "EMPRESA", "CODRE", "BALCO", "FONCODIGO", "EXTRA", "TOTOR", "BALCO_TCE", "EXP_TCE"}},
+    {QStringLiteral("RECDIS"), {"FICHA", "EMPRESA", "CODRE", "BALCO", "EXTRA", "TOTOR", "BALCO_TCE", "EXP_TCE"}},
     {QStringLiteral("CONPLA"), {"BALCO", "TITCO", "D_C", "CODIGO_TCE", "SEQ_TCE"}},
     {QStringLiteral("CONPLA_KEBO"), {"BALCO", "EMPRESA", "TITCO", "D_C", "CODIGO_TCE", "SEQ_TCE"}},
 };
@@ -72,8 +72,8 @@ void writePreviousExercise(QSqlDatabase demoYear, QSqlDatabase previous, int pre
     // The ITR classification split over two sheets related differently.
     run(previous, QStringLiteral("UPDATE RECDIS SET BALCO_TCE = ? WHERE CODRE = ? AND EXTRA = 'N'"),
         {"17210105", "1721010500000"});
-    run(previous, QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO, FONCODIGO, EXTRA, TOTOR, BALCO_TCE, EXP_TCE) "
-                                 "SELECT MAX(FICHA) + 1, 1, CAST(? AS VARCHAR(13)), '411102', '0001', 'N', 0, CAST(? AS VARCHAR(18)), 'S' FROM RECDIS"),
+    run(previous, QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO, EXTRA, TOTOR, BALCO_TCE, EXP_TCE) "
+                                 "SELECT MAX(FICHA) + 1, 1, CAST(? AS VARCHAR(13)), '411102', 'N', 0, CAST(? AS VARCHAR(18)), 'S' FROM RECDIS"),
         {"1721010500000", "17210000"});
     if (!previous.commit())
         throw SigfisError(previous.lastError().text());

@@ -12,12 +12,12 @@ void entry(TestInstallation &db, int reg, const QString &conta, const QDate &dtl
               {reg, conta, dtlan, cheqn, nome, credi, debit, dtconcilia});
 }
 
-void bankEntry(TestInstallation &db, int nlanc, const QDate &dtlan, const QVariant &booked, const QVariant &cheqn,
-               const QString &nome, double credi, double debit, const QVariant &dtconcilia)
+void bankEntry(TestInstallation &db, int nlanc, const QVariant &booked, const QVariant &cheqn, const QString &nome,
+               double credi, double debit, const QVariant &dtconcilia)
 {
-    db.exec(QStringLiteral("INSERT INTO ORDCAIBANCO (NLANC, CONTA, DTLAN, DTCONTABILIZADO, CHEQN, NOME, "
-                             "CREDI, DEBIT, DTCONCILIA) VALUES (?, '0001', ?, ?, ?, ?, ?, ?, ?)"),
-              {nlanc, dtlan, booked, cheqn, nome, credi, debit, dtconcilia});
+    db.exec(QStringLiteral("INSERT INTO ORDCAIBANCO (NLANC, CONTA, DTCONTABILIZADO, CHEQN, NOME, "
+                             "CREDI, DEBIT, DTCONCILIA) VALUES (?, '0001', ?, ?, ?, ?, ?, ?)"),
+              {nlanc, booked, cheqn, nome, credi, debit, dtconcilia});
 }
 
 void commitment(TestInstallation &db, int pkemp, int nempg, int ficha, int codif, const QDate &datae, double vadem, const QString &tpem,
@@ -28,10 +28,10 @@ void commitment(TestInstallation &db, int pkemp, int nempg, int ficha, int codif
               {pkemp, nempg, ficha, codif, datae, vadem, tpem, proc});
 }
 
-void rendering(TestInstallation &db, int codigo, int pkemp, const QDate &dtprestacao, const QString &obs)
+void rendering(TestInstallation &db, int pkemp, const QDate &dtprestacao, const QString &obs)
 {
-    db.exec(QStringLiteral("INSERT INTO DESPESAD (CODIGO, PKEMP, DTPRESTACAO, OBS) VALUES (?, ?, ?, ?)"),
-              {codigo, pkemp, dtprestacao, obs});
+    db.exec(QStringLiteral("INSERT INTO DESPESAD (PKEMP, DTPRESTACAO, OBS) VALUES (?, ?, ?)"),
+              {pkemp, dtprestacao, obs});
 }
 
 void entitiesAndSheets(TestInstallation &db)
@@ -67,12 +67,12 @@ void fillBankFixture(TestInstallation &db)
     entry(db, 5, "0001", QDate(2024, 3, 30), none, "DEPOSITO ARRECADACAO", 2000.00, 0, none);
     entry(db, 6, "0001", QDate(2024, 4, 2), "000104", "PAGTO ABRIL", 0, 99.00, none);
     entry(db, 7, "0003", QDate(2024, 3, 2), "000001", "OUTRA CONTA", 0, 77.77, none);
-    bankEntry(db, 1, QDate(2024, 3, 10), QDate(2024, 3, 5), "000101", "CHEQUE COMPENSADO", 0, 1200.00,
+    bankEntry(db, 1, QDate(2024, 3, 5), "000101", "CHEQUE COMPENSADO", 0, 1200.00,
               QDate(2024, 3, 10));
-    bankEntry(db, 2, QDate(2024, 3, 29), none, none, "TARIFA BANCARIA", 0, 35.90, QDate(2024, 3, 29));
-    bankEntry(db, 3, QDate(2024, 3, 31), QDate(2024, 4, 5), none, "RENDIMENTO APLICACAO", 12.34, 0,
+    bankEntry(db, 2, none, none, "TARIFA BANCARIA", 0, 35.90, QDate(2024, 3, 29));
+    bankEntry(db, 3, QDate(2024, 4, 5), none, "RENDIMENTO APLICACAO", 12.34, 0,
               QDate(2024, 3, 31));
-    bankEntry(db, 4, QDate(2023, 12, 28), QDate(2023, 12, 28), "009999", "CHEQUE DE 2023", 0, 300.00,
+    bankEntry(db, 4, QDate(2023, 12, 28), "009999", "CHEQUE DE 2023", 0, 300.00,
               QDate(2024, 4, 10));
 }
 
@@ -91,17 +91,17 @@ void fillBudgetCreditsFixture(TestInstallation &db)
     db.exec(decree, {"D-12", "L-2", QDate(2012, 2, 25)});
     db.exec(decree, {"D-13", "L-2", QDate(2012, 3, 5)});
     const QString change = QStringLiteral(
-        "INSERT INTO DESALD (CODIGO, FICHA, IE, DECRETO, DTLAN, VALOR) VALUES (?, ?, ?, ?, ?, ?)");
-    db.exec(change, {1, 200, "3", "D-10", QDate(2012, 2, 10), 1000.00});
-    db.exec(change, {2, 202, "2", "D-10", QDate(2012, 2, 10), 400.00});
-    db.exec(change, {3, 204, "1", "D-10", QDate(2012, 2, 11), 250.00});
-    db.exec(change, {4, 204, "1", "D-10", QDate(2012, 2, 11), -250.00});
-    db.exec(change, {5, 201, "2", "D-11", QDate(2012, 2, 21), 600.00});
-    db.exec(change, {6, 200, "2", "D-11", QDate(2012, 2, 21), 700.00});
-    db.exec(change, {7, 203, "4", "D-11", QDate(2012, 2, 22), 900.00});
-    db.exec(change, {8, 200, "5", "D-11", QDate(2012, 3, 1), 111.00});
-    db.exec(change, {9, 200, "3", "D-12", QDate(2012, 1, 15), 50.00});
-    db.exec(change, {10, 200, "3", "D-13", QDate(2012, 3, 6), 77.00});
+        "INSERT INTO DESALD (FICHA, IE, DECRETO, DTLAN, VALOR) VALUES (?, ?, ?, ?, ?)");
+    db.exec(change, {200, "3", "D-10", QDate(2012, 2, 10), 1000.00});
+    db.exec(change, {202, "2", "D-10", QDate(2012, 2, 10), 400.00});
+    db.exec(change, {204, "1", "D-10", QDate(2012, 2, 11), 250.00});
+    db.exec(change, {204, "1", "D-10", QDate(2012, 2, 11), -250.00});
+    db.exec(change, {201, "2", "D-11", QDate(2012, 2, 21), 600.00});
+    db.exec(change, {200, "2", "D-11", QDate(2012, 2, 21), 700.00});
+    db.exec(change, {203, "4", "D-11", QDate(2012, 2, 22), 900.00});
+    db.exec(change, {200, "5", "D-11", QDate(2012, 3, 1), 111.00});
+    db.exec(change, {200, "3", "D-12", QDate(2012, 1, 15), 50.00});
+    db.exec(change, {200, "3", "D-13", QDate(2012, 3, 6), 77.00});
 }
 
 void fillAdvancesFixture(TestInstallation &db)
@@ -113,10 +113,10 @@ void fillAdvancesFixture(TestInstallation &db)
     commitment(db, 12, 3, 300, 20, QDate(2012, 2, 1), 200.00, "AD", "AD-3");
     commitment(db, 13, 4, 300, 21, QDate(2012, 1, 20), 90.00, "OR", "OR-4");
     commitment(db, 14, 5, 300, 21, QDate(2012, 1, 5), 300.55, "AD", "AD-5");
-    rendering(db, 1, 10, QDate(2012, 4, 20), "PRESTOU CONTAS");
-    rendering(db, 2, 11, QDate(2012, 2, 1), QString());
-    rendering(db, 3, 13, QDate(2012, 2, 1), QString());
-    rendering(db, 4, 14, QDate(2012, 2, 10), QString());
+    rendering(db, 10, QDate(2012, 4, 20), "PRESTOU CONTAS");
+    rendering(db, 11, QDate(2012, 2, 1), QString());
+    rendering(db, 13, QDate(2012, 2, 1), QString());
+    rendering(db, 14, QDate(2012, 2, 10), QString());
 }
 
 void fillRemainingPayablesFixture(TestInstallation &db)
@@ -276,10 +276,9 @@ void fillStockFixture(TestInstallation &db)
         {"001.001.002", QDate(2013, 2, 6), "S", "000000001", 40, 60.00},
         {"002.001.001", QDate(2013, 1, 10), "E", nullptr, 2, 700.00},
     };
-    int codigo = 1;
     for (const Movement &m : movements)
-        db.exec(QStringLiteral("INSERT INTO ESTMOV (CODIGO, CADPRO, DATA, TIPO, DESTINO, QUANT, VALOR) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {codigo++, QString::fromLatin1(m.item), m.data, QString::fromLatin1(m.tipo),
+        db.exec(QStringLiteral("INSERT INTO ESTMOV (CADPRO, DATA, TIPO, DESTINO, QUANT, VALOR) "
+                               "VALUES (?, ?, ?, ?, ?, ?)"),
+                {QString::fromLatin1(m.item), m.data, QString::fromLatin1(m.tipo),
                  m.destino ? QVariant(QString::fromLatin1(m.destino)) : QVariant(), m.quant, m.valor});
 }

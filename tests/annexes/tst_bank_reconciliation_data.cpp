@@ -80,6 +80,26 @@ private slots:
         QCOMPARE(data.ultimo, QStringLiteral("( 29/02/2024 )"));
     }
 
+    // The bank's items not booked follow the date they print, those never
+    // booked first, then the order they were entered.
+    void unbookedBankItemsByTheirPrintedDate()
+    {
+        TestInstallation db;
+        db.exec(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA) VALUES ('0001', 1)"));
+        const QString entry = QStringLiteral("INSERT INTO ORDCAIBANCO (NLANC, CONTA, DTCONTABILIZADO, NOME, CREDI, DEBIT, "
+                                             "DTCONCILIA) VALUES (?, '0001', ?, ?, 0, 1, '2024-03-20')");
+        db.exec(entry, {10, QDate(2024, 4, 20), "BOOKED LAST"});
+        db.exec(entry, {11, QDate(2024, 4, 2), "BOOKED FIRST"});
+        db.exec(entry, {12, QVariant(), "NEVER BOOKED"});
+        db.exec(entry, {13, QDate(2024, 4, 2), "BOOKED FIRST, ENTERED LATER"});
+        const BankReconciliationData data =
+            BankReconciliationData::load(db.database(), QStringLiteral("0001"), 1, QDate(2024, 3, 31), 2024);
+        QStringList names;
+        for (const BankReconciliationItem &item : data.debitos)
+            names.append(item.nome);
+        QCOMPARE(names, QStringList({"NEVER BOOKED", "BOOKED FIRST", "BOOKED FIRST, ENTERED LATER", "BOOKED LAST"}));
+    }
+
     void accountWithoutEntriesHasZeroBalances()
     {
         const BankReconciliationData data =

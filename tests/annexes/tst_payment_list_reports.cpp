@@ -40,7 +40,7 @@ private slots:
         for (const char *expected :
              {"MUNICIPIO DE TESTE", "ANEXO IX", "RELAÇÃO DE PAGAMENTOS REALIZADOS", "ORÇAMENTÁRIA",
               "Período: 01/03/2024 até 31/03/2024", "Página 1 de 1", "Empenho", "Credor", "ALFA LTDA", "BETA SA",
-              "000123", "ANA PREFEITA", "PREFEITO", "RUI CONTADOR", "CONTADOR"})
+              "000124", "ANA PREFEITA", "PREFEITO", "RUI CONTADOR", "CONTADOR"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         const QString totalLine = text.section(QStringLiteral("Total Geral"), 1).section(QLatin1Char('\n'), 0, 0);
         QVERIFY2(totalLine.contains(QStringLiteral("1.550,15")) && totalLine.contains(QStringLiteral("20,00")),

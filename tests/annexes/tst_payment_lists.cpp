@@ -46,8 +46,8 @@ private slots:
         QVERIFY(data.filterLine.isEmpty());
         QCOMPARE(data.referencia, QStringLiteral("Período: 01/03/2024 até 31/03/2024"));
         QCOMPARE(data.rows.first().nempg, 5);
-        QCOMPARE(data.rows.first().conta, QStringLiteral("0001")); // the first cheque of order 50
-        QCOMPARE(data.rows.first().nrocheque, QStringLiteral("000123"));
+        QCOMPARE(data.rows.first().conta, QStringLiteral("0002")); // the first cheque issued for order 50
+        QCOMPARE(data.rows.first().nrocheque, QStringLiteral("000124"));
         QCOMPARE(data.rows.first().nome, QStringLiteral("ALFA LTDA"));
     }
 
@@ -70,8 +70,9 @@ private slots:
                                       << Decimal::parse("1000.00") << "VINGRUPO = 001 VINCODIGO = 002" << "ORÇAMENTÁRIA";
         QTest::newRow("group only") << entity_choice::kConsolidated << "001" << "" << "" << true << true << 3
                                     << Decimal::parse("1300.00") << "VINGRUPO = 001 VINCODIGO = " << "";
-        QTest::newRow("account") << entity_choice::kConsolidated << "" << "" << "0001" << true << false << 4
-                                 << Decimal::parse("950.15") << " - CONTA BANCÁRIA: 0001 -" << "ORÇAMENTÁRIA";
+        // Order 50 was paid first from account 0002: its payment is not listed under 0001.
+        QTest::newRow("account") << entity_choice::kConsolidated << "" << "" << "0001" << true << false << 3
+                                 << Decimal::parse("550.15") << " - CONTA BANCÁRIA: 0001 -" << "ORÇAMENTÁRIA";
         QTest::newRow("account with blanks") << entity_choice::kConsolidated << "" << "" << "0001 " << true << false
                                              << 0 << Decimal() << " - CONTA BANCÁRIA: 0001  -" << "ORÇAMENTÁRIA";
         QTest::newRow("both natures") << entity_choice::kConsolidated << "" << "" << "" << true << true << 6
@@ -102,6 +103,41 @@ private slots:
         QTEST(data.totalVapag, "paid");
         QTEST(data.filterLine, "filterLine");
         QTEST(data.natureLine, "natureLine");
+    }
+
+    void annexIxTakesTheFirstChequeIssued_data()
+    {
+        QTest::addColumn<QStringList>("issued"); // account and cheque number, in the order issued
+        QTest::addColumn<QString>("conta");
+        QTest::addColumn<QString>("cheque");
+
+        QTest::newRow("lower account issued second") << QStringList{"0002", "000124", "0001", "000900"} << "0002"
+                                                     << "000124";
+        QTest::newRow("lower number issued second") << QStringList{"0001", "000200", "0001", "000100"} << "0001"
+                                                    << "000200";
+    }
+
+    // A payment order paid with several cheques shows the first one issued,
+    // its account and its number from the same cheque.
+    void annexIxTakesTheFirstChequeIssued()
+    {
+        QFETCH(QStringList, issued);
+        TestInstallation db;
+        db.exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (10, 'ALFA LTDA')"));
+        db.exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (100, 1, 'N')"));
+        db.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM) "
+                               "VALUES (1, 5, 100, 10, '2024-03-01', 1000)"));
+        db.exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DTPAG, VAPAG, ORDPG) VALUES (1, 1, '2024-03-10', 1000, 50)"));
+        for (qsizetype i = 0; i < issued.size(); i += 2)
+            db.exec(QStringLiteral("INSERT INTO CHEQORD (ORDPG, CONTA, CHEQN) VALUES (50, ?, ?)"),
+                    {issued.at(i), issued.at(i + 1)});
+
+        AnnexIxChoices choices;
+        choices.period = march();
+        const AnnexIxData data = AnnexIxData::load(db.database(), choices);
+        QCOMPARE(data.rows.size(), 1);
+        QTEST(data.rows.first().conta, "conta");
+        QTEST(data.rows.first().nrocheque, "cheque");
     }
 
     void missingDateIsRefused()

@@ -34,7 +34,7 @@ private:
         m_db.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'Município', '2024')"));
         m_db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'Prefeitura', 4321)"));
         m_db.exec(QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('2', '01', 'Gabinete')"));
-        m_db.exec(QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PODER, CODLO) VALUES (1, 1, '2', '0201')"));
+        m_db.exec(QStringLiteral("INSERT INTO DESORC (EMPRESA, PODER, CODLO) VALUES (1, '2', '0201')"));
         m_db.closeDatabase();
     }
 

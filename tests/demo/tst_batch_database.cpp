@@ -23,10 +23,10 @@ private slots:
         {
             BatchDatabase batch(db, 60);
             TableWriter &writer = batch.table(QStringLiteral("DESFOR"), {"CODIF", "NOME", "INSMF"});
-            TableWriter &money = batch.table(QStringLiteral("RECALP"), {"CODIGO", "FICHA", "DTLAN", "VALOR"});
+            TableWriter &money = batch.table(QStringLiteral("RECALP"), {"FICHA", "DTLAN", "VALOR"});
             for (int i = 1; i <= kRows; ++i) {
                 writer.insert({i, QStringLiteral("Conceição Peçanha Nº %1").arg(i), i % 10 ? QVariant(QStringLiteral("%1").arg(i)) : QVariant()});
-                money.insert({i, 1, QDate(2024, 3, 1 + i % 28), double(i) / 100.0 + 0.29});
+                money.insert({i, QDate(2024, 3, 1 + i % 28), double(i) / 100.0 + 0.29});
             }
             batch.finish();
             QCOMPARE(batch.rowCounts().at(QStringLiteral("DESFOR")), qint64(kRows));

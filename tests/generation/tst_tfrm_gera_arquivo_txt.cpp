@@ -388,7 +388,7 @@ private slots:
     void writesTheRemittance()
     {
         m_db->exec(QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('1', '02', 'Secretaria de Obras')"));
-        m_db->exec(QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PODER) VALUES (1, 1, '1')"));
+        m_db->exec(QStringLiteral("INSERT INTO DESORC (EMPRESA, PODER) VALUES (1, '1')"));
         open(remittanceSteps);
         generate();
         QCOMPARE(m_boxes.size(), 1);

@@ -18,9 +18,9 @@ void addChart(TestInstallation &installation)
     installation.exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO, CODIGO_TCE, SEQ_TCE) VALUES ('111101', 1, 'Caixa', '1111101', '15')");
     installation.exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO) VALUES ('211201', 1, 'Fornecedores')");
     installation.exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO) VALUES ('111102', 1, 'Bancos')");
-    installation.exec("INSERT INTO CONDIA (REG, BALCO, EMPRESA, DATAE, DEBIT) VALUES (1, '111101', 1, '2024-01-05', 10)");
-    installation.exec("INSERT INTO CONDIA (REG, BALCO, EMPRESA, DATAE, DEBIT) VALUES (2, '111101', 1, '2024-01-06', 10)");
-    installation.exec("INSERT INTO CONDIA (REG, BALCO, EMPRESA, DATAE, CREDI) VALUES (3, '211201', 1, '2024-01-05', 10)");
+    installation.exec("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE, DEBIT) VALUES ('111101', 1, '2024-01-05', 10)");
+    installation.exec("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE, DEBIT) VALUES ('111101', 1, '2024-01-06', 10)");
+    installation.exec("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE, CREDI) VALUES ('211201', 1, '2024-01-05', 10)");
     installation.exec("INSERT INTO CONPLA (BALCO, TITCO) VALUES ('110000', 'ATIVO CIRCULANTE')");
     installation.exec("INSERT INTO CONPLA (BALCO, TITCO) VALUES ('111101', 'Caixa')");
 }

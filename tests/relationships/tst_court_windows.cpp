@@ -260,8 +260,8 @@ private slots:
     {
         m_db->exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO) VALUES ('111101', 1, 'Caixa')");
         m_db->exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO, CODIGO_TCE, SEQ_TCE) VALUES ('211201', 1, 'Fornecedores', '2131101', '41')");
-        m_db->exec("INSERT INTO CONDIA (REG, BALCO, EMPRESA, DATAE, DEBIT) VALUES (1, '111101', 1, '2024-01-05', 10)");
-        m_db->exec("INSERT INTO CONDIA (REG, BALCO, EMPRESA, DATAE, DEBIT) VALUES (2, '211201', 1, '2024-01-05', 10)");
+        m_db->exec("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE, DEBIT) VALUES ('111101', 1, '2024-01-05', 10)");
+        m_db->exec("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE, DEBIT) VALUES ('211201', 1, '2024-01-05', 10)");
         m_db->exec("INSERT INTO CONPLA (BALCO, TITCO) VALUES ('110000', 'ATIVO CIRCULANTE')");
 
         auto window = std::make_unique<TFPlanoContas>(*m_session, courtFolder());

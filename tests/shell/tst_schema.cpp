@@ -67,8 +67,8 @@ private slots:
         QTest::newRow("BALANCETE_COMPRAS_DESTINO")
             << QStringList{QStringLiteral("INSERT INTO CADEST (CADPRO, DISC1) VALUES ('001.001.001', 'Caneta esferográfica azul')"),
                            QStringLiteral("INSERT INTO CADDESTINO (DESTINO, NOME) VALUES ('000000001', 'Secretaria de Saúde')"),
-                           QStringLiteral("INSERT INTO ESTMOV (CODIGO, CADPRO, DATA, TIPO, DESTINO, QUANT, VALOR) "
-                                          "VALUES (1, '001.001.001', '10.03.2024', 'S', '000000001', 2, 3)")}
+                           QStringLiteral("INSERT INTO ESTMOV (CADPRO, DATA, TIPO, DESTINO, QUANT, VALOR) "
+                                          "VALUES ('001.001.001', '10.03.2024', 'S', '000000001', 2, 3)")}
             << QStringLiteral("SELECT DESCRICAO || ' / ' || DESCDESTINO "
                               "FROM BALANCETE_COMPRAS_DESTINO('01.01.2024', '31.03.2024', '___.___.___', '%')")
             << QStringLiteral("Caneta esferográfica azul / Secretaria de Saúde");

@@ -15,11 +15,11 @@ void addLedgerAccount(TestInstallation &db, const QString &balco, int empresa, c
             {balco, empresa, titco, dc, seqTce});
 }
 
-void addMovement(TestInstallation &db, int reg, const QString &balco, int empresa, const QString &date, int ie,
+void addMovement(TestInstallation &db, const QString &balco, int empresa, const QString &date, int ie,
                  const QString &debit, const QString &credit)
 {
-    db.exec(QStringLiteral("INSERT INTO CONDIA (REG, BALCO, EMPRESA, DATAE, IE, DEBIT, CREDI) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {reg, balco, empresa, date, ie, debit, credit});
+    db.exec(QStringLiteral("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE, IE, DEBIT, CREDI) VALUES (?, ?, ?, ?, ?, ?)"),
+            {balco, empresa, date, ie, debit, credit});
 }
 
 void addFinancialAccount(TestInstallation &db, const QString &conta, const QString &balco, int empresa)
@@ -35,13 +35,13 @@ void addBookEntry(TestInstallation &db, int reg, const QString &conta, const QSt
             {reg, conta, date, cheque, nome, credit, debit, reconciled});
 }
 
-void addStatementEntry(TestInstallation &db, int nlanc, const QString &conta, const QString &date,
+void addStatementEntry(TestInstallation &db, int nlanc, const QString &conta, const QString &matched,
                        const QVariant &cheque, const QString &nome, const QString &credit, const QString &debit,
                        const QVariant &booked)
 {
-    db.exec(QStringLiteral("INSERT INTO ORDCAIBANCO (NLANC, CONTA, DTLAN, CHEQN, NOME, CREDI, DEBIT, DTCONTABILIZADO) "
+    db.exec(QStringLiteral("INSERT INTO ORDCAIBANCO (NLANC, CONTA, DTCONCILIA, CHEQN, NOME, CREDI, DEBIT, DTCONTABILIZADO) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {nlanc, conta, date, cheque, nome, credit, debit, booked});
+            {nlanc, conta, matched, cheque, nome, credit, debit, booked});
 }
 
 // A Concilia.txt record for unit 1234; every date field derives from the
@@ -79,13 +79,13 @@ private slots:
         TestInstallation db;
         addLedgerAccount(db, QStringLiteral("111101"), 1, QStringLiteral("Caixa Geral - Banco"), QStringLiteral("D"),
                          QStringLiteral("12"));
-        addMovement(db, 1, QStringLiteral("111101"), 1, QStringLiteral("2023-06-01"), 5, QStringLiteral("1"),
+        addMovement(db, QStringLiteral("111101"), 1, QStringLiteral("2023-06-01"), 5, QStringLiteral("1"),
                     QStringLiteral("0"));
         addLedgerAccount(db, QStringLiteral("152101"), 1, QStringLiteral("Sem movimento"), QStringLiteral("D"),
                          QStringLiteral("13"));
         addLedgerAccount(db, QStringLiteral("112101"), 2, QStringLiteral("Outra entidade"), QStringLiteral("D"),
                          QStringLiteral("14"));
-        addMovement(db, 2, QStringLiteral("112101"), 2, QStringLiteral("2024-03-01"), 5, QStringLiteral("1"),
+        addMovement(db, QStringLiteral("112101"), 2, QStringLiteral("2024-03-01"), 5, QStringLiteral("1"),
                     QStringLiteral("0"));
         db.exec(QStringLiteral("INSERT INTO CONPLA (BALCO, TITCO, D_C) VALUES ('210000', 'Passivo Circulante', '')"));
         db.exec(QStringLiteral("INSERT INTO CONPLA (BALCO, TITCO, D_C, SEQ_TCE) VALUES ('210101', 'Fornecedores', 'C', '5')"));
@@ -174,7 +174,7 @@ private slots:
         QFETCH(int, length);
         TestInstallation db(year);
         addLedgerAccount(db, balco, 1, QStringLiteral("Conta"), dc, QStringLiteral("1"));
-        addMovement(db, 1, balco, 1, year + QStringLiteral("-01-02"), 5, QStringLiteral("1"), QStringLiteral("0"));
+        addMovement(db, balco, 1, year + QStringLiteral("-01-02"), 5, QStringLiteral("1"), QStringLiteral("0"));
         StepHarness harness(db);
         const auto result = harness.run<ContaContStep>(QStringLiteral("ContaCont.txt"));
         QCOMPARE(result.status[0].status, FileStatus::Gerado);
@@ -202,14 +202,14 @@ private slots:
         addLedgerAccount(db, QStringLiteral("111101"), 1, QStringLiteral("Caixa"), QStringLiteral("D"), QStringLiteral("12"));
         addLedgerAccount(db, QStringLiteral("111101"), 2, QStringLiteral("Caixa"), QStringLiteral("D"), QStringLiteral("12"));
         addLedgerAccount(db, QStringLiteral("210101"), 1, QStringLiteral("Fornecedores"), QStringLiteral("C"), {});
-        addMovement(db, 1, QStringLiteral("111101"), 1, QStringLiteral("2024-03-01"), 1, QStringLiteral("1000.00"), QStringLiteral("0"));
-        addMovement(db, 2, QStringLiteral("111101"), 1, QStringLiteral("2024-03-05"), 5, QStringLiteral("10.10"), QStringLiteral("0.05"));
-        addMovement(db, 3, QStringLiteral("111101"), 1, QStringLiteral("2024-03-31"), 7, QStringLiteral("5.00"), QStringLiteral("0"));
-        addMovement(db, 4, QStringLiteral("111101"), 1, QStringLiteral("2024-03-31"), 35, QStringLiteral("0"), QStringLiteral("250.50"));
-        addMovement(db, 5, QStringLiteral("111101"), 1, QStringLiteral("2024-03-31"), 36, QStringLiteral("-12.30"), QStringLiteral("0"));
-        addMovement(db, 6, QStringLiteral("111101"), 1, QStringLiteral("2024-02-29"), 5, QStringLiteral("99.00"), QStringLiteral("0"));
-        addMovement(db, 7, QStringLiteral("111101"), 2, QStringLiteral("2024-03-10"), 5, QStringLiteral("77.00"), QStringLiteral("0"));
-        addMovement(db, 8, QStringLiteral("210101"), 1, QStringLiteral("2024-03-10"), 2, QStringLiteral("0"), QStringLiteral("99.99"));
+        addMovement(db, QStringLiteral("111101"), 1, QStringLiteral("2024-03-01"), 1, QStringLiteral("1000.00"), QStringLiteral("0"));
+        addMovement(db, QStringLiteral("111101"), 1, QStringLiteral("2024-03-05"), 5, QStringLiteral("10.10"), QStringLiteral("0.05"));
+        addMovement(db, QStringLiteral("111101"), 1, QStringLiteral("2024-03-31"), 7, QStringLiteral("5.00"), QStringLiteral("0"));
+        addMovement(db, QStringLiteral("111101"), 1, QStringLiteral("2024-03-31"), 35, QStringLiteral("0"), QStringLiteral("250.50"));
+        addMovement(db, QStringLiteral("111101"), 1, QStringLiteral("2024-03-31"), 36, QStringLiteral("-12.30"), QStringLiteral("0"));
+        addMovement(db, QStringLiteral("111101"), 1, QStringLiteral("2024-02-29"), 5, QStringLiteral("99.00"), QStringLiteral("0"));
+        addMovement(db, QStringLiteral("111101"), 2, QStringLiteral("2024-03-10"), 5, QStringLiteral("77.00"), QStringLiteral("0"));
+        addMovement(db, QStringLiteral("210101"), 1, QStringLiteral("2024-03-10"), 2, QStringLiteral("0"), QStringLiteral("99.99"));
         StepHarness harness(db);
         harness.inputs.ignorarContasSemRelacionamento = ignorarSemRelacionamento;
         const auto result = harness.run<MovContaStep>(QStringLiteral("MovConta.txt"));

@@ -280,12 +280,12 @@ private slots:
         db.exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DTLAN, HISTORICO) VALUES ('123/2024', '2024-03-04', ?)"),
                 {QStringLiteral("Abre crédito\r\nsuplementar - Lei nº 45")});
         // Two alterations of one kind, act and day are summed; April is left out.
-        db.exec(QStringLiteral("INSERT INTO DESALD (CODIGO, FICHA, IE, DECRETO, DTLAN, VALOR) "
-                               "VALUES (1, 1, '1', '123/2024', '2024-03-05', 100.00)"));
-        db.exec(QStringLiteral("INSERT INTO DESALD (CODIGO, FICHA, IE, DECRETO, DTLAN, VALOR) "
-                               "VALUES (2, 1, '1', '123/2024', '2024-03-05', -150.00)"));
-        db.exec(QStringLiteral("INSERT INTO DESALD (CODIGO, FICHA, IE, DECRETO, DTLAN, VALOR) "
-                               "VALUES (3, 1, '1', '123/2024', '2024-04-01', 70.00)"));
+        db.exec(QStringLiteral("INSERT INTO DESALD (FICHA, IE, DECRETO, DTLAN, VALOR) "
+                               "VALUES (1, '1', '123/2024', '2024-03-05', 100.00)"));
+        db.exec(QStringLiteral("INSERT INTO DESALD (FICHA, IE, DECRETO, DTLAN, VALOR) "
+                               "VALUES (1, '1', '123/2024', '2024-03-05', -150.00)"));
+        db.exec(QStringLiteral("INSERT INTO DESALD (FICHA, IE, DECRETO, DTLAN, VALOR) "
+                               "VALUES (1, '1', '123/2024', '2024-04-01', 70.00)"));
         StepHarness harness(db);
         const auto result = harness.run<AltOrcStep>(QStringLiteral("AltOrc.txt"));
 
@@ -349,8 +349,8 @@ private slots:
         TestInstallation db;
         db.exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, PROJATIV) VALUES (1, 1, ?, '0002')"), {dotac});
         db.exec(QStringLiteral("INSERT INTO CADDECRETO (DECRETO) VALUES ('10')"));
-        db.exec(QStringLiteral("INSERT INTO DESALD (CODIGO, FICHA, IE, DECRETO, DTLAN, VALOR) "
-                               "VALUES (1, 1, ?, '10', '2024-03-31', ?)"),
+        db.exec(QStringLiteral("INSERT INTO DESALD (FICHA, IE, DECRETO, DTLAN, VALOR) "
+                               "VALUES (1, ?, '10', '2024-03-31', ?)"),
                 {ie, valor});
         StepHarness harness(db);
         harness.run<AltOrcStep>(QStringLiteral("AltOrc.txt"));
@@ -412,13 +412,13 @@ private slots:
         db.exec(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE) VALUES (1, 1, '1112020000000')"));
         db.exec(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE) VALUES (2, NULL, '1.7.2.1.01.01')"));
         db.exec(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE) VALUES (3, 2, '1113000000000')"));
-        const QString insert = QStringLiteral("INSERT INTO RECALP (CODIGO, FICHA, DTLAN, VALOR) VALUES (?, ?, ?, ?)");
-        db.exec(insert, {1, 1, QDate(2024, 3, 1), QStringLiteral("500.00")});
-        db.exec(insert, {2, 2, QDate(2024, 3, 31), QStringLiteral("-120.35")});
-        db.exec(insert, {3, 1, QDate(2024, 3, 15), QStringLiteral("0")});
-        db.exec(insert, {4, 3, QDate(2024, 3, 15), QStringLiteral("9.00")});
-        db.exec(insert, {5, 1, QDate(2024, 2, 29), QStringLiteral("9.00")});
-        db.exec(insert, {6, 1, QDate(2024, 4, 1), QStringLiteral("9.00")});
+        const QString insert = QStringLiteral("INSERT INTO RECALP (FICHA, DTLAN, VALOR) VALUES (?, ?, ?)");
+        db.exec(insert, {1, QDate(2024, 3, 1), QStringLiteral("500.00")});
+        db.exec(insert, {2, QDate(2024, 3, 31), QStringLiteral("-120.35")});
+        db.exec(insert, {1, QDate(2024, 3, 15), QStringLiteral("0")});
+        db.exec(insert, {3, QDate(2024, 3, 15), QStringLiteral("9.00")});
+        db.exec(insert, {1, QDate(2024, 2, 29), QStringLiteral("9.00")});
+        db.exec(insert, {1, QDate(2024, 4, 1), QStringLiteral("9.00")});
         StepHarness harness(db);
         const auto result = harness.run<APrevRecStep>(QStringLiteral("APrevRec.txt"));
 

@@ -14,8 +14,8 @@ private slots:
         TestInstallation db;
         db.exec(QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('2', '01', 'Secretaria de Educação')"));
         db.exec(QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('1', '01', 'Câmara Municipal')"));
-        db.exec(QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PODER, CODLO) VALUES (1, 1, '2', '0201')"));
-        db.exec(QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PODER, CODLO) VALUES (2, 2, '1', '0101')"));
+        db.exec(QStringLiteral("INSERT INTO DESORC (EMPRESA, PODER, CODLO) VALUES (1, '2', '0201')"));
+        db.exec(QStringLiteral("INSERT INTO DESORC (EMPRESA, PODER, CODLO) VALUES (2, '1', '0101')"));
         StepHarness harness(db);
         harness.inputs.unidade = QStringLiteral("UG-12");
         const auto result = harness.run<OrgaoStep>(QStringLiteral("Orgao.txt"));
@@ -43,7 +43,7 @@ private slots:
     {
         TestInstallation db;
         db.exec(QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0012', 'Gestão Fiscal')"));
-        db.exec(QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PROGRAMA, DOTAC) VALUES (1, 1, '0012', 1234.50)"));
+        db.exec(QStringLiteral("INSERT INTO DESORC (EMPRESA, PROGRAMA, DOTAC) VALUES (1, '0012', 1234.50)"));
         db.exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PROGRAMA, DOTAC) VALUES (1, 1, '0012', -12.30)"));
         StepHarness harness(db);
         harness.run<ProgramaStep>(QStringLiteral("Programa.txt"));
@@ -72,7 +72,7 @@ private slots:
         QFETCH(QString, field);
         TestInstallation db;
         db.exec(QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0001', 'Programa')"));
-        db.exec(QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PROGRAMA, DOTAC) VALUES (1, 1, '0001', ?)"), {dotac});
+        db.exec(QStringLiteral("INSERT INTO DESORC (EMPRESA, PROGRAMA, DOTAC) VALUES (1, '0001', ?)"), {dotac});
         StepHarness harness(db);
         harness.run<ProgramaStep>(QStringLiteral("Programa.txt"));
         const QStringList records = harness.records(QStringLiteral("Programa.txt"));
@@ -96,8 +96,8 @@ private slots:
         QFETCH(QString, kind);
         TestInstallation db;
         db.exec(QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES (?, 'Manutenção')"), {projativ});
-        db.exec(QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PROJATIV, FUNCAO, SUBFUNCAO, PROGRAMA) "
-                               "VALUES (1, 1, ?, '04', '122', '0012')"),
+        db.exec(QStringLiteral("INSERT INTO DESORC (EMPRESA, PROJATIV, FUNCAO, SUBFUNCAO, PROGRAMA) "
+                               "VALUES (1, ?, '04', '122', '0012')"),
                 {projativ});
         StepHarness harness(db);
         harness.run<ProjAtvStep>(QStringLiteral("ProjAtv.txt"));

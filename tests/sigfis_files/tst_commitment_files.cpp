@@ -337,12 +337,12 @@ private slots:
         db.exec(QStringLiteral("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, SEQ_TCE) VALUES ('111111', 1, '15')"));
         db.exec(QStringLiteral("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, SEQ_TCE) VALUES ('111112', 1, NULL)"));
         db.exec(QStringLiteral("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, SEQ_TCE) VALUES ('111113', 1, '16')"));
-        const QString share = QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (CODIGO, PKEMP, NEMPG, NUMSUB, CONTA, DTLAN, VALOR) "
-                                             "VALUES (?, ?, ?, 1, ?, ?, 1)");
-        db.exec(share, {1, 10, 123, QStringLiteral("001"), QDate(2024, 3, 10)});
-        db.exec(share, {2, 10, 123, QStringLiteral("002"), QDate(2024, 3, 11)});
-        db.exec(share, {3, 10, 123, QStringLiteral("003"), QDate(2024, 2, 10)}); // another month
-        db.exec(share, {4, 11, 124, QStringLiteral("003"), QDate(2024, 3, 12)});
+        const QString share = QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (PKEMP, NEMPG, NUMSUB, CONTA, DTLAN, VALOR) "
+                                             "VALUES (?, ?, 1, ?, ?, 1)");
+        db.exec(share, {10, 123, QStringLiteral("001"), QDate(2024, 3, 10)});
+        db.exec(share, {10, 123, QStringLiteral("002"), QDate(2024, 3, 11)});
+        db.exec(share, {10, 123, QStringLiteral("003"), QDate(2024, 2, 10)}); // another month
+        db.exec(share, {11, 124, QStringLiteral("003"), QDate(2024, 3, 12)});
 
         StepHarness harness(db);
         harness.inputs.ignorarContasSemRelacionamento = soRelacionadas;
@@ -392,9 +392,9 @@ private slots:
             accounts.insert(balco.leftJustified(34));
             db.exec(QStringLiteral("INSERT INTO DESCON (CONTA, BALCO, EMPRESA) VALUES (?, ?, 1)"), {conta, balco});
             db.exec(QStringLiteral("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA) VALUES (?, 1)"), {balco});
-            db.exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (CODIGO, PKEMP, NEMPG, NUMSUB, CONTA, DTLAN, VALOR) "
-                                   "VALUES (?, 10, 123, 1, ?, ?, 1)"),
-                    {i, conta, QDate(2024, 3, 10)});
+            db.exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (PKEMP, NEMPG, NUMSUB, CONTA, DTLAN, VALOR) "
+                                   "VALUES (10, 123, 1, ?, ?, 1)"),
+                    {conta, QDate(2024, 3, 10)});
         }
         StepHarness harness(db);
         harness.run<PagEmpStep>(QStringLiteral("PagEmp.txt"));
@@ -417,11 +417,11 @@ private slots:
         insertCommitment(db, 10, 123, QDate(2024, 1, 5), QStringLiteral("1000"));
         db.exec(QStringLiteral("INSERT INTO DESCON (CONTA, BALCO, EMPRESA) VALUES ('001', '111111', 1)"));
         db.exec(QStringLiteral("INSERT INTO DESCON (CONTA, BALCO, EMPRESA) VALUES ('002', '111112', 1)"));
-        const QString share = QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (CODIGO, PKEMP, NEMPG, NUMSUB, ORDPG, CONTA, DTLAN, VALOR) "
-                                             "VALUES (?, 10, 123, 1, 4567, ?, ?, ?)");
-        db.exec(share, {1, QStringLiteral("001"), QDate(2024, 3, 10), QStringLiteral("70")});
-        db.exec(share, {2, QStringLiteral("002"), QDate(2024, 3, 10), QStringLiteral("30.5")});
-        db.exec(share, {3, QStringLiteral("002"), QDate(2024, 4, 10), QStringLiteral("1")});
+        const QString share = QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (PKEMP, NEMPG, NUMSUB, ORDPG, CONTA, DTLAN, VALOR) "
+                                             "VALUES (10, 123, 1, 4567, ?, ?, ?)");
+        db.exec(share, {QStringLiteral("001"), QDate(2024, 3, 10), QStringLiteral("70")});
+        db.exec(share, {QStringLiteral("002"), QDate(2024, 3, 10), QStringLiteral("30.5")});
+        db.exec(share, {QStringLiteral("002"), QDate(2024, 4, 10), QStringLiteral("1")});
 
         StepHarness harness(db);
         const auto result = harness.run<ProcessoStep>(QStringLiteral("Processo.txt"));

@@ -124,15 +124,15 @@ private slots:
         if (installationRecord)
             db.exec(QStringLiteral("INSERT INTO CADCLI (CGC, MEXER, OBRIG_DIARIA_LIQ) VALUES ('1', '2024', ?)"), {setting});
         insertPaidCommitment(db);
-        db.exec(QStringLiteral("INSERT INTO DESPESAD (CODIGO, PKEMP, TIPO, DTPRESTACAO, MATRICULA, NOMESERV, MOTIVO, "
-                               "DATASAI, DATACHE) VALUES (1, 20, 'D', '2024-03-15', 'mat-0012', 'José da Silva', ?, "
+        db.exec(QStringLiteral("INSERT INTO DESPESAD (PKEMP, TIPO, DTPRESTACAO, MATRICULA, NOMESERV, MOTIVO, "
+                               "DATASAI, DATACHE) VALUES (20, 'D', '2024-03-15', 'mat-0012', 'José da Silva', ?, "
                                "'2024-03-01', '2024-03-03')"),
                 {QStringLiteral("Viagem ao Rio\npara curso")});
         // A ticket of the same commitment is no allowance.
-        db.exec(QStringLiteral("INSERT INTO DESPESAD (CODIGO, PKEMP, TIPO, DTPRESTACAO) VALUES (2, 20, 'V', '2024-03-15')"));
+        db.exec(QStringLiteral("INSERT INTO DESPESAD (PKEMP, TIPO, DTPRESTACAO) VALUES (20, 'V', '2024-03-15')"));
         db.exec(QStringLiteral("INSERT INTO DESLIQ (PKEMP, NUMSUB, DTLIQ, VALIQ) VALUES (20, 1, '2024-02-20', 150)"));
-        db.exec(QStringLiteral("INSERT INTO TCMCE_DIARIA (CODIGO, PKEMP, NUMSUB, MATRICULA, NOME, MOTIVO, DT_SAIDA, "
-                               "DT_CHEGADA) VALUES (1, 20, 1, '55', 'Ana Lúcia', 'Congresso', '2024-02-27', '2024-02-29')"));
+        db.exec(QStringLiteral("INSERT INTO TCMCE_DIARIA (PKEMP, NUMSUB, MATRICULA, NOME, MOTIVO, DT_SAIDA, "
+                               "DT_CHEGADA) VALUES (20, 1, '55', 'Ana Lúcia', 'Congresso', '2024-02-27', '2024-02-29')"));
         StepHarness harness(db);
         const auto result = harness.run<DiariaStep>(QStringLiteral("Diaria.txt"));
 
@@ -173,9 +173,9 @@ private slots:
         TestInstallation db;
         insertPaidCommitment(db);
         db.exec(QStringLiteral("UPDATE DESSUB SET DTPAG = '2024-04-02', VAPAG = 445.90 WHERE NUMSUB = 2"));
-        db.exec(QStringLiteral("INSERT INTO DESPESAD (CODIGO, PKEMP, TIPO, NUMBILH, CNPJEMI, NOMEEMI, DATABILH, MOTIVO, "
+        db.exec(QStringLiteral("INSERT INTO DESPESAD (PKEMP, TIPO, NUMBILH, CNPJEMI, NOMEEMI, DATABILH, MOTIVO, "
                                "DESTINO, DATASAI, HORASAI, DATACHE, HORACHE, MATRICULA, NOMESERV, VALORBILH) VALUES "
-                               "(1, 20, 'V', '957-123456789012', '12.345.678/0001-95', 'Viação Aérea Ltda', "
+                               "(20, 'V', '957-123456789012', '12.345.678/0001-95', 'Viação Aérea Ltda', "
                                "'2024-03-12', ?, 'Brasília/DF', '2024-03-20', '08:30:00', '2024-03-22', '7:05', "
                                "'123', 'João', 845.90)"),
                 {QStringLiteral("Reunião\r\nno ministério")});
@@ -230,7 +230,7 @@ private slots:
         insertPaidCommitment(db);
         db.exec(QStringLiteral("UPDATE DESPES SET TPEM = ?, SUBEM = ?"), {tpem, subem});
         db.exec(QStringLiteral("DELETE FROM DESSUB WHERE NUMSUB = 2"));
-        db.exec(QStringLiteral("INSERT INTO DESPESAD (CODIGO, PKEMP, TIPO, DATABILH) VALUES (1, 20, 'V', '2024-03-12')"));
+        db.exec(QStringLiteral("INSERT INTO DESPESAD (PKEMP, TIPO, DATABILH) VALUES (20, 'V', '2024-03-12')"));
         StepHarness harness(db);
         harness.run<BilheteStep>(QStringLiteral("Bilhete.txt"));
         const QStringList records = harness.records(QStringLiteral("Bilhete.txt"));

@@ -35,13 +35,13 @@ private slots:
         db.exec(commitment, {40, 12, 1, QVariant()});
         db.exec(commitment, {41, 13, 1, QStringLiteral("2024-03-01")});
         db.exec(commitment, {42, 14, 2, QStringLiteral("2024-03-01")}); // extra-budgetary
-        const QString retention = QStringLiteral("INSERT INTO RECEIT (REG, PKEMP, CONTA, DTLAN, VAREC) VALUES (?, ?, ?, ?, ?)");
-        db.exec(retention, {1, 40, QStringLiteral("C1"), QStringLiteral("2024-03-10"), 10.10});
-        db.exec(retention, {2, 40, QStringLiteral("C1"), QStringLiteral("2024-03-10"), 5.05});
-        db.exec(retention, {3, 40, QStringLiteral("XX"), QStringLiteral("2024-03-10"), 1});
-        db.exec(retention, {4, 41, QStringLiteral("C1"), QStringLiteral("2024-03-31"), 2});
-        db.exec(retention, {5, 41, QStringLiteral("C1"), QStringLiteral("2024-04-01"), 3});
-        db.exec(retention, {6, 42, QStringLiteral("C1"), QStringLiteral("2024-03-10"), 4});
+        const QString retention = QStringLiteral("INSERT INTO RECEIT (PKEMP, CONTA, DTLAN, VAREC) VALUES (?, ?, ?, ?)");
+        db.exec(retention, {40, QStringLiteral("C1"), QStringLiteral("2024-03-10"), 10.10});
+        db.exec(retention, {40, QStringLiteral("C1"), QStringLiteral("2024-03-10"), 5.05});
+        db.exec(retention, {40, QStringLiteral("XX"), QStringLiteral("2024-03-10"), 1});
+        db.exec(retention, {41, QStringLiteral("C1"), QStringLiteral("2024-03-31"), 2});
+        db.exec(retention, {41, QStringLiteral("C1"), QStringLiteral("2024-04-01"), 3});
+        db.exec(retention, {42, QStringLiteral("C1"), QStringLiteral("2024-03-10"), 4});
         StepHarness harness(db);
         const auto result = harness.run<RetencaoStep>(QStringLiteral("Retencao.txt"));
 
@@ -77,12 +77,12 @@ private slots:
         db.exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (7, 'Papelaria Ltda', '12.345.678/0001-95')"));
         db.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM) VALUES (50, 99, 1, 7, '2024-03-01', 900)"));
         db.exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (50, 1, '2024-03-15', 300)"));
-        const QString invoice = QStringLiteral("INSERT INTO NOTA (CODIGO, PKEMP, NOTA, SERIE, DTLAN, VALOR) VALUES (?, 50, ?, ?, ?, ?)");
-        db.exec(invoice, {1, QStringLiteral("AB0000012345"), QStringLiteral("A-1"), QStringLiteral("2024-03-14"), 300});
-        db.exec(invoice, {2, QStringLiteral("000000000000"), QStringLiteral("1"), QStringLiteral("2024-03-14"), 5});
-        db.exec(invoice, {3, QStringLiteral("000000000077"), QVariant(), QStringLiteral("2024-03-20"), QVariant()});
-        db.exec(invoice, {4, QStringLiteral("000000000078"), QVariant(), QStringLiteral("2024-03-21"), QVariant()});
-        db.exec(invoice, {5, QStringLiteral("000000000079"), QVariant(), QStringLiteral("2024-04-01"), 1});
+        const QString invoice = QStringLiteral("INSERT INTO NOTA (PKEMP, NOTA, SERIE, DTLAN, VALOR) VALUES (50, ?, ?, ?, ?)");
+        db.exec(invoice, {QStringLiteral("AB0000012345"), QStringLiteral("A-1"), QStringLiteral("2024-03-14"), 300});
+        db.exec(invoice, {QStringLiteral("000000000000"), QStringLiteral("1"), QStringLiteral("2024-03-14"), 5});
+        db.exec(invoice, {QStringLiteral("000000000077"), QVariant(), QStringLiteral("2024-03-20"), QVariant()});
+        db.exec(invoice, {QStringLiteral("000000000078"), QVariant(), QStringLiteral("2024-03-21"), QVariant()});
+        db.exec(invoice, {QStringLiteral("000000000079"), QVariant(), QStringLiteral("2024-04-01"), 1});
         StepHarness harness(db);
         const auto result = harness.run<NotaFiscalStep>(QStringLiteral("NotaFiscal.txt"));
 
@@ -149,7 +149,7 @@ private slots:
         db.exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM) VALUES (50, 99, 1, 7, '2024-01-01', 900)"));
         for (int i = 0; i < payments.size(); ++i)
             db.exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (50, ?, ?, 1)"), {i + 1, payments[i]});
-        db.exec(QStringLiteral("INSERT INTO NOTA (CODIGO, PKEMP, NOTA, DTLAN, VALOR) VALUES (1, 50, '000000000001', ?, 1)"),
+        db.exec(QStringLiteral("INSERT INTO NOTA (PKEMP, NOTA, DTLAN, VALOR) VALUES (50, '000000000001', ?, 1)"),
                 {invoiceDate});
         StepHarness harness(db);
         const auto result = harness.run<NotaFiscalStep>(QStringLiteral("NotaFiscal.txt"));

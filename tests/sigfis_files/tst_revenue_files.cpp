@@ -11,10 +11,9 @@ void addSheet(TestInstallation &db, int ficha, int empresa, const QString &codre
     db.exec(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE) VALUES (?, ?, ?)"), {ficha, empresa, codre});
 }
 
-void addCollection(TestInstallation &db, int reg, int ficha, const QString &date, const QString &amount)
+void addCollection(TestInstallation &db, int ficha, const QString &date, const QString &amount)
 {
-    db.exec(QStringLiteral("INSERT INTO RECEIT (REG, FICHA, DTLAN, VAREC) VALUES (?, ?, ?, ?)"),
-            {reg, ficha, date, amount});
+    db.exec(QStringLiteral("INSERT INTO RECEIT (FICHA, DTLAN, VAREC) VALUES (?, ?, ?)"), {ficha, date, amount});
 }
 
 const QString kSolucao = QStringLiteral(
@@ -40,15 +39,15 @@ private slots:
         addSheet(db, 5, 1, QStringLiteral("1722010100"));  // collections and refunds cancel out
         addSheet(db, 6, 1, QStringLiteral("1990990100"));  // refunds exceed collections
         addSheet(db, 7, 2, QStringLiteral("1325010100"));  // another entity
-        addCollection(db, 1, 1, QStringLiteral("2024-03-05"), QStringLiteral("100.10"));
-        addCollection(db, 2, 2, QStringLiteral("2024-03-31"), QStringLiteral("50.25"));
-        addCollection(db, 3, 1, QStringLiteral("2024-02-29"), QStringLiteral("999.00")); // another month
-        addCollection(db, 4, 3, QStringLiteral("2024-03-01"), QStringLiteral("10.00"));
-        addCollection(db, 5, 4, QStringLiteral("2024-03-10"), QStringLiteral("150.00"));
-        addCollection(db, 6, 5, QStringLiteral("2024-03-10"), QStringLiteral("80.00"));
-        addCollection(db, 7, 5, QStringLiteral("2024-03-11"), QStringLiteral("-80.00"));
-        addCollection(db, 8, 6, QStringLiteral("2024-03-12"), QStringLiteral("-30.50"));
-        addCollection(db, 9, 7, QStringLiteral("2024-03-12"), QStringLiteral("70.00"));
+        addCollection(db, 1, QStringLiteral("2024-03-05"), QStringLiteral("100.10"));
+        addCollection(db, 2, QStringLiteral("2024-03-31"), QStringLiteral("50.25"));
+        addCollection(db, 1, QStringLiteral("2024-02-29"), QStringLiteral("999.00")); // another month
+        addCollection(db, 3, QStringLiteral("2024-03-01"), QStringLiteral("10.00"));
+        addCollection(db, 4, QStringLiteral("2024-03-10"), QStringLiteral("150.00"));
+        addCollection(db, 5, QStringLiteral("2024-03-10"), QStringLiteral("80.00"));
+        addCollection(db, 5, QStringLiteral("2024-03-11"), QStringLiteral("-80.00"));
+        addCollection(db, 6, QStringLiteral("2024-03-12"), QStringLiteral("-30.50"));
+        addCollection(db, 7, QStringLiteral("2024-03-12"), QStringLiteral("70.00"));
         StepHarness harness(db);
         harness.inputs.unidade = QStringLiteral("UG 7");
         const auto result = harness.run<RecLancStep>(QStringLiteral("RecLanc.txt"));
@@ -96,7 +95,7 @@ private slots:
         QFETCH(bool, logged);
         TestInstallation db;
         addSheet(db, 1, 1, QStringLiteral("1112020100"));
-        addCollection(db, 1, 1, QStringLiteral("2024-03-05"), QStringLiteral("1.00"));
+        addCollection(db, 1, QStringLiteral("2024-03-05"), QStringLiteral("1.00"));
         StepHarness harness(db);
         harness.setCourtTable(QStringLiteral("ESP_RECEITA_RJ.XML"),
                               {QStringLiteral("ANO"), QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"),
@@ -121,7 +120,7 @@ private slots:
     {
         TestInstallation db;
         addSheet(db, 1, 1, QStringLiteral("1112020100"));
-        addCollection(db, 1, 1, QStringLiteral("2024-02-05"), QStringLiteral("1.00"));
+        addCollection(db, 1, QStringLiteral("2024-02-05"), QStringLiteral("1.00"));
         StepHarness harness(db);
         const auto result = harness.run<RecLancStep>(QStringLiteral("RecLanc.txt"));
         QCOMPARE(result.status[0].status, FileStatus::SemDados);
