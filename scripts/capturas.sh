@@ -81,6 +81,13 @@ na_tela_virtual "$CAPTURAS/anexos.png" "89,236,3 280,158,1 240,201,1"
 na_tela_virtual "$CAPTURAS/anexo_ix.png" "89,236,3 280,158,1 240,201,1 400,721,3"
 # Enter da conta às datas e à entidade, onde imprime: a prévia do demonstrativo.
 na_tela_virtual "$CAPTURAS/anexo_ix_previa.png" "89,236,3 280,158,1 240,201,1 400,721,3 tecla,Return,1 tecla,Return,1 tecla,Return,1 tecla,Return,8"
+# "MODELO 5" abre a relação de restos a pagar; Enter imprime: a prévia.
+na_tela_virtual "$CAPTURAS/modelo5_previa.png" "89,236,3 280,158,1 240,201,1 400,237,3 tecla,Return,10"
+# "MODELO 6" abre a conciliação bancária; marca "Imprimir Todas as Contas por
+# Entidade", digita a entidade 1 e Enter imprime: a prévia da primeira conta.
+na_tela_virtual "$CAPTURAS/modelo6_previa.png" "89,236,3 280,158,1 240,201,1 400,259,3 tecla,Tab,1 tecla,space,2 471,371,1 tecla,1,1 tecla,Return,12"
+# "MODELO 12" abre a movimentação dos bens patrimoniais; Enter imprime: a prévia.
+na_tela_virtual "$CAPTURAS/modelo12_previa.png" "89,236,3 280,158,1 240,201,1 400,391,3 tecla,Return,10"
 # "MODELO 11" abre o arrolamento dos bens patrimoniais; Enter imprime: a prévia.
 na_tela_virtual "$CAPTURAS/modelo11_previa.png" "89,236,3 280,158,1 240,201,1 400,369,3 tecla,Return,10"
 # "MODELO 21" abre o demonstrativo mensal do almoxarifado; Enter imprime: a prévia.

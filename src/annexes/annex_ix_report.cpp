@@ -24,7 +24,7 @@ report::Report buildAnnexIxReport(const AnnexIxData &data, const StatementHeadin
         {QStringLiteral("Data do\nPagamento"), QStringLiteral("DTPAG"), 22, Qt::AlignHCenter, QStringLiteral("dd/mm/yyyy"), false, {}},
         {QStringLiteral("Conta\nPagadora"), QStringLiteral("CONTA"), 28, Qt::AlignHCenter, {}, false, {}},
         {QStringLiteral("Nº do\nDocumento"), QStringLiteral("NROCHEQUE"), 24, Qt::AlignHCenter, {}, false, {}},
-        {QStringLiteral("Credor"), QStringLiteral("NOME"), 92.7, Qt::AlignLeft, {}, false, {}},
+        {QStringLiteral("Credor"), QStringLiteral("NOME"), 92.7, Qt::AlignLeft, {}, true, {}},
     };
     layout.heading = heading;
 

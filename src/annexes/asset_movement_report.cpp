@@ -55,8 +55,12 @@ Band columnHeadings(double width, bool sintetico, const QString &saldoAnt, const
         text({amountLeft(width, 3), 0.5 + row, kAmountWidth, row}, saldoGlo, style),
         text({amountLeft(width, 3), 0.5 + 2 * row, kAmountWidth, row}, QStringLiteral("Global"), style),
     };
-    for (int i = 0; i < kAmounts.size(); ++i)
-        band.elements.append(line({amountLeft(width, i), 0.5}, {amountLeft(width, i), 0.5 + 3 * row}));
+    // The rule between "Entradas" and "Saídas" starts under the heading they share.
+    band.elements.append(line({amountLeft(width, 1), 0.5 + row}, {amountLeft(width, 3), 0.5 + row}));
+    for (int i = 0; i < kAmounts.size(); ++i) {
+        const double top = i == 2 ? 0.5 + row : 0.5;
+        band.elements.append(line({amountLeft(width, i), top}, {amountLeft(width, i), 0.5 + 3 * row}));
+    }
     return band;
 }
 

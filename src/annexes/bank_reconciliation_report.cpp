@@ -73,13 +73,14 @@ SubReport block(const QString &name, const QStringList &titles, const QList<Bloc
 }
 
 // A line of the summary box: its texts at the left (and the field of
-// `fieldBelow` under them), the value at the right of its last line.
+// `fieldBelow` under them), the value at the right of its last line, a rule
+// under it.
 void summaryLine(Band &band, double &top, const QStringList &texts, const QString &valueField, double width,
                  const QString &fieldBelow = {})
 {
     const int lines = int(texts.size()) + (fieldBelow.isEmpty() ? 0 : 1);
     const double height = 4.5 * lines + 1;
-    band.elements.append(box({0, top, width, height}));
+    band.elements.append(line({0, top + height}, {width, top + height}));
     band.elements.append(line({width - 45, top}, {width - 45, top + height}));
     for (int i = 0; i < texts.size(); ++i)
         band.elements.append(text({2, top + 0.5 + 4.5 * i, width - 50, 4.5}, texts.at(i), plain(9)));
@@ -181,6 +182,9 @@ Report buildBankReconciliationReport(const QList<BankReconciliationData> &accoun
     }
 
     top += 3;
+    // The box is never cut by a page break: what is added and subtracted
+    // stays beside its value.
+    const double boxTop = top;
     summaryLine(detail, top,
                 {QStringLiteral("SALDO DO EXTRATO DE CONTA NO ÚLTIMO DIA DO MÊS"),
                  QStringLiteral("saldo dos Anexo I e Anexo II")},
@@ -196,6 +200,7 @@ Report buildBankReconciliationReport(const QList<BankReconciliationData> &accoun
     summaryLine(detail, top, {QStringLiteral("SUB-TOTAL")}, QStringLiteral("VALOR5"), width);
     summaryLine(detail, top, {QStringLiteral("SALDO QUE TEM QUE COINCIDIR COM OS REGISTRO CONTÁBEIS:")},
                 QStringLiteral("VALOR1"), width);
+    detail.elements.append(box({0, boxTop, width, top - boxTop}).keptTogether());
 
     top += 3;
     const double half = width / 2;

@@ -15,8 +15,7 @@ constexpr double kHeadingHeight = 16;
 // An exact amount printed where the band is, whatever the row.
 Element amount(const QRectF &rect, const Decimal &figure, const Style &style)
 {
-    const QString value = figure.toString();
-    return expression(rect, [value](const Context &) { return QVariant(value); }, style, kNumber);
+    return constant(rect, figure.toString(), style, kNumber);
 }
 
 } // namespace
@@ -31,9 +30,10 @@ Report buildBudgetCreditsReport(const BudgetCreditsData &data, const StatementHe
     definition.pageFooter = {};
 
     const QList<StatementColumn> columns = {
-        {QStringLiteral("LEI\nAUTORIZATIVA"), QStringLiteral("LEI"), 27, Qt::AlignHCenter, {}},
-        {QStringLiteral("DECRETO\nNº"), QStringLiteral("DECRETO"), 27, Qt::AlignHCenter, {}},
-        {QStringLiteral("DATA DA\nPUBLICAÇÃO DO\nDECRETO"), QStringLiteral("DATAPUB"), 25, Qt::AlignHCenter,
+        // Widths and line breaks that leave each heading clear of its rules.
+        {QStringLiteral("LEI\nAUTORIZATIVA"), QStringLiteral("LEI"), 32, Qt::AlignHCenter, {}},
+        {QStringLiteral("DECRETO\nNº"), QStringLiteral("DECRETO"), 24, Qt::AlignHCenter, {}},
+        {QStringLiteral("DATA DA\nPUBLICAÇÃO\nDO DECRETO"), QStringLiteral("DATAPUB"), 24, Qt::AlignHCenter,
          kStatementDate},
         {QStringLiteral("SUPERÁVIT"), QStringLiteral("SUPERAVIT"), 30, Qt::AlignRight, kNumber},
         {QStringLiteral("CONVÊNIOS"), QStringLiteral("EXCESSO_CONVENIOS"), 30, Qt::AlignRight, kNumber},
@@ -41,8 +41,8 @@ Report buildBudgetCreditsReport(const BudgetCreditsData &data, const StatementHe
         {QStringLiteral("ANULAÇÃO"), QStringLiteral("ANULACAO"), 30, Qt::AlignRight, kNumber},
         {QStringLiteral("OPERAÇÕES DE\nCRÉDITO"), QStringLiteral("OP_CREDITO"), 30, Qt::AlignRight, kNumber},
         {QStringLiteral("TIPO DE\nCRÉDITO *"), QStringLiteral("TIPO"), 20, Qt::AlignHCenter, {}},
-        {QStringLiteral("EXCEÇÕES PREVISTAS\nNA LDO (notas\nexplicativa)"), QString(), width - 249, Qt::AlignHCenter,
-         {}},
+        {QStringLiteral("EXCEÇÕES\nPREVISTAS NA\nLDO (notas\nexplicativa)"), QString(), width - 250,
+         Qt::AlignHCenter, {}},
     };
 
     Band below;
@@ -55,7 +55,7 @@ Report buildBudgetCreditsReport(const BudgetCreditsData &data, const StatementHe
     };
     // "FONTE DE RECURSO" over the five sources, "EXCESSO DE ARRECADAÇÃO"
     // over the two kinds of excess revenue.
-    const double sourcesLeft = 27 + 27 + 25;
+    const double sourcesLeft = 32 + 24 + 24;
     below.elements.append(text({sourcesLeft, kHeadingTop, 150, 5}, QStringLiteral("FONTE DE RECURSO"),
                                bold(8, Qt::AlignHCenter)));
     below.elements.append(line({sourcesLeft, kHeadingTop + 5}, {sourcesLeft + 150, kHeadingTop + 5}));

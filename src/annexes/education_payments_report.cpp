@@ -18,7 +18,7 @@ report::Report buildEducationPaymentsReport(const EducationPaymentsData &data, c
     layout.columns = {
         {QStringLiteral("Nº do\nEmpenho"), QStringLiteral("NEMPG"), 18, Qt::AlignHCenter, {}, false, {}},
         {QStringLiteral("Data do\nEmpenho"), QStringLiteral("DATAE"), 20, Qt::AlignHCenter, date, false, {}},
-        {QStringLiteral("Favorecido"), QStringLiteral("NOME"), 60, Qt::AlignLeft, {}, false, {}},
+        {QStringLiteral("Favorecido"), QStringLiteral("NOME"), 60, Qt::AlignLeft, {}, true, {}},
         {QStringLiteral("Objeto"), QStringLiteral("PRODU"), 80.3, Qt::AlignLeft, {}, true, {}},
         {QStringLiteral("Programa de\nTrabalho"), QStringLiteral("PROGRAMA"), 20, Qt::AlignLeft, {}, false, {}},
         {QStringLiteral("Fonte"), QStringLiteral("FONCODIGO"), 16, Qt::AlignLeft, {}, false, {}},

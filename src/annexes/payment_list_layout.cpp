@@ -59,12 +59,9 @@ ReportDefinition PaymentListLayout::definition() const
     report.summary.elements.append(report::text({0, 1, 40, 5}, QStringLiteral("Total Geral"), bold(8)));
     left = 0;
     for (const Column &column : columns) {
-        if (!column.total.isEmpty()) {
-            const QString total = column.total;
-            report.summary.elements.append(expression({left + 0.8, 1, column.width - 1.6, 5},
-                                                      [total](const Context &) { return QVariant(total); },
-                                                      bold(7, Qt::AlignRight), column.format));
-        }
+        if (!column.total.isEmpty())
+            report.summary.elements.append(constant({left + 0.8, 1, column.width - 1.6, 5}, column.total,
+                                                    bold(7, Qt::AlignRight), column.format));
         left += column.width;
     }
     const double signTop = 24;

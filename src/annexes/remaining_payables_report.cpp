@@ -50,7 +50,7 @@ Report buildRemainingPayablesReport(const RemainingPayablesData &data, bool proc
     constexpr double headingsTop = 16;
     constexpr double headingsHeight = 9;
     definition.detail.height = 4.5;
-    layOutColumns(columns, headingsTop, headingsHeight, 8, below, definition.detail);
+    layOutColumns(columns, headingsTop, headingsHeight, 8, below, definition.detail, {QStringLiteral("NOME")});
     appendBelow(definition.pageHeader, below);
 
     Band footer;

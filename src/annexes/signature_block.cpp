@@ -11,7 +11,8 @@ void appendSignatureBlock(Band &band, double top, double left, double width, con
     const Style value = plain(8);
     const QList<std::pair<QString, QString>> lines = {
         {QStringLiteral("Cargo:"), signer.cargo}, {registrationLabel, signer.matricula}, {QStringLiteral("Data:"), date}};
-    band.elements.append(text({left, top, width, 4.5}, caption, label));
+    // A caption wider than the block wraps, moving the lines below it down.
+    band.elements.append(text({left, top, width, 4.5}, caption, label).growing());
     band.elements.append(text({left, top + 5, width, 4.5}, signer.nome, value));
     double y = top + 10;
     for (const auto &[labelText, valueText] : lines) {

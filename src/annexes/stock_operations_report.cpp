@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+#include <optional>
+
 using namespace report;
 
 namespace {
@@ -23,11 +25,6 @@ QString kindName(StockKind kind)
         break;
     }
     return QStringLiteral("Material de Consumo e Material Permanente");
-}
-
-QString amount(const Decimal &value)
-{
-    return formatDisplay(value.toString(), kStatementAmount);
 }
 
 } // namespace
@@ -85,32 +82,35 @@ Report buildStockOperationsReport(const StockOperationsData &data, const StockOp
     detail.elements.append(text({left, top, amountWidth, 6}, QStringLiteral("R$"), bold(9, Qt::AlignHCenter)));
     detail.elements.append(text({right, top, amountWidth, 6}, QStringLiteral("R$"), bold(9, Qt::AlignHCenter)));
     top += 6;
+    // The amounts stay numbers, so that the spreadsheet can add them up.
     struct Line
     {
         QString text;
-        QString left;
-        QString right;
+        std::optional<Decimal> left;
+        std::optional<Decimal> right;
     };
     const QList<Line> lines = {
-        {QStringLiteral("01 - Saldo do mês anterior"), {}, amount(data.saldoAnterior)},
+        {QStringLiteral("01 - Saldo do mês anterior"), {}, data.saldoAnterior},
         {QStringLiteral("02 - ENTRADAS"), {}, {}},
-        {QStringLiteral(" - Compras (1)"), amount(data.entradas), {}},
+        {QStringLiteral(" - Compras (1)"), data.entradas, {}},
         {QStringLiteral(" - Doações (2)"), {}, {}},
         {QStringLiteral(" - Transferências (3)"), {}, {}},
         {QStringLiteral(" - Devoluções (4)"), {}, {}},
-        {QStringLiteral("03 - SOMA (01 + 02)"), {}, amount(data.saldoEntradas())},
+        {QStringLiteral("03 - SOMA (01 + 02)"), {}, data.saldoEntradas()},
         {QStringLiteral("04 - SAÍDAS"), {}, {}},
-        {QStringLiteral(" - Requisições para uso (5)"), amount(data.saidas), {}},
+        {QStringLiteral(" - Requisições para uso (5)"), data.saidas, {}},
         {QStringLiteral(" - Baixas (6)"), {}, {}},
         {QStringLiteral("04 - VALORES EM ESTOQUE"), {}, {}},
         {QStringLiteral("EM ") + dataSaldo, {}, {}},
-        {QStringLiteral("(03 - 04)"), {}, amount(data.saldoAtual)},
+        {QStringLiteral("(03 - 04)"), {}, data.saldoAtual},
     };
     const double linesTop = top;
     for (const Line &row : lines) {
         detail.elements.append(text({2, top, left - 4, 5}, row.text, plain(9)));
-        detail.elements.append(text({left, top, amountWidth - 2, 5}, row.left, plain(9, Qt::AlignRight)));
-        detail.elements.append(text({right, top, amountWidth - 2, 5}, row.right, plain(9, Qt::AlignRight)));
+        for (const auto &[x, value] : {std::pair{left, row.left}, std::pair{right, row.right}})
+            if (value)
+                detail.elements.append(constant({x, top, amountWidth - 2, 5}, value->toString(),
+                                                plain(9, Qt::AlignRight), kStatementAmount));
         top += 5;
     }
     detail.elements.append(box({0, linesTop, width, top - linesTop + 1}));
@@ -120,14 +120,16 @@ Report buildStockOperationsReport(const StockOperationsData &data, const StockOp
     detail.elements.append(
         text({0, top, width, 12}, stockDeclaration(data, choices.kind, dataSaldo), plain(8)).growing());
     top += 16;
-    const double third = width / 3;
+    // The first caption is the longest: its block is wider, so that it keeps to one line.
+    const double first = 70;
+    const double other = (width - first) / 2;
     const QString matricula = QStringLiteral("Matrícula:");
-    appendSignatureBlock(detail, top, 0, third - 2, QStringLiteral("Responsável pelos Bens em Almoxarifado"),
+    appendSignatureBlock(detail, top, 0, first - 2, QStringLiteral("Responsável pelos Bens em Almoxarifado"),
                          signers.responsavel, dataSaldo, matricula);
-    appendSignatureBlock(detail, top, third, third - 2, QStringLiteral("Responsável pela Conferência"),
+    appendSignatureBlock(detail, top, first, other - 2, QStringLiteral("Responsável pela Conferência"),
                          signers.conferencia, dataSaldo, matricula);
-    appendSignatureBlock(detail, top, 2 * third, third - 2, QStringLiteral("Responsável pelo Visto"), signers.visto,
-                         dataSaldo, matricula);
+    appendSignatureBlock(detail, top, first + other, other - 2, QStringLiteral("Responsável pelo Visto"),
+                         signers.visto, dataSaldo, matricula);
     detail.height = top + 36;
     return Report(std::move(definition), Rows{Row{{QStringLiteral("SALDO ATUAL"), data.saldoAtual.toString()}}});
 }

@@ -33,7 +33,12 @@ QList<StatementOption> commonOptions()
         {kInstalacao, QStringLiteral("Pasta da instalação, onde está o Kebo.ini (padrão: a pasta do programa)."), QStringLiteral("DIR")},
         {kModelo, QStringLiteral("Modelo do demonstrativo (veja a lista acima)."), QStringLiteral("MODELO")},
         {kMes, QStringLiteral("Mês de referência, de 01 a 12."), QStringLiteral("MM")},
-        {kEntidade, QStringLiteral("Código da entidade contábil (padrão: todas)."), QStringLiteral("N")},
+        {kEntidade,
+         QStringLiteral("Código da entidade contábil. Modelos ix e pagamentos: só os pagamentos da entidade "
+                        "(padrão: todas). Modelo 5: a entidade atual, obrigatória sem --consolidado. Modelo 6 "
+                        "sem --conta: a entidade cujas contas são impressas, obrigatória. Modelo 20: a entidade "
+                        "impressa no cabeçalho."),
+         QStringLiteral("N")},
         {kConta, QStringLiteral("Conta bancária."), QStringLiteral("CONTA")},
         {kInicio, QStringLiteral("Data inicial (padrão: o primeiro dia do mês)."), QStringLiteral("dd/mm/aaaa")},
         {kFim, QStringLiteral("Data final (padrão: o último dia do mês)."), QStringLiteral("dd/mm/aaaa")},
@@ -61,6 +66,21 @@ QList<StatementOption> ownOptions(const QList<StatementModel> &models)
     return options;
 }
 
+// A description broken into lines of the terminal's usual 80 columns,
+// indented under the first.
+QString wrapped(const QString &description)
+{
+    constexpr int kIndent = 29;
+    constexpr int kWidth = 80 - kIndent;
+    QStringList lines{QString()};
+    for (const QString &word : description.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.last().isEmpty() && lines.last().size() + 1 + word.size() > kWidth)
+            lines.append(QString());
+        lines.last() += (lines.last().isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return lines.join(u'\n' + QString(kIndent, u' '));
+}
+
 QString helpText(const QList<StatementModel> &models, const QList<StatementOption> &options)
 {
     QString text = QStringLiteral(
@@ -84,7 +104,7 @@ QString helpText(const QList<StatementModel> &models, const QList<StatementOptio
     for (const StatementOption &option : options) {
         const QString name = QStringLiteral("--") + option.name
                            + (option.valueName.isEmpty() ? QString() : u' ' + option.valueName);
-        text += QStringLiteral("  %1 %2\n").arg(name, -26).arg(option.description);
+        text += QStringLiteral("  %1 %2\n").arg(name, -26).arg(wrapped(option.description));
     }
     text += QStringLiteral("  %1 %2\n").arg(QStringLiteral("-h, --help"), -26).arg(QStringLiteral("Mostra esta ajuda."));
     text += QStringLiteral(

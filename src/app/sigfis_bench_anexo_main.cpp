@@ -8,6 +8,7 @@
 #include "report/report.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
+#include "shell/ui/qt_translations.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -22,12 +23,13 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    installQtPortuguese();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Mede a impressão em PDF de um demonstrativo."));
     parser.addHelpOption();
     parser.addOptions({
         {QStringLiteral("instalacao"), QStringLiteral("Pasta da instalação (Kebo.ini)."), QStringLiteral("DIR")},
-        {QStringLiteral("mes"), QStringLiteral("Mês de referência."), QStringLiteral("MM"), QStringLiteral("03")},
+        {QStringLiteral("mes"), QStringLiteral("Mês de referência (padrão: 03)."), QStringLiteral("MM"), QStringLiteral("03")},
         {QStringLiteral("modelo"), QStringLiteral("Modelo do demonstrativo, como no sigfis-anexo."), QStringLiteral("MODELO")},
         {QStringLiteral("opcao"), QStringLiteral("Opção própria do modelo, como no sigfis-anexo (repetível)."),
          QStringLiteral("NOME[=VALOR]")},

@@ -15,6 +15,7 @@
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "sigfis_files/remittance_files.h"
+#include "shell/ui/qt_translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -104,13 +105,14 @@ long long fetchNatively(NativeConnection &connection, const std::vector<NativeQu
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    installQtPortuguese();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Mede o tempo da remessa contra o tempo só das consultas."));
     parser.addHelpOption();
     parser.addOptions({
         {QStringLiteral("instalacao"), QStringLiteral("Pasta da instalação (Kebo.ini)."), QStringLiteral("DIR")},
-        {QStringLiteral("mes"), QStringLiteral("Mês de referência."), QStringLiteral("MM"), QStringLiteral("03")},
-        {QStringLiteral("entidade"), QStringLiteral("Entidade contábil."), QStringLiteral("N"), QStringLiteral("1")},
+        {QStringLiteral("mes"), QStringLiteral("Mês de referência (padrão: 03)."), QStringLiteral("MM"), QStringLiteral("03")},
+        {QStringLiteral("entidade"), QStringLiteral("Entidade contábil (padrão: 1)."), QStringLiteral("N"), QStringLiteral("1")},
         {QStringLiteral("repeticoes"), QStringLiteral("Repetições de cada medida; vale a melhor (padrão: 5)."),
          QStringLiteral("N"), QStringLiteral("5")},
         {QStringLiteral("por-arquivo"), QStringLiteral("Mostra também (a) e (b) de cada arquivo.")},

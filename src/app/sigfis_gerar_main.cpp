@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "shell/ui/qt_translations.h"
 
 #include <QCoreApplication>
 
@@ -6,5 +7,6 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("sigfis-gerar"));
+    installQtPortuguese();
     return runCommandLine(QCoreApplication::arguments());
 }

@@ -38,6 +38,13 @@ Element Element::shownWhen(Condition condition) const
     return copy;
 }
 
+Element Element::keptTogether() const
+{
+    Element copy = *this;
+    copy.keepTogether = true;
+    return copy;
+}
+
 Element text(const QRectF &rect, const QString &text, const Style &style)
 {
     Element element;
@@ -69,6 +76,11 @@ Element expression(const QRectF &rect, std::function<QVariant(const Context &)> 
     element.expression = std::move(value);
     element.format = format;
     return element;
+}
+
+Element constant(const QRectF &rect, const QVariant &value, const Style &style, const QString &format)
+{
+    return expression(rect, [value](const Context &) { return value; }, style, format);
 }
 
 Element sum(const QRectF &rect, const QString &name, SumScope scope, const Style &style, const QString &format)

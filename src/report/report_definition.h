@@ -60,6 +60,9 @@ struct SubReport;
 // condition always prints.
 using Condition = std::function<bool(const Context &)>;
 
+// A text never leaves its element: one that grows wraps at the width and
+// grows the band; any other is cut at the width, and at the height, with
+// "…" where it was cut.
 struct Element
 {
     enum class Kind { Text, Field, Expression, Sum, PageNumber, Line, Box, Image, SubReport };
@@ -70,6 +73,7 @@ struct Element
     QString format;      // display format of the value (display_format.h)
     Style style;
     bool grows = false;  // wraps at the width and grows the band downwards
+    bool keepTogether = false; // a page break never cuts through it
     SumScope scope = SumScope::Group;
     std::function<QVariant(const Context &)> expression;
     double penWidth = 0.2;
@@ -81,6 +85,9 @@ struct Element
     Element growing() const;
     // Printed only where the condition holds; otherwise it takes no room.
     Element shownWhen(Condition condition) const;
+    // Moved whole to the next page rather than cut by a page break (a box
+    // that closes a statement).
+    Element keptTogether() const;
 };
 
 Element text(const QRectF &rect, const QString &text, const Style &style = {});
@@ -89,6 +96,9 @@ Element field(const QRectF &rect, const QString &name, const Style &style = {}, 
 Element memo(const QRectF &rect, const QString &name, const Style &style = {});
 Element expression(const QRectF &rect, std::function<QVariant(const Context &)> value, const Style &style = {},
                    const QString &format = {});
+// A value known when the report is built, shown in its display format; a
+// number stays a number in the spreadsheet.
+Element constant(const QRectF &rect, const QVariant &value, const Style &style = {}, const QString &format = {});
 Element sum(const QRectF &rect, const QString &name, SumScope scope, const Style &style = {},
             const QString &format = {});
 // The sum of a field over the rows of the sub-report named `subReport` of

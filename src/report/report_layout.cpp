@@ -27,6 +27,10 @@ QFont fontFor(const Style &style)
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Any letter spacing turns the shaper's ligatures off: "fi" stays two
+    // letters, so the PDF's text is found when searched for. The spacing
+    // itself is the smallest there is (1/64 of a tenth of a point).
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
     if (style.fixedPitch) {
         font.setStyleHint(QFont::TypeWriter);
         font.setFixedPitch(true);
@@ -65,6 +69,29 @@ QStringList textLines(const QString &text, const QFont &font, double width, bool
             lines << text;
         }
         textLayout.endLayout();
+    }
+    return lines;
+}
+
+// The lines of a text that does not grow, cut to its element: the lines
+// beyond its height are left out (but never the first) and a line wider
+// than it ends in "…" where it was cut, so nothing is drawn over a neighbour.
+QStringList fittedLines(QStringList lines, const QFont &font, const QSizeF &size, double spacing)
+{
+    const qsizetype fit = std::max<qsizetype>(1, qsizetype((size.height() + kEpsilon) / spacing));
+    const QChar ellipsis(0x2026);
+    if (lines.size() > fit) {
+        lines.resize(fit);
+        lines.last() += ellipsis;
+    }
+    const QFontMetricsF metrics(font);
+    const double width = size.width() * kTextUnitsPerMm;
+    for (QString &line : lines) {
+        // Most texts are far narrower than their element: not measured.
+        if (line.size() * metrics.maxWidth() <= width)
+            continue;
+        if (metrics.horizontalAdvance(line) > width)
+            line = metrics.elidedText(line, Qt::ElideRight, width);
     }
     return lines;
 }
@@ -170,6 +197,7 @@ ElementPlacement placeElement(const Element &element, const ElementValue &value,
     if (primitive.style.family.isEmpty())
         primitive.style.family = fontFamily;
     primitive.penWidth = element.penWidth;
+    primitive.keepTogether = element.keepTogether;
 
     switch (element.kind) {
     case Element::Kind::Text:
@@ -178,7 +206,9 @@ ElementPlacement placeElement(const Element &element, const ElementValue &value,
     case Element::Kind::Sum: {
         const QFont font = fontFor(primitive.style);
         const double spacing = lineSpacing(font);
-        const QStringList lines = textLines(value.text, font, element.rect.width(), element.grows);
+        QStringList lines = textLines(value.text, font, element.rect.width(), element.grows);
+        if (!element.grows)
+            lines = fittedLines(lines, font, element.rect.size(), spacing);
         const double block = spacing * lines.size();
         double top = element.rect.top();
         if (element.grows) {
@@ -322,7 +352,8 @@ namespace {
 
 bool isAtomic(const Primitive &primitive)
 {
-    return primitive.kind != Primitive::Kind::Box && primitive.kind != Primitive::Kind::Line;
+    return primitive.keepTogether
+        || (primitive.kind != Primitive::Kind::Box && primitive.kind != Primitive::Kind::Line);
 }
 
 // Cuts a band at or above `available`, between lines of text: `first` gets

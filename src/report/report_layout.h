@@ -55,6 +55,7 @@ struct Primitive
     Style style; // with its family resolved
     double penWidth = 0;
     QImage image;
+    bool keepTogether = false; // of its element
 };
 
 // A sub-report header to print again when its rows are cut by a page

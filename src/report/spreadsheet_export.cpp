@@ -20,6 +20,7 @@ using layout::BandInstance;
 using layout::ElementValue;
 
 constexpr double kSameLine = 1.0; // mm: texts whose tops are this close share a row
+constexpr double kSameColumn = 1.5; // mm: a heading or total this far left of a cell is in its column
 constexpr double kMaxColumnWidth = 60;
 
 bool isTextual(Element::Kind kind)
@@ -33,8 +34,8 @@ bool isDateFormat(const QString &format)
     return format.contains(u'd', Qt::CaseInsensitive) || format.contains(u'y', Qt::CaseInsensitive);
 }
 
-// The worksheet's number format for a display format: its thousands
-// grouping, decimals and negatives in parentheses.
+// The worksheet's number format for a display format: its currency,
+// thousands grouping, decimals and negatives in parentheses.
 QString numberFormat(const QString &format)
 {
     const QString positive = format.section(u';', 0, 0);
@@ -46,10 +47,43 @@ QString numberFormat(const QString &format)
     QString excel = positive.contains(u',') ? QStringLiteral("#,##0") : QStringLiteral("0");
     if (decimals > 0)
         excel += u'.' + QString(decimals, u'0');
+    if (positive.contains(u'$'))
+        excel.prepend(QStringLiteral("\"R$ \""));
     if (format.section(u';', 1, 1).contains(u'('))
         excel += QStringLiteral(";(") + excel + u')';
     return excel;
 }
+
+// The sheet's columns are those of a detail band (the report's, or a
+// sub-report's for the sub-report's own bands), so that headings and totals
+// land over and under the values they name.
+class ColumnGrid
+{
+public:
+    explicit ColumnGrid(const Band &detail)
+    {
+        for (const Element &element : detail.elements)
+            if (isTextual(element.kind))
+                m_lefts.push_back(element.rect.left());
+        std::sort(m_lefts.begin(), m_lefts.end());
+        m_lefts.erase(std::unique(m_lefts.begin(), m_lefts.end(),
+                                  [](double kept, double next) { return next - kept < kSameColumn; }),
+                      m_lefts.end());
+    }
+
+    // The column that a right-aligned text's right edge, or any other
+    // text's left edge, falls in.
+    lxw_col_t columnOf(const Element &element) const
+    {
+        const bool right = (element.style.alignment & Qt::AlignHorizontal_Mask) == Qt::AlignRight;
+        const double anchor = right ? element.rect.right() - kSameColumn : element.rect.left() + kSameColumn;
+        const auto after = std::upper_bound(m_lefts.begin(), m_lefts.end(), anchor);
+        return lxw_col_t(std::max<std::ptrdiff_t>(0, after - m_lefts.begin() - 1));
+    }
+
+private:
+    std::vector<double> m_lefts;
+};
 
 class SheetWriter
 {
@@ -68,7 +102,7 @@ public:
             workbook_close(m_workbook);
     }
 
-    void writeBand(const BandInstance &instance)
+    void writeBand(const BandInstance &instance, const ColumnGrid &grid)
     {
         if (!instance.shown)
             return;
@@ -84,18 +118,19 @@ public:
         double lineTop = 0;
         for (const auto &[top, index] : byTop) {
             if (!line.empty() && top - lineTop > kSameLine)
-                writeLine(instance, line);
+                writeLine(instance, line, grid);
             if (line.empty())
                 lineTop = top;
             if (elements.at(index).kind == Element::Kind::SubReport) {
-                writeLine(instance, line);
+                writeLine(instance, line, grid);
+                const ColumnGrid subGrid(elements.at(index).subReport->detail);
                 for (const BandInstance &sub : instance.values.at(index).subBands)
-                    writeBand(sub);
+                    writeBand(sub, subGrid);
             } else {
                 line.push_back(index);
             }
         }
-        writeLine(instance, line);
+        writeLine(instance, line, grid);
     }
 
     void close()
@@ -129,16 +164,25 @@ private:
         return format;
     }
 
-    void writeLine(const BandInstance &instance, std::vector<int> &line)
+    // Each text in its column; one that finds its column taken (two texts
+    // over one column) goes to the next free one.
+    void writeLine(const BandInstance &instance, std::vector<int> &line, const ColumnGrid &grid)
     {
         if (line.empty())
             return;
         const QList<Element> &elements = instance.band->elements;
         std::sort(line.begin(), line.end(),
                   [&elements](int a, int b) { return elements.at(a).rect.left() < elements.at(b).rect.left(); });
-        lxw_col_t column = 0;
-        for (const int index : line)
-            writeCell(column++, elements.at(index), instance.values.at(index));
+        std::vector<bool> taken;
+        for (const int index : line) {
+            lxw_col_t column = grid.columnOf(elements.at(index));
+            while (column < taken.size() && taken[column])
+                ++column;
+            if (column >= taken.size())
+                taken.resize(column + 1);
+            taken[column] = true;
+            writeCell(column, elements.at(index), instance.values.at(index));
+        }
         ++m_row;
         line.clear();
     }
@@ -201,11 +245,17 @@ QString sheetName(const QString &reportName)
 void writeSpreadsheet(const ReportDefinition &definition, const RowSet &rows, const QString &path)
 {
     SheetWriter sheet(path, sheetName(definition.name));
+    const ColumnGrid grid(definition.detail);
     const int count = rows.size();
     sheet.writeBand(layout::evaluate(definition.pageHeader, layout::BandKind::PageHeader,
-                                     Context(rows, count ? 0 : -1, {0, count}, 0)));
+                                     Context(rows, count ? 0 : -1, {0, count}, 0)),
+                    grid);
     for (const BandInstance &instance : layout::walk(definition, rows))
-        sheet.writeBand(instance);
+        sheet.writeBand(instance, grid);
+    // The foot of the last page: its running totals are the report's.
+    sheet.writeBand(layout::evaluate(definition.pageFooter, layout::BandKind::PageFooter,
+                                     Context(rows, count - 1, {0, count}, count)),
+                    grid);
     sheet.close();
 }
 

@@ -134,6 +134,32 @@ private slots:
         }
     }
 
+    // However many items the blocks list, the closing box prints on one
+    // page: no amount apart from what it adds or subtracts.
+    void bankReconciliationBoxStaysTogether()
+    {
+        const QStringList captions = {"SALDO DO EXTRATO DE CONTA", "1 - Depósitos ainda não creditados",
+                                      "(SOMAR)", "3 - Cheques emitidos e ainda não apresentados", "(SUBTRAIR)",
+                                      "SUB-TOTAL", "SALDO QUE TEM QUE COINCIDIR"};
+        for (int cheques = 16; cheques <= 44; cheques += 2) {
+            BankReconciliationData account;
+            account.conta = QStringLiteral("0001");
+            account.contac = QStringLiteral("12345-6");
+            for (int i = 1; i <= cheques; ++i)
+                account.cheques.append({QDate(2024, 3, 1), QString::number(i), QStringLiteral("CHEQUE"), Decimal(),
+                                        Decimal::parse(QStringLiteral("10.00"))});
+            const QStringList text = pages(buildBankReconciliationReport({account}, {}, {}),
+                                           QStringLiteral("modelo6_caixa.pdf"));
+            int page = -1;
+            for (int p = 0; p < text.size(); ++p)
+                if (text.at(p).contains(captions.first()))
+                    page = p;
+            QVERIFY(page >= 0);
+            for (const QString &caption : captions)
+                QVERIFY2(text.at(page).contains(caption), qPrintable(QStringLiteral("%1 itens: %2").arg(cheques).arg(caption)));
+        }
+    }
+
     void bankReconciliationOfEveryAccount()
     {
         TestInstallation db;

@@ -2,8 +2,10 @@
 #include "report/report.h"
 #include "pdf_text.h"
 #include "test_installation.h"
+#include "xlsx_sheet.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -522,10 +524,175 @@ private slots:
         QVERIFY(strings.contains(QStringLiteral("LISTA DE TESTE")));
         QVERIFY(strings.contains(QStringLiteral("Linha 120")));
         QVERIFY(strings.contains(QStringLiteral("A TRANSPORTAR/TOTAL")));
-        // Title, page header line, 3 x (group header + 40 rows + footer), summary.
-        QCOMPARE(sheet.count(QStringLiteral("<row ")), 2 + 3 * 42 + 1);
+        // Title, page header line, 3 x (group header + 40 rows + footer),
+        // summary, and the foot of the last page.
+        QCOMPARE(sheet.count(QStringLiteral("<row ")), 2 + 3 * 42 + 1 + 1);
         QVERIFY(sheet.contains(QStringLiteral("<v>7260</v>")));
         QVERIFY(sheet.contains(QStringLiteral("<v>820</v>")));
+    }
+
+    // A value wider than its column is cut there, or wraps when it grows; a
+    // text of more lines than its element holds keeps the lines that fit.
+    // Nothing is drawn over the next column or the next row.
+    void textStaysInsideItsElement_data()
+    {
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("cut") << false;
+        QTest::newRow("wrapped") << true;
+    }
+    void textStaysInsideItsElement()
+    {
+        QFETCH(bool, grows);
+        const QString longName =
+            QStringLiteral("FOLHA DE PAGAMENTO DOS SERVIDORES DA SECRETARIA MUNICIPAL DE EDUCAÇÃO E CULTURA");
+        ReportDefinition definition;
+        definition.name = QStringLiteral("Colunas");
+        definition.detail.height = 5;
+        const Element nome = field({0, 0, 40, 5}, QStringLiteral("NOME"), plain(8));
+        definition.detail.elements = {
+            grows ? nome.growing() : nome,
+            field({40, 0, 30, 5}, QStringLiteral("CIDADE"), plain(8)),
+            text({70, 0, 20, 5}, QStringLiteral("UM\nDOIS\nTRES"), plain(8)),
+        };
+        definition.summary.height = 5;
+        definition.summary.elements = {text({0, 0, 40, 5}, QStringLiteral("FIM"), plain(8))};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("colunas.pdf"));
+        Report(definition, {Row{{QStringLiteral("NOME"), longName}, {QStringLiteral("CIDADE"), QStringLiteral("Niterói")}}})
+            .exportPdf(path);
+
+        const double left = definition.page.margins.left();
+        const double top = definition.page.margins.top();
+        constexpr double tolerance = 0.3; // mm
+        QStringList nameWords;
+        double rowBottom = 0;
+        QList<PdfWord> words = pdfWords(path);
+        QVERIFY(!words.isEmpty());
+        for (const PdfWord &word : words) {
+            if (word.text == QLatin1String("FIM")) {
+                rowBottom = word.box.top();
+                continue;
+            }
+            // Each word is where its middle is.
+            if (word.box.center().x() < left + 40) {
+                QVERIFY2(word.box.right() <= left + 40 + tolerance, qPrintable(word.text));
+                nameWords << word.text;
+            } else if (word.box.center().x() < left + 70) {
+                QCOMPARE(word.text, QStringLiteral("Niterói"));
+                QVERIFY(word.box.right() <= left + 70 + tolerance);
+            } else {
+                QVERIFY2(word.box.top() >= top - tolerance && word.box.bottom() <= top + 5 + tolerance,
+                         qPrintable(word.text));
+                QVERIFY(word.text.startsWith(QStringLiteral("UM")));
+            }
+        }
+        if (grows) {
+            QCOMPARE(nameWords.join(u' '), longName);
+        } else {
+            QVERIFY(nameWords.first() == QLatin1String("FOLHA") && nameWords.last().endsWith(QChar(0x2026)));
+            QVERIFY(nameWords.size() < longName.count(u' ') + 1);
+        }
+        // The band grew with the wrapped name: the summary is under it.
+        QVERIFY(rowBottom > top + (grows ? 5 : 0));
+    }
+
+    // Ligature glyphs ("ﬁ") would hide "fi" from whoever searches the PDF.
+    void pdfTextIsPlainLetters()
+    {
+        ReportDefinition definition;
+        definition.name = QStringLiteral("Letras");
+        definition.pageHeader.height = 20;
+        definition.pageHeader.elements = {
+            text({0, 0, 200, 6}, QStringLiteral("Credor não identificado no fluxo de caixa"), plain(10)),
+            text({0, 8, 200, 6}, QStringLiteral("Credor não identificado no fluxo de caixa"), bold(12)),
+        };
+        const QString page = pdfPages(Report(definition, {})).join(u'\n');
+        QCOMPARE(page.count(QStringLiteral("identificado")), 2);
+        QCOMPARE(page.count(QStringLiteral("fluxo")), 2);
+    }
+
+    // Kept-together boxes are moved whole to the next page, whatever the
+    // length of the growing text above them.
+    void keptTogetherBoxIsNotCut()
+    {
+        ReportDefinition definition;
+        definition.name = QStringLiteral("Caixa");
+        definition.detail.height = 36;
+        definition.detail.elements = {
+            memo({0, 0, 100, 5}, QStringLiteral("TEXTO")),
+            box({0, 6, 100, 30}).keptTogether(),
+            text({2, 7, 90, 5}, QStringLiteral("PRIMEIRA LINHA DA CAIXA")),
+            text({2, 30, 90, 5}, QStringLiteral("ULTIMA LINHA DA CAIXA")),
+        };
+        for (int lines = 66; lines <= 96; lines += 3) {
+            QStringList text;
+            for (int i = 1; i <= lines; ++i)
+                text << QStringLiteral("linha %1").arg(i);
+            const QStringList pages =
+                pdfPages(Report(definition, {Row{{QStringLiteral("TEXTO"), text.join(u'\n')}}}));
+            const auto pageOf = [&pages](const QString &caption) {
+                for (int p = 0; p < pages.size(); ++p)
+                    if (pages.at(p).contains(caption))
+                        return p;
+                return -1;
+            };
+            QVERIFY(pageOf(QStringLiteral("PRIMEIRA LINHA DA CAIXA")) >= 0);
+            QCOMPARE(pageOf(QStringLiteral("PRIMEIRA LINHA DA CAIXA")), pageOf(QStringLiteral("ULTIMA LINHA DA CAIXA")));
+        }
+    }
+
+    // A total stands in the column of the values it adds up, whatever
+    // columns its line leaves empty; amounts and dates are typed cells.
+    void spreadsheetCellsStandInTheirColumns()
+    {
+        ReportDefinition definition;
+        definition.name = QStringLiteral("Colunas");
+        definition.pageHeader.height = 6;
+        definition.pageHeader.elements = {
+            text({0, 0, 60, 6}, QStringLiteral("Nome"), bold(8, Qt::AlignHCenter)),
+            text({60, 0, 25, 6}, QStringLiteral("Data"), bold(8, Qt::AlignHCenter)),
+            text({85, 0, 30, 6}, QStringLiteral("Valor"), bold(8, Qt::AlignHCenter)),
+        };
+        definition.detail.height = 5;
+        definition.detail.elements = {
+            field({1, 0, 58, 5}, QStringLiteral("NOME")),
+            field({61, 0, 23, 5}, QStringLiteral("DATA"), plain(8, Qt::AlignHCenter), QStringLiteral("dd/mm/yyyy")),
+            field({86, 0, 28, 5}, QStringLiteral("VALOR"), plain(8, Qt::AlignRight), QStringLiteral("$#,0.00;-$#,0.00")),
+        };
+        definition.summary.height = 7;
+        definition.summary.elements = {
+            text({0, 1, 40, 6}, QStringLiteral("Total Geral"), bold(8)),
+            sum({80, 1, 34, 6}, QStringLiteral("VALOR"), SumScope::Report, bold(8, Qt::AlignRight),
+                QStringLiteral("$#,0.00;-$#,0.00")),
+        };
+        Rows rows;
+        for (int day = 1; day <= 3; ++day)
+            rows.append(Row{{QStringLiteral("NOME"), QStringLiteral("Credor %1").arg(day)},
+                            {QStringLiteral("DATA"), QDate(2024, 3, day)},
+                            {QStringLiteral("VALOR"), QStringLiteral("%1.25").arg(day * 100)}});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("colunas.xlsx"));
+        Report(definition, rows).exportSpreadsheet(path);
+
+        const XlsxSheet sheet(path);
+        const std::optional<QPoint> valor = sheet.find(QStringLiteral("Valor"));
+        const std::optional<QPoint> total = sheet.find(QStringLiteral("Total Geral"));
+        QVERIFY(valor && total);
+        QCOMPARE(valor->x(), 2);
+        QVERIFY(!sheet.cell(total->y(), 1));
+        const XlsxSheet::Cell *sum = sheet.cell(total->y(), 2);
+        QVERIFY(sum && sum->number);
+        QCOMPARE(sum->value, 600.75);
+        QCOMPARE(sum->format, QStringLiteral("\"R$ \"#,##0.00"));
+        for (int day = 1; day <= 3; ++day) {
+            const XlsxSheet::Cell *date = sheet.cell(valor->y() + day, 1);
+            QVERIFY(date && date->number);
+            QCOMPARE(date->format, QStringLiteral("dd/mm/yyyy"));
+            QCOMPARE(int(date->value), int(QDate(1899, 12, 30).daysTo(QDate(2024, 3, day))));
+            const XlsxSheet::Cell *amount = sheet.cell(valor->y() + day, 2);
+            QVERIFY(amount && amount->number);
+            QCOMPARE(amount->value, day * 100 + 0.25);
+        }
     }
 
     void rowsOfAQuery()

@@ -1,6 +1,7 @@
 #include "pdf_text.h"
 
 #include <QProcess>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -29,4 +30,26 @@ QStringList pdfTextPages(const QString &path)
 QString pdfInfo(const QString &path)
 {
     return run(QStringLiteral("pdfinfo"), {path});
+}
+
+QList<PdfWord> pdfWords(const QString &path)
+{
+    constexpr double kMmPerPoint = 25.4 / 72;
+    QList<PdfWord> words;
+    QXmlStreamReader xml(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
+    int page = -1;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+        } else if (xml.name() == QLatin1String("word")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QPointF topLeft(a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMin")).toDouble());
+            const QPointF bottomRight(a.value(QLatin1String("xMax")).toDouble(),
+                                      a.value(QLatin1String("yMax")).toDouble());
+            words.append({page, xml.readElementText(), QRectF(topLeft * kMmPerPoint, bottomRight * kMmPerPoint)});
+        }
+    }
+    return words;
 }
