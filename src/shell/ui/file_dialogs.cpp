@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
 #include <QSplitter>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -52,6 +54,15 @@ void fit(QFileDialog &dialog)
     const QScreen *screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QSize room = screen->availableGeometry().size();
     dialog.resize(std::min(920, room.width() - 40), std::min(560, room.height() - 60));
+    // The titles of the detail columns ("Data de modificação") whole.
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = details->header();
+        for (int section = 0; section < header->count(); ++section) {
+            const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+            header->resizeSection(section, std::max(header->sectionSize(section),
+                                                    header->fontMetrics().horizontalAdvance(title) + 32));
+        }
+    }
     // The places beside the list ("Computador", the home folder) whole.
     auto *places = dialog.findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
     auto *splitter = dialog.findChild<QSplitter *>(QStringLiteral("splitter"));
