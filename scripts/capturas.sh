@@ -78,20 +78,20 @@ na_tela_virtual "$CAPTURAS/copia_relacionamentos.png" "100,86,1 150,201,4"
 # "ANEXOS" da barra lateral abre o navegador dos anexos; escolhe o mês de março.
 na_tela_virtual "$CAPTURAS/anexos.png" "89,236,3 280,158,1 240,201,1"
 # "ANEXO IX" abre a janela da relação de pagamentos com as datas de março.
-na_tela_virtual "$CAPTURAS/anexo_ix.png" "89,236,3 280,158,1 240,201,1 400,721,3"
+na_tela_virtual "$CAPTURAS/anexo_ix.png" "89,236,3 280,158,1 240,201,1 400,647,3"
 # Enter da conta às datas e à entidade, onde imprime: a prévia do demonstrativo.
-na_tela_virtual "$CAPTURAS/anexo_ix_previa.png" "89,236,3 280,158,1 240,201,1 400,721,3 tecla,Return,1 tecla,Return,1 tecla,Return,1 tecla,Return,8"
+na_tela_virtual "$CAPTURAS/anexo_ix_previa.png" "89,236,3 280,158,1 240,201,1 400,647,3 tecla,Return,1 tecla,Return,1 tecla,Return,1 tecla,Return,8"
 # "MODELO 5" abre a relação de restos a pagar; Enter imprime: a prévia.
-na_tela_virtual "$CAPTURAS/modelo5_previa.png" "89,236,3 280,158,1 240,201,1 400,237,3 tecla,Return,10"
+na_tela_virtual "$CAPTURAS/modelo5_previa.png" "89,236,3 280,158,1 240,201,1 400,229,3 tecla,Return,10"
 # "MODELO 6" abre a conciliação bancária; marca "Imprimir Todas as Contas por
 # Entidade", digita a entidade 1 e Enter imprime: a prévia da primeira conta.
-na_tela_virtual "$CAPTURAS/modelo6_previa.png" "89,236,3 280,158,1 240,201,1 400,259,3 tecla,Tab,1 tecla,space,2 471,371,1 tecla,1,1 tecla,Return,12"
+na_tela_virtual "$CAPTURAS/modelo6_previa.png" "89,236,3 280,158,1 240,201,1 400,248,3 tecla,Tab,1 tecla,space,2 471,371,1 tecla,1,1 tecla,Return,12"
 # "MODELO 12" abre a movimentação dos bens patrimoniais; Enter imprime: a prévia.
-na_tela_virtual "$CAPTURAS/modelo12_previa.png" "89,236,3 280,158,1 240,201,1 400,391,3 tecla,Return,10"
+na_tela_virtual "$CAPTURAS/modelo12_previa.png" "89,236,3 280,158,1 240,201,1 400,362,3 tecla,Return,10"
 # "MODELO 11" abre o arrolamento dos bens patrimoniais; Enter imprime: a prévia.
-na_tela_virtual "$CAPTURAS/modelo11_previa.png" "89,236,3 280,158,1 240,201,1 400,369,3 tecla,Return,10"
+na_tela_virtual "$CAPTURAS/modelo11_previa.png" "89,236,3 280,158,1 240,201,1 400,343,3 tecla,Return,10"
 # "MODELO 21" abre o demonstrativo mensal do almoxarifado; Enter imprime: a prévia.
-na_tela_virtual "$CAPTURAS/modelo21_previa.png" "89,236,3 280,158,1 240,201,1 400,589,5 tecla,Return,10"
+na_tela_virtual "$CAPTURAS/modelo21_previa.png" "89,236,3 280,158,1 240,201,1 400,533,5 tecla,Return,10"
 # Menu "Relacionamento das Tabelas": as janelas de relacionamento e, com F2
 # na grade, as listas do TCE de onde se escolhe o código.
 na_tela_virtual "$CAPTURAS/relacionamento_entidades.png" "114,86,1 200,107,4"

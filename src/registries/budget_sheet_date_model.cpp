@@ -58,7 +58,7 @@ QVariant BudgetSheetDateModel::data(const QModelIndex &index, int role) const
     const Sheet &sheet = m_sheets.at(index.row());
     if (index.column() == Data) {
         if (role == Qt::EditRole)
-            return sheet.edited.isValid() ? sheet.edited : QDate::currentDate();
+            return sheet.edited;
         if (role == Qt::DisplayRole)
             return sheet.edited.toString(QStringLiteral("dd/MM/yyyy"));
         return {};

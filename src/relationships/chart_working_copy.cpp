@@ -157,7 +157,7 @@ int importChartRelation(const QString &path, QList<ChartAccount> &accounts)
     return changed;
 }
 
-ChartSaveResult saveChartRelation(QSqlDatabase database, const QList<ChartAccount> &accounts)
+ChartSaveResult saveChartRelation(QSqlDatabase database, QList<ChartAccount> &accounts)
 {
     QSet<QString> existing;
     QSqlQuery query(database);
@@ -193,5 +193,8 @@ ChartSaveResult saveChartRelation(QSqlDatabase database, const QList<ChartAccoun
             transaction.rollback();
         }
     }
+    accounts.removeIf([&](const ChartAccount &account) {
+        return !existing.contains(accountKey(account.balco, account.empresa));
+    });
     return result;
 }

@@ -25,6 +25,9 @@ struct ChartAccount
     friend bool operator==(const ChartAccount &, const ChartAccount &) = default;
 };
 
+// CODIGO_TCE of CONPLA_KEBO and CONPLA holds 20 characters.
+inline constexpr int kCourtAccountCodeLength = 20;
+
 // The working copy lives in the parameter-table folder between uses.
 inline const QString kChartCacheFile = QStringLiteral("CONFIG_PLANO_CONTAS_RJ.XML");
 
@@ -54,11 +57,12 @@ void exportChartRelation(const QString &path, const QList<ChartAccount> &account
 int importChartRelation(const QString &path, QList<ChartAccount> &accounts);
 
 // Writes CODIGO_TCE and SEQ_TCE of every account, each in its own
-// transaction. Accounts the database no longer holds are skipped.
+// transaction. Accounts the database no longer holds are skipped and taken
+// out of `accounts`: they could never be saved, and are reported once.
 struct ChartSaveResult
 {
     int saved = 0;
     QStringList skipped; // "BALCO (entidade EMPRESA)"
     QStringList failed;  // the same, with the reason
 };
-ChartSaveResult saveChartRelation(QSqlDatabase database, const QList<ChartAccount> &accounts);
+ChartSaveResult saveChartRelation(QSqlDatabase database, QList<ChartAccount> &accounts);

@@ -11,17 +11,18 @@
 #include "payment_fixture.h"
 #include "report/ui/report_preview.h"
 #include "shell/ui/message_box.h"
+#include "shell/ui/optional_date_edit.h"
 #include "statement_fixtures.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -290,6 +291,27 @@ private slots:
         window.btnConsumo()->click();
         QCOMPARE(m_previews, QStringList{QStringLiteral("BENS EM ALMOXARIFADO")});
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // A kind whose totals could not be read: "&Imprimir" tries again and,
+    // failing, says why instead of doing nothing.
+    void stockOperationsPrintAfterAFailedLoadSaysWhy()
+    {
+        TestInstallation stock(QStringLiteral("2013"));
+        fillStockFixture(stock);
+        QSqlDatabase database = stock.database();
+        TFRelD200_Modelo21 window(database, AnnexPeriod::of(2, QStringLiteral("2013")), IniFile(stock.keboIniPath()));
+        database.close();
+        window.tipo(StockKind::Permanente)->setChecked(true);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages[0].startsWith(QStringLiteral("Erro|")));
+        QCOMPARE(window.saldo(0)->text(), QString());
+        window.btnConsumo()->click();
+        QCOMPARE(m_messages.size(), 2);
+        QVERIFY2(m_messages[1].startsWith(QStringLiteral("Atenção|O demonstrativo não pode ser impresso: os saldos do "
+                                                         "estoque não foram lidos.")),
+                 qPrintable(m_messages[1]));
+        QVERIFY(m_previews.isEmpty());
     }
 };
 

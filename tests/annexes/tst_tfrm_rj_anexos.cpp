@@ -124,6 +124,32 @@ private slots:
         QCOMPARE(templates, 15);
     }
 
+    // At 1366x768 under a window manager (its title bar and a panel), the
+    // browser gets about 1180x560 of the main window: every entry is in
+    // sight without scrolling, and the text stays readable.
+    void everyEntryInSightAt1366x768_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1180, 560);
+        QTest::newRow("tela maior") << QSize(1700, 900);
+    }
+    void everyEntryInSightAt1366x768()
+    {
+        QFETCH(QSize, size);
+        open();
+        m_window->resize(size);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        const QTreeView *list = m_window->lstMunicipal;
+        const int room = list->viewport()->height();
+        for (int row = 0; row < m_window->model()->rowCount(); ++row) {
+            const QRect entry = list->visualRect(m_window->model()->index(row, 1));
+            QVERIFY2(entry.top() >= 0 && entry.bottom() < room,
+                     qPrintable(QStringLiteral("entrada %1 em %2..%3, lista com %4").arg(row).arg(entry.top())
+                                    .arg(entry.bottom()).arg(room)));
+        }
+        QVERIFY(list->font().pointSize() >= 7);
+    }
+
     void noMonthStopsEverything()
     {
         open();

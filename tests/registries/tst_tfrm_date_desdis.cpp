@@ -3,6 +3,7 @@
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/ui/message_box.h"
+#include "shell/ui/optional_date_edit.h"
 #include "test_installation.h"
 #include "window_test_helpers.h"
 
@@ -165,6 +166,42 @@ private slots:
         QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM DESDIS WHERE FICHA = 1 AND DT_INSERIR IS NULL")));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), 1);
+    }
+
+    // Opening the date editor on a sheet without a date and leaving it
+    // chooses no date: the sheet keeps its month of sending.
+    void emptyDateStaysEmptyUntilChosen()
+    {
+        open();
+        QTableView *grid = m_form->grid();
+        const QModelIndex cell = grid->model()->index(1, BudgetSheetDateModel::Data);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto *editor = qobject_cast<OptionalDateEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QVERIFY(editor->chosenDate().isNull());
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(cell.data().toString(), QString());
+        QVERIFY(!m_form->cdsConta()->hasPendingChanges());
+        QTest::mouseClick(m_form->btnOK, Qt::LeftButton);
+        QCOMPARE(storedDates().value(2), QString());
+    }
+
+    // A date typed into the empty cell is the sheet's date.
+    void dateTypedIntoAnEmptyCell()
+    {
+        open();
+        QTableView *grid = m_form->grid();
+        const QModelIndex cell = grid->model()->index(1, BudgetSheetDateModel::Data);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("01042024"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(cell.data().toString(), QStringLiteral("01/04/2024"));
+        QTest::mouseClick(m_form->btnOK, Qt::LeftButton);
+        QCOMPARE(storedDates().value(2), QStringLiteral("01/04/2024"));
     }
 
     // A sheet the database refuses: nothing saved, the sheet named, the

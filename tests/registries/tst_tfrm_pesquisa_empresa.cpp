@@ -51,12 +51,12 @@ private slots:
         open();
         QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Pesquisa de Entidades"));
         QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("pnlTitulo"))->text(), QStringLiteral(" PESQUISA ENTIDADES"));
-        QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("lblTituloGrade"))->text(), QStringLiteral("SIGFIS"));
         const QAbstractItemModel *model = m_dialog->grid()->model();
         QStringList titles;
         for (int column = 0; column < model->columnCount(); ++column)
             titles << model->headerData(column, Qt::Horizontal).toString();
-        QCOMPARE(titles, (QStringList{"EMPRESA", "NOME", "CODAUDESP"}));
+        // The court's code of the management unit is titled "SIGFIS".
+        QCOMPARE(titles, (QStringList{"EMPRESA", "NOME", "SIGFIS"}));
         QStringList rows;
         for (int row = 0; row < model->rowCount(); ++row)
             rows << QStringLiteral("%1|%2|%3").arg(model->index(row, 0).data().toString(),

@@ -153,19 +153,22 @@ private slots:
     }
 
     // Each account in its own transaction: a failed one does not stop the
-    // others; accounts the database lacks are skipped and named.
+    // others; accounts the database lacks are skipped, named and taken out
+    // of the list.
     void savesEveryAccountByItsKey()
     {
         TestInstallation installation;
         addChart(installation);
         DatabaseSession session{Installation(installation.folder())};
-        const ChartSaveResult result = saveChartRelation(
-            session.database(), {{"211201", "Fornecedores", "2131101", "41", 1},
-                                 {"110000", "ATIVO CIRCULANTE", "1100000", "3", 0},
-                                 {"111101", "Caixa", QString(30, '9'), "15", 1},
-                                 {"555555", "Extinta", "2131101", "41", 1}});
+        QList<ChartAccount> accounts{{"211201", "Fornecedores", "2131101", "41", 1},
+                                     {"110000", "ATIVO CIRCULANTE", "1100000", "3", 0},
+                                     {"111101", "Caixa", QString(30, '9'), "15", 1},
+                                     {"555555", "Extinta", "2131101", "41", 1}};
+        const ChartSaveResult result = saveChartRelation(session.database(), accounts);
         QCOMPARE(result.saved, 2);
         QCOMPARE(result.skipped, QStringList{"555555 (entidade 1)"});
+        QCOMPARE(codes(accounts), (QStringList{"211201/1=2131101:41", "110000/0=1100000:3",
+                                               "111101/1=" + QString(30, '9') + ":15"}));
         QCOMPARE(result.failed.size(), 1);
         QVERIFY(result.failed[0].startsWith("111101 (entidade 1): "));
         QSqlDatabase db = installation.database();

@@ -338,6 +338,66 @@ private slots:
         TFPlanoContas again(*m_session, courtFolder());
         QCOMPARE(again.model()->account(1).seqTce, QStringLiteral("15"));
     }
+
+    // Deleting the revenue code relates nothing; a code typed too long is
+    // cut to the 18 characters of BALCO_TCE, and saved.
+    void revenueCodeClearedOrTypedTooLong()
+    {
+        m_db->exec("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1112020000', 'IPTU')");
+        m_db->exec("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, BALCO_TCE) VALUES (1, 1, '1112020000', 'N', '11120200')");
+        m_db->exec("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (2, 1, '1112020000', 'N')");
+        TFM9 window(*m_session, courtFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        typeInCell(window.grid(), window.model()->index(0, 1), 8, QString());
+        typeInCell(window.grid(), window.model()->index(1, 1), 0, "1.1.1.2.02.00.00.00.99");
+        QCOMPARE(window.model()->data(window.model()->index(1, 1), Qt::DisplayRole).toString(),
+                 QStringLiteral("1.1.1.2.02.00.00.0"));
+        QVERIFY(window.btnOKClick());
+        QVERIFY(scalar(m_db->database(), "SELECT BALCO_TCE FROM RECDIS WHERE FICHA = 1").isNull());
+        QCOMPARE(scalar(m_db->database(), "SELECT BALCO_TCE FROM RECDIS WHERE FICHA = 2").toString(),
+                 QStringLiteral("1.1.1.2.02.00.00.0"));
+    }
+
+    // The court account's editor takes the 20 characters of CODIGO_TCE.
+    void chartCodeTypedTooLong()
+    {
+        m_db->exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO) VALUES ('111101', 1, 'Caixa')");
+        m_db->exec("INSERT INTO CONDIA (REG, BALCO, EMPRESA, DATAE, DEBIT) VALUES (1, '111101', 1, '2024-01-05', 10)");
+        TFPlanoContas window(*m_session, courtFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        typeInCell(window.grid(), window.model()->index(0, ChartCacheModel::CodigoTce), 0, QString(25, '7'));
+        QCOMPARE(window.model()->account(0).codigoTce, QString(20, '7'));
+        window.btnOKClick();
+        QCOMPARE(m_boxes.last().text, QStringLiteral("Alteração Salva Com Sucesso!"));
+        QCOMPARE(scalar(m_db->database(), "SELECT CODIGO_TCE FROM CONPLA_KEBO WHERE BALCO = '111101'").toString(),
+                 QString(20, '7'));
+    }
+
+    // An account of the working copy that the database no longer has is
+    // reported at one save and leaves the list, not at every save.
+    void chartAccountGoneIsToldOnce()
+    {
+        m_db->exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO) VALUES ('111101', 1, 'Caixa')");
+        m_db->exec("INSERT INTO CONDIA (REG, BALCO, EMPRESA, DATAE, DEBIT) VALUES (1, '111101', 1, '2024-01-05', 10)");
+        saveChartCache(courtFolder() + kChartCacheFile, {{"555555", "Extinta", "2131101", "41", 1}});
+        TFPlanoContas window(*m_session, courtFolder());
+        QCOMPARE(columnTexts(window.model(), ChartCacheModel::Balco), (QStringList{"111101", "555555"}));
+        const auto gone = [this] {
+            return std::count_if(m_boxes.cbegin(), m_boxes.cend(), [](const MessageBox::Shown &box) {
+                return box.text.startsWith(QStringLiteral("Contas da lista que o banco de dados não tem mais"));
+            });
+        };
+        window.btnOKClick();
+        QCOMPARE(gone(), 1);
+        QVERIFY(m_boxes.last().text.endsWith(QStringLiteral("555555 (entidade 1)")));
+        QCOMPARE(columnTexts(window.model(), ChartCacheModel::Balco), QStringList{"111101"});
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("1 Registro Encontrados..."));
+        window.btnOKClick();
+        QCOMPARE(gone(), 1);
+        QCOMPARE(loadChartCache(window.cachePath()).size(), 1);
+    }
 };
 
 QTEST_MAIN(TestCourtWindows)

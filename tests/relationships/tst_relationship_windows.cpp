@@ -63,6 +63,13 @@ private:
             QTest::keyClicks(editor, text);
     }
 
+    std::unique_ptr<RelationshipWindow> openWindow(const QString &name)
+    {
+        if (name == QLatin1String("entidade"))
+            return std::make_unique<TFSIGFISEntidade>(*m_session);
+        return std::make_unique<TFFonte>(*m_session, courtFolder());
+    }
+
     QString cell(RelationshipWindow &window, int row, const QString &field)
     {
         RelationshipTableModel *model = window.model();
@@ -160,6 +167,64 @@ private slots:
         }
         QCOMPARE(scalar(m_db->database(), "SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1").toInt(), 101);
         QVERIFY(m_boxes.isEmpty());
+    }
+
+    // Deleting every digit of a court code and leaving the cell relates
+    // nothing: the database gets null, never what was left in the editor.
+    void clearingACodeStoresNoCode_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("entidade") << "entidade" << "CODAUDESP" << "SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1";
+        QTest::newRow("fonte") << "fonte" << "FONCODIGOTCE" << "SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '1000'";
+    }
+    void clearingACodeStoresNoCode()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        m_db->exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 4220 WHERE EMPRESA = 1"));
+        auto opened = openWindow(window);
+        opened->show();
+        QVERIFY(QTest::qWaitForWindowExposed(opened.get()));
+        const int length = int(cell(*opened, 0, field).size());
+        QVERIFY(length > 0);
+        typeInCell(opened->grid(), opened->model()->index(0, opened->model()->gridColumn(field)), length, QString());
+        QCOMPARE(cell(*opened, 0, field), QString());
+        QVERIFY(opened->btnOKClick());
+        QVERIFY(scalar(m_db->database(), stored).isNull());
+    }
+
+    // An editor takes no more than its database column holds, so the save
+    // is never refused for a code typed too long.
+    void typedCodeKeepsToItsColumn_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("entidade: inteiro") << "entidade" << "CODAUDESP" << "12a34567890123" << "123456789"
+                                           << "SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1";
+        QTest::newRow("fonte: 4") << "fonte" << "FONCODIGOTCE" << "12345" << "1234"
+                                  << "SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '1000'";
+    }
+    void typedCodeKeepsToItsColumn()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, stored);
+        auto opened = openWindow(window);
+        opened->show();
+        QVERIFY(QTest::qWaitForWindowExposed(opened.get()));
+        typeInCell(opened->grid(), opened->model()->index(0, opened->model()->gridColumn(field)), 10, typed);
+        QCOMPARE(cell(*opened, 0, field), kept);
+        QVERIFY(opened->btnOKClick());
+        QCOMPARE(m_boxes.last().text, QStringLiteral("Alteração Salva Com Sucesso!"));
+        QCOMPARE(scalar(m_db->database(), stored).toString(), kept);
     }
 
     void fonteColoursAndCourtLine()

@@ -1,10 +1,15 @@
 #include "report/report.h"
 #include "report/ui/report_preview.h"
+#include "shell/ui/file_dialogs.h"
+#include "shell/ui/message_box.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -96,6 +101,47 @@ private slots:
         QVERIFY(qAbs(full - 210 / 25.4 * 96) < 2); // A4 at the screen's 96 dpi
         zoom->setCurrentIndex(zoom->findText(QStringLiteral("50%")));
         QVERIFY(qAbs(pageWidth() - full / 2) < 2);
+    }
+
+    // A saved PDF or spreadsheet is told, with where it went; a file that
+    // could not be written is not.
+    void savingSaysWhereItWent_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("pdf") << "btnPdf" << "previa.pdf" << "PDF gravado em:\r";
+        QTest::newRow("planilha") << "btnPlanilha" << "previa.xlsx" << "Planilha gravada em:\r";
+    }
+    void savingSaysWhereItWent()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(QString, told);
+        QTemporaryDir folder;
+        QString answer = folder.filePath(name);
+        FileDialogs::setHook([&answer](const FileDialogs::Asked &asked) {
+            return asked.save ? answer : QString();
+        });
+        QList<MessageBox::Shown> shown;
+        MessageBox::setHook([&shown](const MessageBox::Shown &box) {
+            shown.append(box);
+            return QMessageBox::Ok;
+        });
+        const Report report = pagesReport(3);
+        ReportPreview preview(report);
+        preview.findChild<QToolButton *>(button)->click();
+        QVERIFY(QFileInfo(answer).size() > 0);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, MessageBox::Icon::Information);
+        QCOMPARE(shown[0].text, told + QDir::toNativeSeparators(answer));
+
+        answer = folder.filePath(QStringLiteral("nao/existe/") + name);
+        preview.findChild<QToolButton *>(button)->click();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[1].icon, MessageBox::Icon::Error);
+        FileDialogs::setHook({});
+        MessageBox::setHook({});
     }
 };
 

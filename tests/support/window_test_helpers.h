@@ -41,6 +41,22 @@ inline QStringList columnTexts(const QAbstractItemModel *model, int column)
     return values;
 }
 
+// Types into a cell as a user does: opens its editor, erases `backspaces`
+// characters from the end of its text, types `text` and leaves with Tab.
+inline void typeInCell(QTableView *grid, const QModelIndex &index, int backspaces, const QString &text)
+{
+    grid->setCurrentIndex(index);
+    grid->edit(index);
+    QWidget *editor = grid->indexWidget(index);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_End);
+    for (int i = 0; i < backspaces; ++i)
+        QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QVERIFY(!grid->indexWidget(index));
+}
+
 // Runs `answer` on the modal window that the next exec() opens.
 template <typename Window>
 void answerModal(std::function<void(Window *)> answer)

@@ -2,10 +2,10 @@
 
 #include "annexes/entity_choice.h"
 #include "report/report.h"
+#include "shell/ui/optional_date_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -63,7 +63,7 @@ void PaymentListWindow::btnOkClick()
 
 PaymentPeriod PaymentListWindow::period() const
 {
-    return {dateOf(EvDateINI), dateOf(EvDateFIM)};
+    return {EvDateINI->chosenDate(), EvDateFIM->chosenDate()};
 }
 
 QString PaymentListWindow::entityCode() const

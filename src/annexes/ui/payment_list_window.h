@@ -20,8 +20,8 @@ public:
     PaymentListWindow(QSqlDatabase database, const AnnexPeriod &month, const QString &caption, const QString &title,
                       QWidget *parent);
 
-    QDateEdit *evDateIni() const { return EvDateINI; }
-    QDateEdit *evDateFim() const { return EvDateFIM; }
+    OptionalDateEdit *evDateIni() const { return EvDateINI; }
+    OptionalDateEdit *evDateFim() const { return EvDateFIM; }
     QComboBox *cboEnt() const { return CboEnt; }
     QCheckBox *ckOrcamentaria() const { return ckOrca; }
     QCheckBox *ckExtraOrcamentaria() const { return ckExtra; }
@@ -45,8 +45,8 @@ protected:
 
     virtual report::Report Imprime() = 0;
 
-    QDateEdit *EvDateINI;
-    QDateEdit *EvDateFIM;
+    OptionalDateEdit *EvDateINI;
+    OptionalDateEdit *EvDateFIM;
     QComboBox *CboEnt;
     QCheckBox *ckOrca;
     QCheckBox *ckExtra;

@@ -4,10 +4,10 @@
 #include "report/report.h"
 #include "report/ui/report_preview.h"
 #include "shell/ui/message_box.h"
+#include "shell/ui/optional_date_edit.h"
 #include "shell/ui/title_panel.h"
 #include "shell/ui/tfrmaguarde.h"
 
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,12 +16,6 @@
 #include <QVBoxLayout>
 
 #include <optional>
-
-namespace {
-
-const QDate kEmptyDate(1900, 1, 1);
-
-} // namespace
 
 StatementWindow::StatementWindow(QSqlDatabase database, const QString &caption, const QString &title,
                                  QWidget *parent)
@@ -108,19 +102,9 @@ bool StatementWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-QDateEdit *StatementWindow::optionalDateEdit(const QString &name, QWidget *parent)
+OptionalDateEdit *StatementWindow::optionalDateEdit(const QString &name, QWidget *parent)
 {
-    auto *edit = new QDateEdit(parent);
+    auto *edit = new OptionalDateEdit(parent);
     edit->setObjectName(name);
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setMinimumDate(kEmptyDate);
-    edit->setSpecialValueText(QStringLiteral("  /  /    "));
-    edit->setDate(kEmptyDate);
     return edit;
-}
-
-QDate StatementWindow::dateOf(const QDateEdit *edit)
-{
-    return edit->date() == kEmptyDate ? QDate() : edit->date();
 }

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QDateEdit;
+class OptionalDateEdit;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
@@ -52,9 +52,7 @@ protected:
     void enterMovesTo(QWidget *from, QWidget *to);
 
     // A date edit with its calendar button that may be left empty.
-    static QDateEdit *optionalDateEdit(const QString &name, QWidget *parent);
-    // The date of such an edit; null when it is empty.
-    static QDate dateOf(const QDateEdit *edit);
+    static OptionalDateEdit *optionalDateEdit(const QString &name, QWidget *parent);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

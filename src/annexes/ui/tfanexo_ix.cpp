@@ -6,8 +6,8 @@
 #include "registries/ui/tfrmpesqconta.h"
 #include "common/sigfis_error.h"
 #include "shell/ui/message_box.h"
+#include "shell/ui/optional_date_edit.h"
 
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>

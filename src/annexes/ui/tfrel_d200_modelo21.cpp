@@ -55,15 +55,19 @@ QRadioButton *TFRelD200_Modelo21::tipo(StockKind kind) const
 void TFRelD200_Modelo21::RzTipoChanging(StockKind kind)
 {
     m_kind = kind;
+    try {
+        loadTotals();
+    } catch (const SigfisError &error) {
+        MessageBox::error(this, QStringLiteral("Erro"), error.message());
+    }
+}
+
+void TFRelD200_Modelo21::loadTotals()
+{
     m_data.reset();
     for (QLabel *label : m_saldo)
         label->clear();
-    try {
-        m_data = StockOperationsData::load(database(), kind, m_period.inicial, m_period.final, QStringLiteral("%"));
-    } catch (const SigfisError &error) {
-        MessageBox::error(this, QStringLiteral("Erro"), error.message());
-        return;
-    }
+    m_data = StockOperationsData::load(database(), m_kind, m_period.inicial, m_period.final, QStringLiteral("%"));
     const Decimal values[4] = {m_data->saldoAnterior, m_data->entradas, m_data->saidas, m_data->saldoAtual};
     for (int i = 0; i < 4; ++i)
         m_saldo[i]->setText(report::formatDisplay((values[i]).toString(), QStringLiteral("#,0.00")));
@@ -71,8 +75,18 @@ void TFRelD200_Modelo21::RzTipoChanging(StockKind kind)
 
 void TFRelD200_Modelo21::btnConsumoClick()
 {
-    if (!m_data)
-        return;
+    // The totals of the kind chosen failed to load: one more try, or why not.
+    if (!m_data) {
+        try {
+            loadTotals();
+        } catch (const SigfisError &error) {
+            MessageBox::warning(this, QStringLiteral("Atenção"),
+                                QStringLiteral("O demonstrativo não pode ser impresso: os saldos do estoque não "
+                                               "foram lidos.\r\r")
+                                    + error.message());
+            return;
+        }
+    }
     StockOperationsChoices chosen;
     chosen.kind = m_kind;
     chosen.period = m_period;

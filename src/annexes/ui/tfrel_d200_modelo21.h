@@ -30,6 +30,9 @@ public:
     void btnConsumoClick();
 
 private:
+    // Reads the totals of the kind chosen into the labels; throws SigfisError.
+    void loadTotals();
+
     AnnexPeriod m_period;
     IniFile m_keboIni;
     StockKind m_kind = StockKind::Consumo;

@@ -2,9 +2,9 @@
 
 #include "annexes/budget_credits_report.h"
 #include "format/calendar.h"
+#include "shell/ui/optional_date_edit.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,7 +39,7 @@ TFRelD200_QuadroA::TFRelD200_QuadroA(QSqlDatabase database, int monthIndex, int 
 
 void TFRelD200_QuadroA::btnOKClick()
 {
-    const BudgetCreditsChoices chosen{dateOf(m_evDataIni), dateOf(m_evDataFim), m_cbMes->currentIndex() + 1,
+    const BudgetCreditsChoices chosen{m_evDataIni->chosenDate(), m_evDataFim->chosenDate(), m_cbMes->currentIndex() + 1,
                                       m_exercise};
     printStatement([&] { return budgetCreditsStatement(database(), chosen); });
 }

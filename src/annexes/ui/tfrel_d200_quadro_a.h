@@ -15,8 +15,8 @@ public:
     // is MEXER.
     TFRelD200_QuadroA(QSqlDatabase database, int monthIndex, int exercise, QWidget *parent = nullptr);
 
-    QDateEdit *evDataIni() const { return m_evDataIni; }
-    QDateEdit *evDataFim() const { return m_evDataFim; }
+    OptionalDateEdit *evDataIni() const { return m_evDataIni; }
+    OptionalDateEdit *evDataFim() const { return m_evDataFim; }
     QComboBox *cbMes() const { return m_cbMes; }
     QPushButton *btnOK() const { return m_btnOK; }
 
@@ -24,8 +24,8 @@ public:
 
 private:
     int m_exercise;
-    QDateEdit *m_evDataIni;
-    QDateEdit *m_evDataFim;
+    OptionalDateEdit *m_evDataIni;
+    OptionalDateEdit *m_evDataFim;
     QComboBox *m_cbMes;
     QPushButton *m_btnOK;
 };

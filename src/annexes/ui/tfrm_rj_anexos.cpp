@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +23,8 @@
 #include <QShowEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,11 +80,11 @@ TfrmRJ_ANEXOS::TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
     lstMunicipal->setSelectionMode(QAbstractItemView::SingleSelection);
     lstMunicipal->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstMunicipal->setCursor(Qt::PointingHandCursor);
-    lstMunicipal->setIconSize(QSize(20, 20));
+    lstMunicipal->setUniformRowHeights(true);
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSize(10);
     lstMunicipal->setFont(courier);
+    fitEntries();
     lstMunicipal->setColumnWidth(AnnexListModel::Modelo, 150);
     lstMunicipal->setColumnWidth(AnnexListModel::Descricao, 600);
     lstMunicipal->header()->setStretchLastSection(true);
@@ -118,9 +121,30 @@ void TfrmRJ_ANEXOS::FormShow()
     }
 }
 
+// Every entry in sight at once: the list's text and icons are as large as
+// they can be while its rows fit the height the window has (at 1366x768
+// under a window manager, the browser has some 500 pixels for 27 rows).
+void TfrmRJ_ANEXOS::fitEntries()
+{
+    constexpr int kLargestPoints = 10;
+    constexpr int kSmallestPoints = 7;
+    const int room = lstMunicipal->viewport()->height();
+    QFont font = lstMunicipal->font();
+    for (int points = kLargestPoints; points >= kSmallestPoints; --points) {
+        font.setPointSize(points);
+        lstMunicipal->setFont(font);
+        const int icon = std::min(20, QFontMetrics(font).height() + 2);
+        lstMunicipal->setIconSize(QSize(icon, icon));
+        if (m_model->rowCount() * lstMunicipal->sizeHintForRow(0) <= room)
+            return;
+    }
+}
+
 bool TfrmRJ_ANEXOS::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lstMunicipal->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == lstMunicipal->viewport() && event->type() == QEvent::Resize) {
+        fitEntries();
+    } else if (watched == lstMunicipal->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton)
             lstMunicipalClick(lstMunicipal->indexAt(mouse->position().toPoint()));

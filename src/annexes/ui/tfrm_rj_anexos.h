@@ -58,6 +58,7 @@ protected:
 
 private:
     void runEntry(int row);
+    void fitEntries();
 
     Installation m_installation;
     DatabaseSession &m_dm;

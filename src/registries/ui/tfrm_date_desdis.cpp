@@ -5,12 +5,11 @@
 #include "registries/ui/lookup_grid.h"
 #include "shell/database_session.h"
 #include "shell/ui/message_box.h"
+#include "shell/ui/optional_date_edit.h"
 
-#include <QDateEdit>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -20,37 +19,8 @@
 
 namespace {
 
-// Both date edits read their minimum as "no date", shown blank.
-const QDate kNoDate(1900, 1, 1);
-
-// A date edit that Delete empties.
-class ClearableDateEdit : public QDateEdit
-{
-public:
-    explicit ClearableDateEdit(QWidget *parent = nullptr) : QDateEdit(parent)
-    {
-        setCalendarPopup(true);
-        setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        setMinimumDate(kNoDate);
-        setSpecialValueText(QStringLiteral(" "));
-    }
-
-    QDate chosenDate() const { return date() == kNoDate ? QDate() : date(); }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() == Qt::Key_Delete) {
-            setDate(kNoDate);
-            event->accept();
-            return;
-        }
-        QDateEdit::keyPressEvent(event);
-    }
-};
-
-// A sheet without a date shows it in red; its editor can empty the date
-// again, which saves as no date.
+// A sheet without a date shows it in red; its editor opens empty on it and
+// can empty a date again, which saves as no date.
 class DateCellDelegate : public QStyledItemDelegate
 {
 public:
@@ -58,16 +28,15 @@ public:
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        return new ClearableDateEdit(parent);
+        return new OptionalDateEdit(parent);
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
-        const QDate date = index.data(Qt::EditRole).toDate();
-        static_cast<ClearableDateEdit *>(editor)->setDate(date.isValid() ? date : kNoDate);
+        static_cast<OptionalDateEdit *>(editor)->setChosenDate(index.data(Qt::EditRole).toDate());
     }
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        model->setData(index, static_cast<ClearableDateEdit *>(editor)->chosenDate());
+        model->setData(index, static_cast<OptionalDateEdit *>(editor)->chosenDate());
     }
 
 protected:
@@ -104,9 +73,8 @@ TfrmDateDesdis::TfrmDateDesdis(DatabaseSession &dm, QWidget *parent)
         m_grid->setColumnWidth(column, characters[column] * digit + 16);
     m_grid->horizontalHeader()->setStretchLastSection(true);
 
-    EvDateEdit1 = new ClearableDateEdit;
+    EvDateEdit1 = new OptionalDateEdit;
     EvDateEdit1->setObjectName(QStringLiteral("EvDateEdit1"));
-    EvDateEdit1->setDate(kNoDate);
     EvDateEdit1->setMinimumWidth(130);
 
     BitAlterar = dialogButton(QStringLiteral("Alterar Todas"), QStringLiteral("BitAlterar"));
@@ -162,14 +130,9 @@ void TfrmDateDesdis::FormShow()
     }
 }
 
-QDate TfrmDateDesdis::chosenDate() const
-{
-    return EvDateEdit1->date() == kNoDate ? QDate() : EvDateEdit1->date();
-}
-
 void TfrmDateDesdis::BitAlterarClick()
 {
-    const QDate date = chosenDate();
+    const QDate date = EvDateEdit1->chosenDate();
     if (!date.isValid()) {
         MessageBox::warning(this, QStringLiteral("Atenção"), QStringLiteral("Data Inválida!"));
         EvDateEdit1->setFocus();

@@ -4,7 +4,7 @@
 
 class BudgetSheetDateModel;
 class DatabaseSession;
-class QDateEdit;
+class OptionalDateEdit;
 class QPushButton;
 class QTableView;
 
@@ -19,7 +19,7 @@ public:
 
     BudgetSheetDateModel *cdsConta() const { return m_cdsConta; }
     QTableView *grid() const { return m_grid; }
-    QDateEdit *EvDateEdit1;
+    OptionalDateEdit *EvDateEdit1;
     QPushButton *BitAlterar;
     QPushButton *btnOK;
     QPushButton *btncancelar;
@@ -33,9 +33,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The date edit's empty state.
-    QDate chosenDate() const;
-
     DatabaseSession &m_dm;
     BudgetSheetDateModel *m_cdsConta;
     QTableView *m_grid;

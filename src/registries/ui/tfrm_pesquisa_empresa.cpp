@@ -47,7 +47,7 @@ public:
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return QAbstractTableModel::headerData(section, orientation, role);
         static const QStringList titles = {QStringLiteral("EMPRESA"), QStringLiteral("NOME"),
-                                           QStringLiteral("CODAUDESP")};
+                                           QStringLiteral("SIGFIS")};
         return titles.value(section);
     }
 
@@ -68,11 +68,6 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QSqlDatabase database, QWidget *parent)
     auto *title = new QLabel(QStringLiteral(" PESQUISA ENTIDADES"), this);
     title->setObjectName(QStringLiteral("pnlTitulo"));
     title->setStyleSheet(QStringLiteral("QLabel { background: #1f3f73; color: white; font-weight: bold; padding: 6px; }"));
-
-    auto *gridTitle = new QLabel(QStringLiteral("SIGFIS"), this);
-    gridTitle->setObjectName(QStringLiteral("lblTituloGrade"));
-    gridTitle->setAlignment(Qt::AlignCenter);
-    gridTitle->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; border: 1px solid #a0a0a0; padding: 2px; }"));
 
     m_grid->setObjectName(QStringLiteral("grdLocEmpresa"));
     m_grid->setModel(m_model);
@@ -101,7 +96,6 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QSqlDatabase database, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
-    layout->addWidget(gridTitle);
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
     m_grid->setFocus();

@@ -14,6 +14,10 @@ struct GridColumn
     QString title;
     int width = 0; // characters; 0 leaves the grid's choice
     bool boldTitle = false; // the title bold, underlined and white, on the heading colour
+    // An editable column: the characters its editor takes, the size of the
+    // database column, and whether only digits (an integer column).
+    int maxLength = 0;
+    bool digitsOnly = false;
 };
 
 class QTableView;

@@ -1,5 +1,6 @@
 #include "relationships/ui/relationship_window.h"
 
+#include "relationships/ui/code_edit_delegate.h"
 #include "relationships/ui/relationship_grid.h"
 #include "shell/database_session.h"
 #include "common/sigfis_error.h"
@@ -44,6 +45,11 @@ RelationshipWindow::RelationshipWindow(DatabaseSession &dm, RelationshipEditBuff
 
     m_grid->setModel(m_model);
     sizeGridColumns(m_grid, m_model->columns());
+    for (int i = 0; i < m_model->columns().size(); ++i) {
+        const GridColumn &column = m_model->columns().at(i);
+        if (column.maxLength > 0)
+            m_grid->setItemDelegateForColumn(i, new CodeEditDelegate(column.maxLength, column.digitsOnly, m_grid));
+    }
 
     m_btnOK->setObjectName(QStringLiteral("btnOK"));
     m_btncancelar->setObjectName(QStringLiteral("btncancelar"));

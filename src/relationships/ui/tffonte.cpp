@@ -25,7 +25,8 @@ TFFonte::TFFonte(DatabaseSession &dm, const QString &courtFolder, QWidget *paren
                                                 {QStringLiteral("FONCODIGOTCE")}, UpdateCondition::KeyAndReadValues),
                          {{QStringLiteral("FONCODIGO"), QStringLiteral("Código"), 8},
                           {QStringLiteral("FONCODIGODESC"), QStringLiteral("Descrição"), 0},
-                          {QStringLiteral("FONCODIGOTCE"), QStringLiteral("Código do TCE"), 14, true}},
+                          {.field = QStringLiteral("FONCODIGOTCE"), .title = QStringLiteral("Código do TCE"),
+                           .width = 14, .boldTitle = true, .maxLength = 4}},
                          kFonteTexts, parent),
       m_courtFolder(courtFolder)
 {

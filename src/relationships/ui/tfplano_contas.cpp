@@ -2,17 +2,18 @@
 
 #include "relationships/chart_working_copy.h"
 #include "relationships/ui/chart_cache_model.h"
+#include "relationships/ui/code_edit_delegate.h"
 #include "relationships/ui/relationship_grid.h"
 #include "relationships/ui/tfltce.h"
 #include "shell/database_session.h"
 #include "common/sigfis_error.h"
+#include "shell/ui/file_dialogs.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/tfrmaguarde.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -73,6 +74,8 @@ TFPlanoContas::TFPlanoContas(DatabaseSession &dm, const QString &courtFolder, QW
     m_grid->setColumnWidth(ChartCacheModel::CodigoTce, character * 18);
     m_grid->setColumnWidth(ChartCacheModel::SeqTce, character * 10);
     m_grid->horizontalHeader()->setSectionResizeMode(ChartCacheModel::Titco, QHeaderView::Stretch);
+    m_grid->setItemDelegateForColumn(ChartCacheModel::CodigoTce,
+                                     new CodeEditDelegate(kCourtAccountCodeLength, false, m_grid));
 
     m_lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     m_lblTitulo->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
@@ -238,7 +241,13 @@ void TFPlanoContas::btnOKClick()
     try {
         WaitWindow wait;
         saveCache();
-        result = saveChartRelation(m_dm.database(), m_model->accounts());
+        QList<ChartAccount> accounts = m_model->accounts();
+        result = saveChartRelation(m_dm.database(), accounts);
+        if (!result.skipped.isEmpty()) {
+            m_model->setAccounts(accounts, m_CheckBox1->isChecked());
+            saveCache();
+            showCount();
+        }
     } catch (const SigfisError &error) {
         MessageBox::error(this, QStringLiteral("Erro"), error.message());
         return;
@@ -253,7 +262,8 @@ void TFPlanoContas::btnOKClick()
                                 + result.failed.join(QLatin1Char('\r')));
     if (!result.skipped.isEmpty())
         MessageBox::information(this, kAtencao,
-                                QStringLiteral("Contas da lista que o banco de dados não tem mais (não gravadas):\r\r")
+                                QStringLiteral("Contas da lista que o banco de dados não tem mais (não gravadas e "
+                                               "retiradas da lista):\r\r")
                                     + result.skipped.join(QStringLiteral(", ")));
 }
 
@@ -264,13 +274,9 @@ void TFPlanoContas::btncancelarClick()
 
 void TFPlanoContas::spExportaClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Salvando Arquivo XML"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("xml"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString path = dialog.selectedFiles().first();
-    if (!QFileInfo(path).dir().exists())
+    const QString path = FileDialogs::saveFileName(this, QStringLiteral("Salvando Arquivo XML"), QString(),
+                                                   QStringLiteral("Arquivo XML (*.xml)"), QStringLiteral("xml"));
+    if (path.isEmpty() || !QFileInfo(path).dir().exists())
         return;
     exportTo(path);
 }
@@ -292,8 +298,8 @@ void TFPlanoContas::exportTo(const QString &path)
 
 void TFPlanoContas::spImportarClick()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QString(), m_courtFolder + QStringLiteral("plano.xml"),
-                                                      QStringLiteral("Arquivo XML (*.xml)"));
+    const QString path = FileDialogs::openFileName(this, QStringLiteral("Abrir"), m_courtFolder + QStringLiteral("plano.xml"),
+                                                   QStringLiteral("Arquivo XML (*.xml)"));
     if (!path.isEmpty() && QFileInfo::exists(path))
         importFrom(path);
 }

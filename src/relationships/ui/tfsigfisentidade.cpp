@@ -22,7 +22,9 @@ TFSIGFISEntidade::TFSIGFISEntidade(DatabaseSession &dm, QWidget *parent)
     : RelationshipWindow(dm, entityBuffer(),
                          {{QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 8},
                           {QStringLiteral("NOME"), QStringLiteral("Descrição da Unidade"), 0},
-                          {QStringLiteral("CODAUDESP"), QStringLiteral("Código SIGIFS"), 14}},
+                          // An integer: nine digits always fit.
+                          {.field = QStringLiteral("CODAUDESP"), .title = QStringLiteral("Código SIGIFS"), .width = 14,
+                           .maxLength = 9, .digitsOnly = true}},
                          kEntityTexts, parent)
 {
     setObjectName(QStringLiteral("FSIGFISEntidade"));

@@ -2,11 +2,11 @@
 
 #include "common/sigfis_error.h"
 #include "report/report.h"
+#include "shell/ui/file_dialogs.h"
 #include "shell/ui/message_box.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -194,28 +194,34 @@ void ReportPreview::btnImprimirClick()
 
 void ReportPreview::btnPdfClick()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar para PDF"),
-                                                      suggestedPath(QStringLiteral(".pdf")),
-                                                      QStringLiteral("Arquivo PDF (*.pdf)"));
+    const QString path = FileDialogs::saveFileName(this, QStringLiteral("Exportar para PDF"),
+                                                   suggestedPath(QStringLiteral(".pdf")),
+                                                   QStringLiteral("Arquivo PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     try {
         m_report.exportPdf(path);
     } catch (const SigfisError &error) {
         MessageBox::error(this, QStringLiteral("Atenção"), error.message());
+        return;
     }
+    MessageBox::information(this, QStringLiteral("Atenção"),
+                            QStringLiteral("PDF gravado em:\r") + QDir::toNativeSeparators(path));
 }
 
 void ReportPreview::btnPlanilhaClick()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar para planilha"),
-                                                      suggestedPath(QStringLiteral(".xlsx")),
-                                                      QStringLiteral("Planilha do Excel (*.xlsx)"));
+    const QString path = FileDialogs::saveFileName(this, QStringLiteral("Exportar para planilha"),
+                                                   suggestedPath(QStringLiteral(".xlsx")),
+                                                   QStringLiteral("Planilha do Excel (*.xlsx)"), QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;
     try {
         m_report.exportSpreadsheet(path);
     } catch (const SigfisError &error) {
         MessageBox::error(this, QStringLiteral("Atenção"), error.message());
+        return;
     }
+    MessageBox::information(this, QStringLiteral("Atenção"),
+                            QStringLiteral("Planilha gravada em:\r") + QDir::toNativeSeparators(path));
 }

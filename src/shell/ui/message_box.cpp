@@ -1,5 +1,9 @@
 #include "shell/ui/message_box.h"
 
+#include <QGridLayout>
+
+#include <algorithm>
+
 namespace MessageBox {
 
 namespace {
@@ -10,21 +14,38 @@ Hook &hook()
     return installed;
 }
 
+// Window managers cut a title that is wider than its box ("Ate…ão"): the
+// box leaves room for the caption beside the title bar's buttons.
+QMessageBox::StandardButton exec(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text,
+                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    const int width = std::max(kMinimumWidth, QFontMetrics(titleFont).horizontalAdvance(caption) + 200);
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    return QMessageBox::StandardButton(box.exec());
+}
+
 QMessageBox::StandardButton show(QWidget *parent, Icon icon, const QString &caption, const QString &text)
 {
     if (hook())
         return hook()({icon, caption, text});
     switch (icon) {
     case Icon::Information:
-        return QMessageBox::information(parent, caption, text);
+        return exec(parent, QMessageBox::Information, caption, text, QMessageBox::Ok, QMessageBox::Ok);
     case Icon::Warning:
-        return QMessageBox::warning(parent, caption, text);
+        return exec(parent, QMessageBox::Warning, caption, text, QMessageBox::Ok, QMessageBox::Ok);
     case Icon::Error:
-        return QMessageBox::critical(parent, caption, text);
+        return exec(parent, QMessageBox::Critical, caption, text, QMessageBox::Ok, QMessageBox::Ok);
     case Icon::Question:
         break;
     }
-    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return exec(parent, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
 }
 
 } // namespace

@@ -13,6 +13,9 @@ namespace MessageBox {
 
 enum class Icon { Information, Warning, Error, Question };
 
+// The narrowest box, in pixels: a title bar's buttons beside "Atenção".
+inline constexpr int kMinimumWidth = 320;
+
 struct Shown
 {
     Icon icon;

@@ -1,5 +1,8 @@
 #include "shell/ui/optional_date_edit.h"
 
+#include <QCalendarWidget>
+#include <QKeyEvent>
+
 namespace {
 
 const QString kFormat = QStringLiteral("dd/MM/yyyy");
@@ -15,17 +18,32 @@ OptionalDateEdit::OptionalDateEdit(QWidget *parent) : QDateEdit(parent)
     setMinimumDate(kNoDate);
     setSpecialValueText(QStringLiteral(" "));
     setDate(kNoDate);
+    calendarWidget()->installEventFilter(this);
+}
+
+bool OptionalDateEdit::isEmpty() const
+{
+    return date() == kNoDate;
+}
+
+QDate OptionalDateEdit::chosenDate() const
+{
+    return isEmpty() ? QDate() : date();
+}
+
+void OptionalDateEdit::setChosenDate(const QDate &date)
+{
+    setDate(date.isValid() ? date : kNoDate);
 }
 
 QString OptionalDateEdit::dateText() const
 {
-    return date() == kNoDate ? QString() : date().toString(kFormat);
+    return isEmpty() ? QString() : date().toString(kFormat);
 }
 
 void OptionalDateEdit::setDateText(const QString &text)
 {
-    const QDate parsed = QDate::fromString(text, kFormat);
-    setDate(parsed.isValid() ? parsed : kNoDate);
+    setChosenDate(QDate::fromString(text, kFormat));
 }
 
 QValidator::State OptionalDateEdit::validate(QString &input, int &pos) const
@@ -40,4 +58,32 @@ QDateTime OptionalDateEdit::dateTimeFromText(const QString &text) const
     if (text.trimmed().isEmpty())
         return minimumDateTime();
     return QDateEdit::dateTimeFromText(text);
+}
+
+void OptionalDateEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        setDate(kNoDate);
+        event->accept();
+        return;
+    }
+    // The blank text has no sections to type into: a digit starts a date
+    // whose day section takes it.
+    if (isEmpty() && !event->text().isEmpty() && event->text().front().isDigit()) {
+        setDate(QDate::currentDate());
+        setCurrentSection(QDateTimeEdit::DaySection);
+        setSelectedSection(QDateTimeEdit::DaySection);
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+// The calendar of an empty field shows today's month, not the minimum's;
+// nothing is chosen until a day is clicked.
+bool OptionalDateEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == calendarWidget() && event->type() == QEvent::Show && isEmpty()) {
+        const QDate today = QDate::currentDate();
+        calendarWidget()->setCurrentPage(today.year(), today.month());
+    }
+    return QDateEdit::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #include "shell/ui/tfrm_caminho_notas.h"
 
 #include "common/sigfis_error.h"
+#include "shell/ui/file_dialogs.h"
 #include "shell/ui/message_box.h"
 
 #include <QFileDialog>
@@ -98,6 +99,7 @@ void TfrmCaminhoNotas::btnProcurarClick()
     dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDot);
     dialog.setProxyModel(new ProgramsAndFolders(&dialog));
 #endif
+    FileDialogs::fit(dialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         edCaminho->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
 }
