@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
                    .arg(built + printed, 0, 'f', 2)
                    .arg(peakResidentKilobytes() / 1024.0, 0, 'f', 1);
         if (served) // the session's opening included
-            out << QStringLiteral(" %L1 |").arg(served->relay().counts().turns);
+            out << QStringLiteral(" %1 |").arg(served->relay().counts().turns);
         out << '\n';
     } catch (const SigfisError &error) {
         out << error.message() << '\n';

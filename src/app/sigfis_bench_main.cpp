@@ -172,7 +172,7 @@ int measureThroughServer(const QCommandLineParser &parser, const Installation &l
     }
     const double ratio = median(ratios);
     if (parser.isSet(QStringLiteral("resumo"))) {
-        out << QStringLiteral("| %L1 | %2 | %3 s | %4 s | %5 | %6 MB | %7 MB |\n")
+        out << QStringLiteral("| %1 | %2 | %3 s | %4 s | %5 | %6 MB | %7 MB |\n")
                    .arg(perRun.turns)
                    .arg(recording.queries.size())
                    .arg(plain, 0, 'f', 2)

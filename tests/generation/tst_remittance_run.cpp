@@ -298,29 +298,9 @@ private slots:
         QCOMPARE(run.lookedUp(byKind, {QStringLiteral("B"), QString()}), QVariantList());
     }
 
-    // Each set query runs once per file, however many keys its rows ask.
-    void setLookupsRunOncePerFile()
-    {
-        ErrorLog log;
-        RunContext context(Installation(m_db->folder()), m_session->database(), m_harness->inputs,
-                           QStringLiteral("2024"), log);
-        ListeningObserver lookups;
-        context.setQueryListener(&lookups);
-        const QString names = QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA");
-        for (int i = 0; i < 2; ++i) {
-            QCOMPARE(context.lookedUp(names, {QStringLiteral("2")}), QVariantList{QStringLiteral("Câmara Municipal")});
-            QCOMPARE(context.lookedUp(names, {QStringLiteral("1")}), QVariantList{QStringLiteral("Prefeitura São José")});
-        }
-        QCOMPARE(lookups.heard.size(), 1);
-        // The next file reads what the database holds then.
-        m_db->exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Câmara' WHERE EMPRESA = 2"));
-        context.forgetLookups();
-        QCOMPARE(context.lookedUp(names, {QStringLiteral("2")}), QVariantList{QStringLiteral("Câmara")});
-        QCOMPARE(lookups.heard.size(), 2);
-    }
-
     // The benchmark replays what a listener heard: every query the run
-    // executed, once each time it executed.
+    // executed, once each time it executed. A set query runs once for every
+    // key its file's rows ask, and again for the next file.
     void listenerHearsEveryQueryTheRunExecutes()
     {
         RemittanceRun remittance = run(steps({new EntityStep(QStringLiteral("Entidades.txt")),
@@ -351,6 +331,12 @@ private slots:
         QCOMPARE(lookups.heard[0].sql, byKey);
         QCOMPARE(lookups.heard[1].sql, codes);
         QVERIFY(!lookups.heard[1].ofStep);
+
+        m_db->exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Câmara' WHERE EMPRESA = 2"));
+        QCOMPARE(context.lookedUp(byKey, {QStringLiteral("2")}), QVariantList{QStringLiteral("Câmara Municipal")});
+        context.forgetLookups();
+        QCOMPARE(context.lookedUp(byKey, {QStringLiteral("2")}), QVariantList{QStringLiteral("Câmara")});
+        QCOMPARE(lookups.heard.size(), 4);
     }
 
     void errorLogKeepsTheFirstReportOfARecord()
