@@ -2,8 +2,6 @@
 
 #include <firebird/Interface.h>
 
-#include <algorithm>
-#include <map>
 #include <stdexcept>
 
 using namespace Firebird;
@@ -17,11 +15,6 @@ std::string messageOf(const FbException &error)
     return text;
 }
 
-// Text markers are declared as VARCHAR of this many bytes, so that one
-// input message serves every key of a statement kept prepared.
-constexpr unsigned kTextBytes = 255;
-constexpr unsigned kUtf8 = 4; // character set id
-
 // A statement with the messages it reads and fills.
 struct Prepared
 {
@@ -31,29 +24,6 @@ struct Prepared
     std::vector<unsigned char> values;
     std::vector<unsigned char> row;
 };
-
-// The statement's input message, with the text markers of the query turned
-// into VARCHAR: the engine converts them to the column's type itself.
-IMessageMetadata *inputMetadata(ThrowStatusWrapper &status, IStatement *statement, const NativeQuery &query)
-{
-    IMessageMetadata *input = statement->getInputMetadata(&status);
-    IMetadataBuilder *builder = nullptr;
-    for (unsigned i = 0; i < query.values.size(); ++i) {
-        if (!std::holds_alternative<std::string>(query.values[i]))
-            continue;
-        if (!builder)
-            builder = input->getBuilder(&status);
-        builder->setType(&status, i, SQL_VARYING + 1);
-        builder->setCharSet(&status, i, kUtf8);
-        builder->setLength(&status, i, kTextBytes);
-    }
-    if (!builder)
-        return input;
-    IMessageMetadata *changed = builder->getMetadata(&status);
-    builder->release();
-    input->release();
-    return changed;
-}
 
 // Writes the values into the input message in the types the statement asks.
 void writeValues(ThrowStatusWrapper &status, Prepared &prepared, const NativeQuery &query)
@@ -75,11 +45,6 @@ void writeValues(ThrowStatusWrapper &status, Prepared &prepared, const NativeQue
                 *reinterpret_cast<ISC_INT64 *>(data) = *number;
             else
                 throw std::runtime_error("tipo de parâmetro inteiro não previsto: " + query.sql);
-        } else if (const std::string *text = std::get_if<std::string>(&value)) {
-            if (text->size() > kTextBytes)
-                throw std::runtime_error("texto longo demais para o parâmetro: " + query.sql);
-            *reinterpret_cast<ISC_USHORT *>(data) = static_cast<ISC_USHORT>(text->size());
-            std::copy(text->begin(), text->end(), data + sizeof(ISC_USHORT));
         } else {
             const NativeQuery::Date date = std::get<NativeQuery::Date>(value);
             const ISC_DATE encoded = util->encodeDate(date.year, date.month, date.day);
@@ -95,12 +60,12 @@ void writeValues(ThrowStatusWrapper &status, Prepared &prepared, const NativeQue
 }
 
 Prepared prepare(ThrowStatusWrapper &status, IAttachment *attachment, ITransaction *transaction,
-                 const NativeQuery &query)
+                 const std::string &sql)
 {
     Prepared prepared;
-    prepared.statement = attachment->prepare(&status, transaction, 0, query.sql.c_str(), SQL_DIALECT_V6,
+    prepared.statement = attachment->prepare(&status, transaction, 0, sql.c_str(), SQL_DIALECT_V6,
                                              IStatement::PREPARE_PREFETCH_METADATA);
-    prepared.input = inputMetadata(status, prepared.statement, query);
+    prepared.input = prepared.statement->getInputMetadata(&status);
     prepared.output = prepared.statement->getOutputMetadata(&status);
     prepared.values.resize(prepared.input->getMessageLength(&status));
     prepared.row.resize(prepared.output->getMessageLength(&status));
@@ -151,29 +116,19 @@ long long NativeConnection::fetchEveryRow(const std::vector<NativeQuery> &querie
 {
     ThrowStatusWrapper status(fb_get_master_interface()->getStatus());
     ITransaction *transaction = nullptr;
-    std::map<std::string, Prepared> kept;
     long long rows = 0;
     try {
         transaction = m_attachment->startTransaction(&status, 0, nullptr);
         for (const NativeQuery &query : queries) {
-            Prepared once;
-            auto found = kept.find(query.sql);
-            if (query.preparedOnce && found == kept.end())
-                found = kept.emplace(query.sql, prepare(status, m_attachment, transaction, query)).first;
-            else if (!query.preparedOnce)
-                once = prepare(status, m_attachment, transaction, query);
-            Prepared &prepared = query.preparedOnce ? found->second : once;
+            Prepared prepared = prepare(status, m_attachment, transaction, query.sql);
             writeValues(status, prepared, query);
             IResultSet *cursor = prepared.statement->openCursor(&status, transaction, prepared.input,
                                                                 prepared.values.data(), prepared.output, 0);
             while (cursor->fetchNext(&status, prepared.row.data()) == IStatus::RESULT_OK)
                 ++rows;
             cursor->close(&status);
-            if (!query.preparedOnce)
-                release(status, once);
-        }
-        for (auto &[sql, prepared] : kept)
             release(status, prepared);
+        }
         transaction->commit(&status);
         status.dispose();
     } catch (const FbException &error) {

@@ -5,9 +5,8 @@
 #include <vector>
 
 // A query for the Firebird client's own interface: the SQL text with "?"
-// markers and the value of each marker in order (a whole number, a date as
-// year, month, day, or a text in UTF-8 that the engine converts as it would
-// convert a literal).
+// markers and the value of each marker in order (a whole number or a date as
+// year, month, day).
 struct NativeQuery
 {
     struct Date
@@ -17,8 +16,7 @@ struct NativeQuery
         int day;
     };
     std::string sql;
-    std::vector<std::variant<int, Date, std::string>> values;
-    bool preparedOnce = false; // kept prepared for the next query of the same text
+    std::vector<std::variant<int, Date>> values;
 };
 
 namespace Firebird {
@@ -38,7 +36,6 @@ public:
 
     // Executes every query in one transaction and fetches every row into the
     // client's buffers; gives the number of rows. Throws std::runtime_error.
-    // Texts longer than 255 bytes are refused.
     long long fetchEveryRow(const std::vector<NativeQuery> &queries);
 
 private:

@@ -10,13 +10,12 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <map>
 
 std::vector<RecordedQuery> stepQueries(const std::vector<std::unique_ptr<FileStep>> &steps, const RunContext &run)
 {
     std::vector<RecordedQuery> queries;
     for (int i = 0; i < int(steps.size()); ++i)
-        queries.push_back({i, {steps[i]->sql(run), std::nullopt, true}});
+        queries.push_back({i, {steps[i]->sql(run), true}});
     return queries;
 }
 
@@ -39,36 +38,17 @@ ReplayTimes replayThroughQt(QSqlDatabase database, const RunContext &run, const 
 {
     ReplayTimes times;
     times.files.fill(0.0, fileCount);
-    struct Lookup
-    {
-        QSqlQuery query;
-        int columns = 0; // described once, as the run does
-    };
-    std::map<QString, Lookup> lookups;
     QElapsedTimer timer;
     for (const RecordedQuery &recorded : queries) {
         timer.start();
         const ExecutedQuery &executed = recorded.query;
-        Lookup once;
-        Lookup *lookup = &once;
-        if (executed.key) {
-            auto found = lookups.find(executed.sql);
-            if (found == lookups.end())
-                found = lookups.emplace(executed.sql, Lookup{prepared(database, run, executed.sql)}).first;
-            lookup = &found->second;
-            lookup->query.bindValue(QStringLiteral(":CHAVE"), *executed.key);
-        } else {
-            once.query = prepared(database, run, executed.sql);
-        }
-        QSqlQuery *query = &lookup->query;
-        if (!query->exec())
-            qFatal("%s", qPrintable(query->lastError().text()));
-        if (lookup->columns == 0)
-            lookup->columns = query->record().count();
-        const int columns = lookup->columns;
-        while (query->next()) {
+        QSqlQuery query = prepared(database, run, executed.sql);
+        if (!query.exec())
+            qFatal("%s", qPrintable(query.lastError().text()));
+        const int columns = query.record().count();
+        while (query.next()) {
             for (int i = 0; i < columns; ++i)
-                query->value(i);
+                query.value(i);
             ++times.rows;
         }
         const double seconds = timer.nsecsElapsed() / 1e9;
@@ -90,7 +70,7 @@ struct Markers
 
 Markers markers(const QString &sql)
 {
-    static const QRegularExpression marker(QStringLiteral(":(EMPRESA|DTINI|DTFIM|CHAVE)\\b"));
+    static const QRegularExpression marker(QStringLiteral(":(EMPRESA|DTINI|DTFIM)\\b"));
     Markers found;
     QString text;
     qsizetype copied = 0;
@@ -114,7 +94,7 @@ NativeQuery::Date nativeDate(QDate date)
 
 std::vector<NativeQuery> nativeQueries(const std::vector<RecordedQuery> &queries, const RunContext &run)
 {
-    QHash<QString, Markers> texts; // a lookup's text is converted once for all its keys
+    QHash<QString, Markers> texts; // a text the run executes again is converted once
     std::vector<NativeQuery> converted;
     converted.reserve(queries.size());
     for (const RecordedQuery &recorded : queries) {
@@ -122,16 +102,14 @@ std::vector<NativeQuery> nativeQueries(const std::vector<RecordedQuery> &queries
         auto text = texts.constFind(executed.sql);
         if (text == texts.constEnd())
             text = texts.insert(executed.sql, markers(executed.sql));
-        NativeQuery query{text->sql, {}, executed.key.has_value()};
+        NativeQuery query{text->sql, {}};
         for (const QString &name : text->names) {
             if (name == QLatin1String("EMPRESA"))
                 query.values.emplace_back(run.entidade());
             else if (name == QLatin1String("DTINI"))
                 query.values.emplace_back(nativeDate(run.period().inicio));
-            else if (name == QLatin1String("DTFIM"))
-                query.values.emplace_back(nativeDate(run.period().fim));
             else
-                query.values.emplace_back(executed.key.value_or(QString()).toStdString());
+                query.values.emplace_back(nativeDate(run.period().fim));
         }
         converted.push_back(std::move(query));
     }

@@ -29,8 +29,7 @@ struct ReplayTimes
 };
 
 // Executes the queries in order and fetches every column of every row
-// through Qt, as the run does but without formatting or writing: keyed
-// lookups are prepared once and bound with each key, as the run binds them.
+// through Qt, as the run does but without formatting or writing.
 ReplayTimes replayThroughQt(QSqlDatabase database, const RunContext &run, const std::vector<RecordedQuery> &queries,
                             int fileCount);
 

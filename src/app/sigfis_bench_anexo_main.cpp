@@ -1,9 +1,12 @@
 // Measures one statement printed to PDF through the same builders as
 // sigfis-anexo: its rows, its pages, the seconds to read and lay it out, the
 // seconds to write the PDF and the peak memory of the process. One statement
-// per process, so that the peak is its own.
+// per process, so that the peak is its own. With --servidor the database is
+// read through a Firebird server on the loopback behind a relay, and the
+// turns of the talk (round trips on a real link) are shown too.
 #include "annexes/annex_statements.h"
 #include "app/process_memory.h"
+#include "app/served_installation.h"
 #include "common/sigfis_error.h"
 #include "report/report.h"
 #include "shell/database_session.h"
@@ -17,6 +20,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -33,6 +37,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("modelo"), QStringLiteral("Modelo do demonstrativo, como no sigfis-anexo."), QStringLiteral("MODELO")},
         {QStringLiteral("opcao"), QStringLiteral("Opção própria do modelo, como no sigfis-anexo (repetível)."),
          QStringLiteral("NOME[=VALOR]")},
+        {QStringLiteral("servidor"), QStringLiteral("Lê o banco por um servidor Firebird próprio no 127.0.0.1, "
+                                                    "atrás de um retransmissor que conta as idas e voltas.")},
     });
     parser.process(app);
     QTextStream out(stdout);
@@ -47,7 +53,11 @@ int main(int argc, char *argv[])
     }
 
     try {
-        const Installation installation(parser.value(QStringLiteral("instalacao")));
+        const Installation local(parser.value(QStringLiteral("instalacao")));
+        std::optional<ServedInstallation> served;
+        if (parser.isSet(QStringLiteral("servidor")))
+            served.emplace(local);
+        const Installation &installation = served ? served->installation() : local;
         DatabaseSession session(installation);
         StatementOptions options;
         options.period = AnnexPeriod::of(parser.value(QStringLiteral("mes")).toInt(), session.cliente().mexer);
@@ -66,13 +76,16 @@ int main(int argc, char *argv[])
         timer.restart();
         report.exportPdf(folder.filePath(QStringLiteral("demonstrativo.pdf")));
         const double printed = timer.nsecsElapsed() / 1e9;
-        out << QStringLiteral("| %1 | %2 | %3 s | %4 s | %5 s | %6 MB |\n")
+        out << QStringLiteral("| %1 | %2 | %3 s | %4 s | %5 s | %6 MB |")
                    .arg(report.rows().size())
                    .arg(report.pageCount())
                    .arg(built, 0, 'f', 2)
                    .arg(printed, 0, 'f', 2)
                    .arg(built + printed, 0, 'f', 2)
                    .arg(peakResidentKilobytes() / 1024.0, 0, 'f', 1);
+        if (served) // the session's opening included
+            out << QStringLiteral(" %1 |").arg(served->relay().counts().turns);
+        out << '\n';
     } catch (const SigfisError &error) {
         out << error.message() << '\n';
         return 3;

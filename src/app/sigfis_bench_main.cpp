@@ -4,11 +4,16 @@
 // fetching every column of every row through Qt, with no formatting or
 // writing; (c) the same queries fetched through the Firebird client's own
 // interface, with no Qt in between. Each figure is the best of a few
-// repetitions: the machine may be busy.
+// repetitions: the machine may be busy. With --servidor it measures instead
+// the remittance through a Firebird server on the loopback behind a relay:
+// the turns of the talk (round trips on a real link), the bytes each way and
+// the time with and without a delay per turn.
 #include "generation/file_step.h"
 #include "app/native_connection.h"
 #include "app/process_memory.h"
 #include "app/query_replay.h"
+#include "app/served_installation.h"
+#include "common/sigfis_error.h"
 #include "generation/remittance_run.h"
 #include "generation/run_context.h"
 #include "shell/console.h"
@@ -27,6 +32,7 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <optional>
 
 
 namespace {
@@ -100,6 +106,94 @@ long long fetchNatively(NativeConnection &connection, const std::vector<NativeQu
     }
 }
 
+RunInputs benchInputs(const QCommandLineParser &parser, const QString &saida)
+{
+    RunInputs inputs;
+    inputs.periodo = periodoText(parser.value(QStringLiteral("mes")).toInt());
+    inputs.nome = QStringLiteral("Benchmark");
+    inputs.cpf = QStringLiteral("11144477735");
+    inputs.dataInicioMandato = QStringLiteral("01/01/2021");
+    inputs.tipoAto = QStringLiteral("1 - Lei");
+    inputs.caminho = saida;
+    inputs.entidade = parser.value(QStringLiteral("entidade"));
+    inputs.unidade = QStringLiteral("9999");
+    return inputs;
+}
+
+// The remittance through a server behind the relay: a first run not timed,
+// then runs without and with the delay per turn, in turns; the times are
+// the best of each, the ratio the median of each repetition's own.
+int measureThroughServer(const QCommandLineParser &parser, const Installation &local, int repetitions)
+{
+    QTextStream &out = standardOutput();
+    const std::chrono::microseconds delay(
+        qRound64(parser.value(QStringLiteral("atraso-ms")).toDouble() * 1000));
+    std::optional<ServedInstallation> served;
+    try {
+        served.emplace(local);
+    } catch (const SigfisError &error) {
+        out << error.message() << '\n';
+        return 3;
+    }
+    TurnRelay &relay = served->relay();
+    DatabaseSession session(served->installation());
+    const QString mexer = session.cliente().mexer;
+    QTemporaryDir saida;
+    RunInputs inputs = benchInputs(parser, saida.path());
+    RemittanceRun run(served->installation(), session.database(), mexer, remittanceSteps(mexer));
+    if (const auto problem = run.checkInputs(inputs)) {
+        out << problem->message << '\n';
+        return 2;
+    }
+    RecordingObserver recording;
+    run.run(inputs, recording);
+
+    double plain = std::numeric_limits<double>::max();
+    double delayed = std::numeric_limits<double>::max();
+    QList<double> ratios;
+    TurnRelay::Counts perRun;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        RunObserver unobserved;
+        relay.setDelayPerTurn(std::chrono::microseconds(0));
+        const TurnRelay::Counts before = relay.counts();
+        QElapsedTimer timer;
+        timer.start();
+        run.run(inputs, unobserved);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        const TurnRelay::Counts after = relay.counts();
+        perRun = {after.turns - before.turns, after.bytesToServer - before.bytesToServer,
+                  after.bytesToClients - before.bytesToClients};
+        relay.setDelayPerTurn(delay);
+        timer.restart();
+        run.run(inputs, unobserved);
+        const double secondsDelayed = timer.nsecsElapsed() / 1e9;
+        plain = qMin(plain, seconds);
+        delayed = qMin(delayed, secondsDelayed);
+        ratios.append(secondsDelayed / seconds);
+    }
+    const double ratio = median(ratios);
+    if (parser.isSet(QStringLiteral("resumo"))) {
+        out << QStringLiteral("| %1 | %2 | %3 s | %4 s | %5 | %6 MB | %7 MB |\n")
+                   .arg(perRun.turns)
+                   .arg(recording.queries.size())
+                   .arg(plain, 0, 'f', 2)
+                   .arg(delayed, 0, 'f', 2)
+                   .arg(ratio, 0, 'f', 2)
+                   .arg(perRun.bytesToServer / 1048576.0, 0, 'f', 1)
+                   .arg(perRun.bytesToClients / 1048576.0, 0, 'f', 1);
+        return 0;
+    }
+    out << QStringLiteral("consultas executadas:            %1\n").arg(recording.queries.size());
+    out << QStringLiteral("idas e voltas por remessa:       %1\n").arg(perRun.turns);
+    out << QStringLiteral("bytes ao servidor / ao cliente:  %1 / %2\n").arg(perRun.bytesToServer).arg(perRun.bytesToClients);
+    out << QStringLiteral("remessa sem atraso:              %1 s\n").arg(plain, 0, 'f', 3);
+    out << QStringLiteral("remessa com %1 ms por ida e volta: %2 s (razão %3)\n")
+               .arg(parser.value(QStringLiteral("atraso-ms")))
+               .arg(delayed, 0, 'f', 3)
+               .arg(ratio, 0, 'f', 2);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -117,26 +211,25 @@ int main(int argc, char *argv[])
          QStringLiteral("N"), QStringLiteral("5")},
         {QStringLiteral("por-arquivo"), QStringLiteral("Mostra também (a) e (b) de cada arquivo.")},
         {QStringLiteral("resumo"), QStringLiteral("Só uma linha de tabela: a, b, c, a/b, a/c, as memórias e a/b "
-                                                  "só das consultas dos arquivos.")},
+                                                  "só das consultas dos arquivos; com --servidor, as idas e "
+                                                  "voltas, as consultas, os tempos sem e com atraso, a razão e "
+                                                  "os bytes de cada lado.")},
+        {QStringLiteral("servidor"), QStringLiteral("Mede a remessa por um servidor Firebird próprio no 127.0.0.1, "
+                                                    "atrás de um retransmissor que conta as idas e voltas.")},
+        {QStringLiteral("atraso-ms"), QStringLiteral("Com --servidor, a espera a cada ida e volta (padrão: 1)."),
+         QStringLiteral("MS"), QStringLiteral("1")},
     });
     parser.process(app);
     const int repetitions = qMax(1, parser.value(QStringLiteral("repeticoes")).toInt());
 
     QTextStream &out = standardOutput();
     const Installation installation(parser.value(QStringLiteral("instalacao")));
+    if (parser.isSet(QStringLiteral("servidor")))
+        return measureThroughServer(parser, installation, repetitions);
     DatabaseSession session(installation);
     const QString mexer = session.cliente().mexer;
     QTemporaryDir saida;
-
-    RunInputs inputs;
-    inputs.periodo = periodoText(parser.value(QStringLiteral("mes")).toInt());
-    inputs.nome = QStringLiteral("Benchmark");
-    inputs.cpf = QStringLiteral("11144477735");
-    inputs.dataInicioMandato = QStringLiteral("01/01/2021");
-    inputs.tipoAto = QStringLiteral("1 - Lei");
-    inputs.caminho = saida.path();
-    inputs.entidade = parser.value(QStringLiteral("entidade"));
-    inputs.unidade = QStringLiteral("9999");
+    RunInputs inputs = benchInputs(parser, saida.path());
 
     RemittanceRun run(installation, session.database(), mexer, remittanceSteps(mexer));
     if (const auto problem = run.checkInputs(inputs)) {

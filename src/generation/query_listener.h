@@ -2,13 +2,10 @@
 
 #include <QString>
 
-#include <optional>
-
 // One query a run executed, with the run's values bound.
 struct ExecutedQuery
 {
     QString sql;
-    std::optional<QString> key; // the :CHAVE of a keyed lookup
     bool ofStep = false; // a file's own query, not a lookup
 };
 

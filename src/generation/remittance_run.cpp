@@ -159,6 +159,7 @@ RunOutcome RemittanceRun::writeFiles(const RunInputs &inputs, RunObserver &obser
     for (int index = 0; index < fileCount(); ++index) {
         const qsizetype errorsBefore = m_errorLog.rows().size();
         writeFile(index, *m_steps[index], context, observer);
+        context.forgetLookups(); // each file's own, so the run never holds two
         observer.fileFinished(index, m_statusList.current(), m_errorLog.rows().mid(errorsBefore));
         if (observer.stopRequested())
             return RunOutcome::Cancelada;
@@ -186,7 +187,7 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, Ru
     if (!query.exec())
         throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
                               .arg(step.fileName(), query.lastError().text()));
-    context.queryExecuted({sql, std::nullopt, true});
+    context.queryExecuted({sql, true});
 
     if (!query.next()) {
         m_statusList.ESCREVE_ESTATUS(step.fileName(), FileStatus::SemDados);

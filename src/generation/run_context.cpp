@@ -31,7 +31,7 @@ QSqlQuery RunContext::runQuery(const QString &sql) const
     bindRunValues(query, *this);
     if (!query.exec())
         throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
-    queryExecuted({sql, std::nullopt});
+    queryExecuted({sql});
     return query;
 }
 
@@ -98,67 +98,65 @@ QVariant RunContext::firstValue(const QString &sql) const
 
 namespace {
 
-// Enough for the keys that a month's rows repeat close together; the answers
-// are forgotten all at once when there are more.
-constexpr qsizetype kKeysKept = 1024;
+// A row's key columns as one text, each as SQL compares it; empty when one
+// is null.
+QString keyOf(const QSqlQuery &query, int columns)
+{
+    QString key;
+    for (int i = 0; i < columns; ++i) {
+        const QVariant column = query.value(i);
+        if (column.isNull())
+            return {};
+        key += comparableText(StepRow::text(column));
+        key += QChar(0x1f); // no text of a key column has it
+    }
+    return key;
+}
+
+QString keyOf(const QStringList &columns)
+{
+    QString key;
+    for (const QString &column : columns) {
+        key += comparableText(column);
+        key += QChar(0x1f);
+    }
+    return key;
+}
 
 } // namespace
 
-const RunContext::KeyedRows &RunContext::keyedRows(const QString &sql, const QString &key) const
+QVariantList RunContext::lookedUp(const QString &sql, const QStringList &key) const
 {
-    auto lookup = m_keyedLookups.find(sql);
-    if (lookup == m_keyedLookups.end()) {
-        QSqlQuery query(m_database);
-        query.setForwardOnly(true);
-        if (!query.prepare(sql))
+    auto lookup = m_setLookups.find(sql);
+    if (lookup == m_setLookups.end()) {
+        SetLookup answers;
+        QHash<QString, qsizetype> numbers; // of the distinct values, by null mark and text
+        QSqlQuery query = runQuery(sql);
+        const int keyColumns = query.record().count() - 1;
+        while (query.next()) {
+            const QString rowKey = keyOf(query, keyColumns);
+            if (rowKey.isEmpty())
+                continue;
+            QList<qsizetype> &values = answers.valuesByKey[rowKey];
+            if (values.size() >= kValuesKept)
+                continue;
+            const QVariant value = query.value(keyColumns);
+            const QString valueKey = value.isNull() ? QString() : QLatin1Char('=') + StepRow::text(value);
+            auto number = numbers.constFind(valueKey);
+            if (number == numbers.constEnd()) {
+                number = numbers.insert(valueKey, answers.values.size());
+                answers.values.append(value);
+            }
+            values.append(*number);
+        }
+        if (query.lastError().isValid())
             throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
-        bindRunValues(query, *this); // they stay bound from one key to the next
-        lookup = m_keyedLookups.emplace(sql, KeyedLookup{std::move(query)}).first;
+        lookup = m_setLookups.emplace(sql, std::move(answers)).first;
     }
-    KeyedLookup &keyed = lookup->second;
-    const QString comparableKey = comparableText(key);
-    auto rows = keyed.rows.constFind(comparableKey);
-    if (rows != keyed.rows.constEnd())
-        return *rows;
-
-    QSqlQuery &query = keyed.query;
-    query.bindValue(QStringLiteral(":CHAVE"), key);
-    if (!query.exec())
-        throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
-    queryExecuted({sql, key});
-    if (keyed.columns == 0) // the driver describes the columns anew on every call
-        keyed.columns = query.record().count();
-    KeyedRows found;
-    while (query.next()) {
-        const QVariant first = query.value(0);
-        found.append({StepRow::text(first), first.isNull(), keyed.columns > 1 ? query.value(1) : QVariant()});
-    }
-    if (query.lastError().isValid())
-        throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
-    if (keyed.rows.size() >= kKeysKept)
-        keyed.rows.clear();
-    return *keyed.rows.insert(comparableKey, found);
-}
-
-QVariant RunContext::largest(const QString &sql, const QString &key, const QString &subkey) const
-{
-    const QString wanted = comparableText(subkey);
-    QVariant best;
-    for (const KeyedRow &row : keyedRows(sql, key)) {
-        // Nulls never match and never count, as in SQL.
-        if (row.firstIsNull || row.second.isNull() || comparableText(row.first) != wanted)
-            continue;
-        if (best.isNull() || QVariant::compare(row.second, best) == QPartialOrdering::Greater)
-            best = row.second;
-    }
-    return best;
-}
-
-QStringList RunContext::keyedValues(const QString &sql, const QString &key) const
-{
-    QStringList values;
-    for (const KeyedRow &row : keyedRows(sql, key))
-        values.append(row.first);
+    const SetLookup &answers = lookup->second;
+    QVariantList values;
+    for (const qsizetype number : answers.valuesByKey.value(keyOf(key)))
+        values.append(answers.values.at(number));
     return values;
 }
 

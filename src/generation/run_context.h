@@ -54,19 +54,18 @@ public:
     // The first column of the query's first row; null when it has none.
     QVariant firstValue(const QString &sql) const;
 
-    // Lookups by a key, the query's parameter :CHAVE; the query may also use
-    // :EMPRESA, :DTINI and :DTFIM as a step's query does. It is prepared once
-    // and runs once per key asked; the answers of the last keys asked are
-    // kept, so rows that repeat a key cost one query and the memory held does
-    // not grow with the month.
-
-    // The largest second-column value among the key's rows whose first column
-    // equals the subkey, a text of StepRow::text (dates dd/mm/yyyy); null
-    // when there is none, as SQL's MAX would give.
-    QVariant largest(const QString &sql, const QString &key, const QString &subkey) const;
-    // The key's first-column values as StepRow::text gives them, in the
-    // order the rows came.
-    QStringList keyedValues(const QString &sql, const QString &key) const;
+    // Answers that the accounting system looked up with one query per row,
+    // taken from one set query: each of its rows is a key (every column but
+    // the last, as StepRow::text gives them) and a value (the last column).
+    // The query runs the first time it is asked, with :EMPRESA, :DTINI and
+    // :DTFIM bound as in a step's query; of each key only the first
+    // kValuesKept values are kept, in the order the rows came. A key is
+    // compared as SQL compares texts, trailing blanks aside; a row with a
+    // null key column is no one's, as "column = key" never finds it.
+    static constexpr int kValuesKept = 3;
+    QVariantList lookedUp(const QString &sql, const QStringList &key) const;
+    // Forgets the set queries' answers: a file's rows are written.
+    void forgetLookups() { m_setLookups.clear(); }
 
     // A court table of the parameter-table folder, loaded once per run.
     const CourtTable &courtTable(const QString &fileName) const;
@@ -83,24 +82,16 @@ private:
     ErrorLog &m_errorLog;
     QueryListener *m_queryListener = nullptr;
 
-    struct KeyedRow
-    {
-        QString first; // the first column as StepRow::text gives it, trailing blanks kept
-        bool firstIsNull = false;
-        QVariant second; // null when the query has one column
-    };
-    using KeyedRows = QList<KeyedRow>;
-    const KeyedRows &keyedRows(const QString &sql, const QString &key) const;
-
     mutable std::optional<QHash<QString, QString>> m_fontes;
     mutable QHash<QString, QSet<QString>> m_valueSets;
-    struct KeyedLookup
+    // A set query's answers: each key's values by their number in a table
+    // of the distinct values, which in a month repeat a lot.
+    struct SetLookup
     {
-        QSqlQuery query; // prepared once
-        int columns = 0; // known after the first key
-        QHash<QString, KeyedRows> rows; // by comparable key, the last keys asked
+        QHash<QString, QList<qsizetype>> valuesByKey;
+        QVariantList values;
     };
-    mutable std::map<QString, KeyedLookup> m_keyedLookups;
+    mutable std::map<QString, SetLookup> m_setLookups;
     mutable std::map<QString, std::unique_ptr<CourtTable>> m_courtTables;
 };
 

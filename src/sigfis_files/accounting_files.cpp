@@ -107,10 +107,27 @@ FieldSource valorItem()
     };
 }
 
-// The largest entry number with the item's document number and date: of the
-// book entries for items that come from them ("O"), of the bank statement
-// entries by their posting date otherwise. Balance rows and bank debits, and
-// items without origin or document, have none (0).
+// The largest entry number of each pending item's document number and date:
+// of the book entries for items that come from them (origin "O"), of the
+// bank statement entries by their posting date for the others ("B"). One
+// row per item of the entity's accounts that has such an entry.
+QString numerosLancamentoSql()
+{
+    return QStringLiteral("SELECT ORIGEM, CHEQN, DTLAN, LANCAMENTO FROM (SELECT "
+                          "IIF(A.ORIGEM_LANCAMENTO = 'O', 'O', 'B') AS ORIGEM, A.CHEQN, A.DTLAN, "
+                          "IIF(A.ORIGEM_LANCAMENTO = 'O', "
+                          "(SELECT MAX(O.REG) FROM ORDCAI O WHERE O.CHEQN = A.CHEQN AND O.DTLAN = A.DTLAN), "
+                          "(SELECT MAX(K.NLANC) FROM ORDCAIBANCO K "
+                          "WHERE K.CHEQN = A.CHEQN AND K.DTCONTABILIZADO = A.DTLAN)) AS LANCAMENTO "
+                          "FROM CONCILIA(:DTFIM) A INNER JOIN DESCON B ON B.CONTA = A.CONTA WHERE ")
+        + entityFilter(QStringLiteral("B.EMPRESA"))
+        + QStringLiteral(" AND (A.GRUPO < 5) AND A.CHEQN IS NOT NULL) "
+                         "WHERE LANCAMENTO IS NOT NULL");
+}
+
+// The largest entry number with the item's document number and date, as
+// numerosLancamentoSql gives them. Balance rows and bank debits, and items
+// without origin or document, have none (0).
 FieldSource numeroLancamento()
 {
     return [](const StepRow &row) {
@@ -119,14 +136,12 @@ FieldSource numeroLancamento()
         const QString cheque = row.text(QStringLiteral("CHEQN"));
         if (tipo == QLatin1String("3") || tipo == QLatin1String("5") || origem.isEmpty() || cheque.isEmpty())
             return QVariant(QStringLiteral("0"));
-        // A missing date is looked up as the zero date, which no entry has.
-        const QDate dtlan = row.value(QStringLiteral("DTLAN")).toDate();
-        const QString data = StepRow::text(dtlan.isNull() ? QDate(1899, 12, 30) : dtlan);
-        // One query per cheque asked, through the index on the cheque number.
-        const QVariant lancamento = origem == QLatin1String("O")
-            ? row.run().largest(QStringLiteral("SELECT DTLAN, REG FROM ORDCAI WHERE CHEQN = :CHAVE"), cheque, data)
-            : row.run().largest(QStringLiteral("SELECT DTCONTABILIZADO, NLANC FROM ORDCAIBANCO WHERE CHEQN = :CHAVE"),
-                                cheque, data);
+        static const QString sql = numerosLancamentoSql();
+        // An item without a date has no entry: its date never equals one.
+        const QVariant lancamento = row.run()
+                                        .lookedUp(sql, {origem == QLatin1String("O") ? QStringLiteral("O") : QStringLiteral("B"),
+                                                        cheque, row.text(QStringLiteral("DTLAN"))})
+                                        .value(0);
         return lancamento.isNull() ? QVariant(QStringLiteral("0")) : lancamento;
     };
 }

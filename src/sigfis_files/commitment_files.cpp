@@ -62,22 +62,22 @@ FieldSource liquidado()
     };
 }
 
-// The ledger accounts that paid the commitment's (:CHAVE) distributed
-// payments of the whole month. Without a court relationship an account is left
-// out when the user asks so. The commitment's rows are reached through the
-// index on its number alone: "+ 0" and "|| ''" keep the optimizer from
-// adding the indexes on the date or the account, which would make every
-// lookup read the whole month's or the whole account's rows.
+// The ledger accounts that paid each commitment's distributed payments of
+// the whole month, by commitment number. Without a court relationship an
+// account is left out when the user asks so. The shares are reached through
+// the index on their date and so come, for each commitment, in the order in
+// which the database keeps them, as a lookup by the commitment's number read
+// them: "|| ''" keeps the optimizer from reaching them through the accounts
+// instead.
 QString contasPagadorasSql(bool soRelacionadas)
 {
-    return QStringLiteral("SELECT E.BALCO FROM RATEIO_PAGAMENTO A "
+    return QStringLiteral("SELECT A.NEMPG, E.BALCO FROM RATEIO_PAGAMENTO A "
                           "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
                           "INNER JOIN DESFOR D ON D.CODIF = B.CODIF "
                           "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
                           "INNER JOIN DESCON E ON E.CONTA = A.CONTA || '' "
                           "INNER JOIN CONPLA_KEBO P ON P.BALCO = E.BALCO AND P.EMPRESA = E.EMPRESA WHERE ")
-        + entityFilter(QStringLiteral("C.EMPRESA")) + QStringLiteral(" AND A.NEMPG = :CHAVE AND ")
-        + periodFilter(QStringLiteral("A.DTLAN + 0"))
+        + entityFilter(QStringLiteral("C.EMPRESA")) + QStringLiteral(" AND ") + periodFilter(QStringLiteral("A.DTLAN"))
         + QStringLiteral(" AND (C.EXTRA = 'N') AND (NOT D.INSMF IS NULL OR D.INSMF <> '') AND (B.VADEM > 0)")
         + (soRelacionadas ? QStringLiteral(" AND P.SEQ_TCE IS NOT NULL") : QString());
 }
@@ -85,11 +85,12 @@ QString contasPagadorasSql(bool soRelacionadas)
 // Paying account 0, 1 or 2 of the row's commitment; blank when it has fewer.
 FieldSource contaPagadora(int index)
 {
+    static_assert(RunContext::kValuesKept >= 3);
     return [index](const StepRow &row) {
         static const QString todas = contasPagadorasSql(false);
         static const QString relacionadas = contasPagadorasSql(true);
         const QString &sql = row.run().ignorarContasSemRelacionamento() ? relacionadas : todas;
-        return QVariant(row.run().keyedValues(sql, row.text(QStringLiteral("NEMPG"))).value(index));
+        return QVariant(StepRow::text(row.run().lookedUp(sql, {row.text(QStringLiteral("NEMPG"))}).value(index)));
     };
 }
 

@@ -264,38 +264,43 @@ private slots:
         QCOMPARE(remittanceSteps(mexer)[13]->caption(), QStringLiteral("26. EMPENHOS"));
     }
 
-    // A keyed lookup keeps only the answers of the last keys asked: after more
-    // keys than it keeps, every answer is still the database's, a key asked
-    // again included, and the run's values are bound in each query.
-    void keyedLookupsAnswerEveryKeyOfALargeMonth()
+    // A set query answers every key of a large month from one query: the
+    // first values of each key in the order the rows came, keys compared as
+    // SQL compares them, rows with a null key column found by no key, and
+    // the run's values bound.
+    void setLookupsAnswerEveryKeyOfALargeMonth()
     {
         m_db->exec(QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 3000) DO BEGIN "
             "INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO, FONCODIGOTCE) "
             "VALUES (:I, 'Fonte ' || :I, IIF(MOD(:I, 2) = 0, 'A', 'B'), MOD(:I, 7)); I = I + 1; END END"));
+        m_db->exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO, FONCODIGOTCE) "
+                                  "VALUES ('X', 'Sem código', 'B', NULL)"));
         ErrorLog log;
         const RunContext run(Installation(m_db->folder()), m_session->database(), m_harness->inputs,
                              QStringLiteral("2024"), log);
-        const QString values = QStringLiteral("SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = :CHAVE "
-                                              "AND CAST(:EMPRESA AS INTEGER) = 1 "
+        const QString values = QStringLiteral("SELECT FONCODIGO, FONCODIGOTCE FROM FONCODIGO "
+                                              "WHERE CAST(:EMPRESA AS INTEGER) = 1 "
                                               "AND CAST(:DTINI AS DATE) < CAST(:DTFIM AS DATE)");
-        const QString largest = QStringLiteral("SELECT TIPO, FONCODIGOTCE FROM FONCODIGO "
-                                               "WHERE FONCODIGO STARTING WITH :CHAVE");
         for (int fonte = 1; fonte <= 3000; ++fonte) {
             const QString key = QString::number(fonte);
-            QCOMPARE(run.keyedValues(values, key), QStringList{QString::number(fonte % 7)});
-            QCOMPARE(run.keyedValues(values, key + QLatin1Char(' ')), QStringList{QString::number(fonte % 7)});
+            QCOMPARE(run.lookedUp(values, {key}), QVariantList{QString::number(fonte % 7)});
+            QCOMPARE(run.lookedUp(values, {key + QLatin1Char(' ')}), QVariantList{QString::number(fonte % 7)});
         }
-        QCOMPARE(run.keyedValues(values, QStringLiteral("1")), QStringList{QStringLiteral("1")});
-        QCOMPARE(run.keyedValues(values, QStringLiteral("9999")), QStringList());
-        // "299" and "2990" to "2999": the largest related code among the even
-        // ones (kind A), 2994 % 7.
-        QCOMPARE(run.largest(largest, QStringLiteral("299"), QStringLiteral("A")), QVariant(QStringLiteral("5")));
-        QCOMPARE(run.largest(largest, QStringLiteral("299"), QStringLiteral("C")), QVariant());
+        QCOMPARE(run.lookedUp(values, {QStringLiteral("9999")}), QVariantList());
+        // Two key columns; 2 and 9: of the 857 codes of kind B and court code
+        // 2 only the first three, in the order of the codes.
+        const QString byKind = QStringLiteral("SELECT TIPO, FONCODIGOTCE, FONCODIGO FROM FONCODIGO "
+                                              "ORDER BY CHAR_LENGTH(FONCODIGO) DESC, FONCODIGO DESC");
+        QCOMPARE(run.lookedUp(byKind, {QStringLiteral("B"), QStringLiteral("2")}),
+                 (QVariantList{QStringLiteral("2991"), QStringLiteral("2977"), QStringLiteral("2963")}));
+        QCOMPARE(run.lookedUp(byKind, {QStringLiteral("A"), QStringLiteral("2")}).size(), RunContext::kValuesKept);
+        QCOMPARE(run.lookedUp(byKind, {QStringLiteral("B"), QString()}), QVariantList());
     }
 
     // The benchmark replays what a listener heard: every query the run
-    // executed, once each time it executed, with the key of a lookup.
+    // executed, once each time it executed. A set query runs once for every
+    // key its file's rows ask, and again for the next file.
     void listenerHearsEveryQueryTheRunExecutes()
     {
         RemittanceRun remittance = run(steps({new EntityStep(QStringLiteral("Entidades.txt")),
@@ -307,7 +312,6 @@ private slots:
         QCOMPARE(observer.heard.size(), 2);
         for (const ExecutedQuery &query : observer.heard) {
             QVERIFY(query.ofStep);
-            QVERIFY(!query.key);
             QVERIFY(query.sql.contains(QLatin1String("TABEMPRESA")));
         }
 
@@ -316,18 +320,23 @@ private slots:
                            QStringLiteral("2024"), log);
         ListeningObserver lookups;
         context.setQueryListener(&lookups);
-        const QString byKey = QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = :CHAVE");
+        const QString byKey = QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA");
         const QString codes = QStringLiteral("SELECT EMPRESA FROM TABEMPRESA");
-        QCOMPARE(context.keyedValues(byKey, QStringLiteral("2")), QStringList{QStringLiteral("Câmara Municipal")});
-        QCOMPARE(context.keyedValues(byKey, QStringLiteral("2")), QStringList{QStringLiteral("Câmara Municipal")});
+        QCOMPARE(context.lookedUp(byKey, {QStringLiteral("2")}), QVariantList{QStringLiteral("Câmara Municipal")});
+        QCOMPARE(context.lookedUp(byKey, {QStringLiteral("3")}), QVariantList{QStringLiteral("câmara")});
         QVERIFY(context.exists(codes, QStringLiteral("3")));
         QVERIFY(!context.exists(codes, QStringLiteral("4")));
         QCOMPARE(context.firstValue(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 99")), QVariant());
         QCOMPARE(lookups.heard.size(), 3);
         QCOMPARE(lookups.heard[0].sql, byKey);
-        QCOMPARE(lookups.heard[0].key, std::optional<QString>(QStringLiteral("2")));
         QCOMPARE(lookups.heard[1].sql, codes);
-        QVERIFY(!lookups.heard[1].key && !lookups.heard[1].ofStep);
+        QVERIFY(!lookups.heard[1].ofStep);
+
+        m_db->exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Câmara' WHERE EMPRESA = 2"));
+        QCOMPARE(context.lookedUp(byKey, {QStringLiteral("2")}), QVariantList{QStringLiteral("Câmara Municipal")});
+        context.forgetLookups();
+        QCOMPARE(context.lookedUp(byKey, {QStringLiteral("2")}), QVariantList{QStringLiteral("Câmara")});
+        QCOMPARE(lookups.heard.size(), 4);
     }
 
     void errorLogKeepsTheFirstReportOfARecord()

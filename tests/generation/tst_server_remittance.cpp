@@ -1,6 +1,5 @@
-#include "firebird_server.h"
-
 #include "demo/demo_installation.h"
+#include "demo/firebird_server.h"
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"

@@ -407,6 +407,32 @@ private slots:
         QVERIFY(accounts.contains(written));
     }
 
+    // The paying accounts come in the order the database keeps the
+    // commitment's shares, not in the order of their codes or accounts.
+    void pagEmpAccountsInTheOrderOfTheShares()
+    {
+        TestInstallation db;
+        insertAllocationAndCreditor(db);
+        insertCommitment(db, 10, 123, QDate(2024, 3, 1), QStringLiteral("1000"));
+        db.exec(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (10, 1, ?, 10)"), {QDate(2024, 3, 10)});
+        for (int i = 1; i <= 3; ++i) {
+            const QString balco = QStringLiteral("11111%1").arg(i);
+            db.exec(QStringLiteral("INSERT INTO DESCON (CONTA, BALCO, EMPRESA) VALUES (?, ?, 1)"),
+                    {QStringLiteral("00%1").arg(i), balco});
+            db.exec(QStringLiteral("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA) VALUES (?, 1)"), {balco});
+        }
+        for (const int share : {3, 1, 2})
+            db.exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (CODIGO, PKEMP, NEMPG, NUMSUB, CONTA, DTLAN, VALOR) "
+                                   "VALUES (?, 10, 123, 1, ?, ?, 1)"),
+                    {share, QStringLiteral("00%1").arg(share), QDate(2024, 3, 10 + share)});
+        StepHarness harness(db);
+        harness.run<PagEmpStep>(QStringLiteral("PagEmp.txt"));
+        const QString record = harness.records(QStringLiteral("PagEmp.txt")).value(0);
+        QCOMPARE(record.mid(46, 3 * 34), QStringLiteral("111113").leftJustified(34)
+                                             + QStringLiteral("111111").leftJustified(34)
+                                             + QStringLiteral("111112").leftJustified(34));
+    }
+
     // Shares of one payment process over several accounts make one record;
     // the unit is the first four digits of the whole unit code.
     void processoRecord()

@@ -1,4 +1,4 @@
-#include "firebird_server.h"
+#include "demo/firebird_server.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A Firebird server of the test's own: the installed server binary run on a
-// free loopback port with a private configuration, security database, lock
-// and temporary folders, so it neither needs nor disturbs a system service.
+// A Firebird server of the caller's own, for the tests and the benchmarks:
+// the installed server binary run on a free loopback port with a private
+// configuration, security database, lock and temporary folders, so it
+// neither needs nor disturbs a system service.
 // A database file it serves must not be opened by an embedded engine while
 // it runs: with separate lock folders neither would see the other.
 class FirebirdServer
