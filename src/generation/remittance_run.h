@@ -60,7 +60,8 @@ public:
 
     // The checks made before anything is written, in order; the first that
     // fails is returned. May create the output folder (one level) and adds
-    // the missing final separator to it.
+    // the missing final separator to it. Throws SigfisError when the entity
+    // cannot be read.
     std::optional<InputProblem> checkInputs(RunInputs &inputs) const;
 
     // Runs the file steps of checked inputs.
@@ -72,12 +73,14 @@ public:
     const std::vector<std::unique_ptr<FileStep>> &steps() const { return m_steps; }
 
     static QString unitRelationshipWarning();
+    static QString unknownEntityMessage(int empresa);
     static QString successMessage(const QString &caminho);
     static QString errorsMessage();
     static QString cancelledMessage();
     static QString cancelledWithErrorsMessage();
 
 private:
+    bool entityExists(int empresa) const;
     RunOutcome writeFiles(const RunInputs &inputs, RunObserver &observer);
     void writeFile(int index, FileStep &step, RunContext &context, RunObserver &observer);
 
