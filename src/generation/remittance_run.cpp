@@ -118,8 +118,6 @@ std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs) const
     if (!isWholeNumber(inputs.entidade))
         return InputProblem{QStringLiteral("O Código da Entidade Contábil deve ser um Número Inteiro!"),
                             InputField::Entidade};
-    if (!entityExists(inputs.entidade.toInt()))
-        return InputProblem{unknownEntityMessage(inputs.entidade.toInt()), InputField::Entidade};
     if (inputs.unidade.isEmpty())
         return InputProblem{unitRelationshipWarning(), InputField::Unidade, true};
 
@@ -129,17 +127,6 @@ std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs) const
             return InputProblem{missingTableMessage(courtTableNames()[i])};
     }
     return std::nullopt;
-}
-
-bool RemittanceRun::entityExists(int empresa) const
-{
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT 1 FROM TABEMPRESA WHERE EMPRESA = ?"));
-    query.addBindValue(empresa);
-    if (!query.exec())
-        throw SigfisError(QStringLiteral("Erro ao ler a entidade:\n") + query.lastError().text());
-    return query.next();
 }
 
 RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer)

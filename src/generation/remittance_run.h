@@ -60,8 +60,7 @@ public:
 
     // The checks made before anything is written, in order; the first that
     // fails is returned. May create the output folder (one level) and adds
-    // the missing final separator to it. Throws SigfisError when the entity
-    // cannot be read.
+    // the missing final separator to it.
     std::optional<InputProblem> checkInputs(RunInputs &inputs) const;
 
     // Runs the file steps of checked inputs.
@@ -80,7 +79,6 @@ public:
     static QString cancelledWithErrorsMessage();
 
 private:
-    bool entityExists(int empresa) const;
     RunOutcome writeFiles(const RunInputs &inputs, RunObserver &observer);
     void writeFile(int index, FileStep &step, RunContext &context, RunObserver &observer);
 

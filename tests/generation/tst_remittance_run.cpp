@@ -86,8 +86,6 @@ private slots:
         QTest::newRow("injection") << "entidade" << "1) OR (1=1"
                                    << "O Código da Entidade Contábil deve ser um Número Inteiro!"
                                    << int(InputField::Entidade);
-        QTest::newRow("unknown entity") << "entidade" << "9" << "A Entidade Contábil 9 não está cadastrada!"
-                                        << int(InputField::Entidade);
         QTest::newRow("unit") << "unidade" << "" << RemittanceRun::unitRelationshipWarning() << int(InputField::Unidade);
     }
     void inputChecks()

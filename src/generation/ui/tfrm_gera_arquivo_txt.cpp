@@ -556,6 +556,12 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
                 control->setFocus();
             return;
         }
+        // A run would label another entity's files with this code.
+        if (!m_session.entidade(inputs.entidade.toInt())) {
+            MessageBox::information(this, kAtencao, RemittanceRun::unknownEntityMessage(inputs.entidade.toInt()));
+            edEmpresa->setFocus();
+            return;
+        }
         edCaminho->setText(inputs.caminho);
 
         closeErrorGrid();
