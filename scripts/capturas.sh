@@ -5,7 +5,8 @@
 # Uso: scripts/capturas.sh PASTA_DA_INSTALACAO [PASTA_DAS_CAPTURAS]
 #
 # A instalação é a pasta do Kebo.ini. Os valores MULT/EMPRESA do registro vêm
-# do arquivo indicado por SIGFIS_REGISTRO, quando houver. SIGFIS_ESPERA dá os
+# do arquivo indicado por SIGFIS_REGISTRO, quando houver, ou do registro.ini da
+# instalação (a de demonstração traz o seu). SIGFIS_ESPERA dá os
 # segundos de espera até a janela estar pronta (padrão 6).
 source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 

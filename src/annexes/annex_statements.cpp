@@ -201,6 +201,8 @@ report::Report stockOperations(const StatementOptions &options, QSqlDatabase dat
     choices.period = options.period;
     choices.classMask = options.proprias.value(kMascaraClasse, choices.classMask);
     StockMasks{choices.classMask}.check();
+    if (options.entidade)
+        choices.empresa = QString::number(*options.entidade);
     return stockOperationsStatement(database, choices, installation.keboIni());
 }
 

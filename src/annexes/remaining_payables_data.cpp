@@ -14,9 +14,7 @@ RemainingPayablesData RemainingPayablesData::load(const QSqlDatabase &database,
     if (!choices.consolidated) {
         if (!choices.currentEntity)
             throw StatementInputError(
-                QStringLiteral("Entidade atual não definida: marque \"Imprimir Consolidado\" ou escolha a "
-                               "entidade no início do sistema."),
-                QStringLiteral("CheckBox1"));
+                QStringLiteral("Escolha a Entidade ou marque \"Imprimir Consolidado\"!"), QStringLiteral("cboEntidade"));
         entityCondition = QStringLiteral(" AND B.EMPRESA = ? ");
         values.append(*choices.currentEntity);
     }

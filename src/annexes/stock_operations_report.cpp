@@ -61,6 +61,7 @@ Report buildStockOperationsReport(const StockOperationsData &data, const StockOp
     const Style label = plain(9);
     detail.elements = {
         text({0, 2, 35, 5}, QStringLiteral("Órgão / Entidade"), label),
+        text({35, 2, 100, 5}, choices.empresa, bold(9)),
         text({0, 7, 35, 5}, QStringLiteral("Município"), label),
         text({35, 7, 100, 5}, heading.value(QStringLiteral("CID")), bold(9)),
         text({140, 7, width - 140, 5}, mes, bold(9, Qt::AlignRight)),

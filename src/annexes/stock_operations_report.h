@@ -13,6 +13,7 @@ struct StockOperationsChoices
     StockKind kind = StockKind::Consumo;
     AnnexPeriod period;                            // the reference month
     QString classMask = QStringLiteral("%");      // item codes, a LIKE mask
+    QString empresa;                               // the entity code printed as "Órgão / Entidade"
 };
 
 // The three officials of the stock room, each with the last day of the month.

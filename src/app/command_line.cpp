@@ -143,7 +143,7 @@ int runCommandLine(const QStringList &arguments)
             const auto entity = session.entidade(empresa);
             // Its name would be remembered under a code it does not belong to.
             if (!entity) {
-                standardError() << QStringLiteral("A Entidade Contábil %1 não está cadastrada!\n").arg(empresa);
+                standardError() << RemittanceRun::unknownEntityMessage(empresa) << '\n';
                 return ExitCode::EntradaInvalida;
             }
             if (parser.isSet(QStringLiteral("entidade")))

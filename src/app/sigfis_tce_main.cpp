@@ -12,6 +12,7 @@
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/startup_arguments.h"
+#include "shell/ui/guarded_application.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/package_information.h"
 #include "shell/ui/program_icon.h"
@@ -46,7 +47,7 @@ QWidget *createGenerationWindow(const Installation &installation, DatabaseSessio
 int main(int argc, char *argv[])
 {
     quitOnTerminationSignals();
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     // The application's title, the caption of its error boxes. Not a display
     // name: the toolkit would append that to every window title.
     QApplication::setApplicationName(QStringLiteral("TCE-RJ"));

@@ -10,6 +10,7 @@
 #include "shell/firebird_driver.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
+#include "shell/kebo_registry.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -156,6 +157,11 @@ void buildDemoInstallation(const QString &folder, const DemoOptions &options)
         throw SigfisError(QStringLiteral("Informe a pasta da instalação."));
 
     const QString root = rootOf(folder);
+    // No accounting system runs beside the demo to say which entity is the
+    // current one: the installation says it itself, the prefeitura.
+    makeFolder(root);
+    if (!QFile::exists(installationRegistryPath(root)))
+        writeKeboRegistry(installationRegistryPath(root), {QStringLiteral("SIM"), QStringLiteral("1")});
     if (!options.recriar && isDemoInstallationComplete(root, options.ano)) {
         if (options.log)
             *options.log << QStringLiteral("Instalação completa já existe em %1; nada foi alterado.\n").arg(QDir::toNativeSeparators(root)) << Qt::flush;

@@ -68,6 +68,12 @@ QString RemittanceRun::unitRelationshipWarning()
                           "   >    >Relacionamento das Entidades Contábeis (KEBO - SIGFIS)");
 }
 
+// A run would label another entity's files with this code.
+QString RemittanceRun::unknownEntityMessage(int empresa)
+{
+    return QStringLiteral("A Entidade Contábil %1 não está cadastrada!").arg(empresa);
+}
+
 QString RemittanceRun::successMessage(const QString &caminho)
 {
     return QStringLiteral("Operação Concluida com Sucesso!\n\nArquivos Gerados em: ") + caminho;

@@ -72,6 +72,7 @@ public:
     const std::vector<std::unique_ptr<FileStep>> &steps() const { return m_steps; }
 
     static QString unitRelationshipWarning();
+    static QString unknownEntityMessage(int empresa);
     static QString successMessage(const QString &caminho);
     static QString errorsMessage();
     static QString cancelledMessage();

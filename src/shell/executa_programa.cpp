@@ -6,6 +6,12 @@
 #include <string>
 
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #endif
 
 namespace {
@@ -37,16 +43,55 @@ CommandLine splitProgram(const QString &commandLine)
     return split;
 }
 
+#ifndef Q_OS_WIN
+// Every file this process holds is closed in the programs it starts: the
+// database client opens the database and its lock files without that mark.
+// Marked here, in this process, because the toolkit runs no modifier in a
+// detached child; marking changes nothing for this process itself.
+void closeOurFilesOnExec()
+{
+#ifdef CLOSE_RANGE_CLOEXEC
+    if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+#endif
+    rlimit limit{};
+    int end = 1024;
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        end = int(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
+    for (int fd = 3; fd < end; ++fd) {
+        const int flags = fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC))
+            fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+#endif
+
 } // namespace
+
+bool startDetachedProgram(const QString &program, const QStringList &arguments)
+{
+    if (program.isEmpty())
+        return false;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+#ifdef Q_OS_WIN
+    process.setCreateProcessArgumentsModifier(
+        [](QProcess::CreateProcessArguments *args) { args->inheritHandles = false; });
+#else
+    closeOurFilesOnExec();
+#endif
+    return process.startDetached();
+}
 
 bool EXECUTA_PROGRAMA(const QString &commandLine)
 {
     const CommandLine split = splitProgram(commandLine);
+#ifdef Q_OS_WIN
     if (split.program.isEmpty())
         return false;
     QProcess process;
     process.setProgram(split.program);
-#ifdef Q_OS_WIN
     // Windows gets the line as written and splits it itself; the program gets
     // a console of its own and none of our handles.
     std::wstring nativeLine = commandLine.trimmed().toStdWString();
@@ -55,8 +100,8 @@ bool EXECUTA_PROGRAMA(const QString &commandLine)
         args->flags |= CREATE_NEW_CONSOLE;
         args->inheritHandles = false;
     });
-#else
-    process.setArguments(QProcess::splitCommand(split.arguments));
-#endif
     return process.startDetached();
+#else
+    return startDetachedProgram(split.program, QProcess::splitCommand(split.arguments));
+#endif
 }

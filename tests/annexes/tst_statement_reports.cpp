@@ -317,9 +317,11 @@ private slots:
         QFETCH(QString, declaration);
         StockOperationsChoices choices;
         choices.kind = StockKind(kind);
+        choices.empresa = QStringLiteral("3");
         const QStringList text = stock(choices, stockOperationsStatement, QStringLiteral("modelo21.pdf"));
         QCOMPARE(text.size(), 1);
         const QString page = text.first();
+        QCOMPARE(lineOf(page, QStringLiteral("Órgão / Entidade")), QStringLiteral("Órgão / Entidade 3"));
         expectAll(page, {"BENS EM ALMOXARIFADO", "DEMONSTRATIVO MENSAL DAS OPERAÇÕES", "Mês de fevereiro de 2013",
                          "01 - MATERIAL PERMANENTE", "02 - MATERIAL DE CONSUMO", "EM 28/02/2013",
                          "Declaro que o estoque em 28/02/2013", "Responsável pelos Bens em Almoxarifado",

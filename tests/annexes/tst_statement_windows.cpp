@@ -193,6 +193,58 @@ private slots:
         QCOMPARE(m_previews.size(), 1);
     }
 
+    // The statements that name an entity start on the one chosen at
+    // start-up and ask for one when none was, or one the database lacks.
+    void entityChoiceStartsOnTheCurrentEntity_data()
+    {
+        QTest::addColumn<int>("current"); // 0: none
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("current entity") << 2 << "02 - CAMARA";
+        QTest::newRow("unknown entity") << 9 << "";
+        QTest::newRow("none") << 0 << "";
+    }
+    void entityChoiceStartsOnTheCurrentEntity()
+    {
+        QFETCH(int, current);
+        QFETCH(QString, shown);
+        TestInstallation db;
+        fillRemainingPayablesFixture(db);
+        db.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2012')"));
+        TFRelD200_Modelo5 window(db.database(), 2012, current ? std::optional<int>(current) : std::nullopt);
+        window.show();
+        auto *entity = window.findChild<QComboBox *>(QStringLiteral("cboEntidade"));
+        QVERIFY(entity);
+        QCOMPARE(entity->count(), 2);
+        QCOMPARE(entity->currentText(), shown);
+        if (shown.isEmpty()) {
+            window.btnOK()->click();
+            QCOMPARE(m_messages, QStringList{"Atenção|Escolha a Entidade ou marque \"Imprimir Consolidado\"!"});
+            QCOMPARE(window.focusWidget(), entity);
+            entity->setCurrentIndex(1);
+        }
+        closePreviewSoon();
+        window.btnOK()->click();
+        QCOMPARE(m_previews.size(), 1);
+    }
+
+    void stockOperationsAskForTheEntity()
+    {
+        TestInstallation stock(QStringLiteral("2013"));
+        fillStockFixture(stock);
+        stock.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2013')"));
+        stock.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
+        TFRelD200_Modelo21 window(stock.database(), AnnexPeriod::of(2, QStringLiteral("2013")),
+                                  IniFile(stock.keboIniPath()), std::nullopt);
+        window.show();
+        window.btnConsumo()->click();
+        QCOMPARE(m_messages, QStringList{"Atenção|Escolha a Entidade!"});
+        QVERIFY(m_previews.isEmpty());
+        window.findChild<QComboBox *>(QStringLiteral("cboEntidade"))->setCurrentIndex(0);
+        closePreviewSoon();
+        window.btnConsumo()->click();
+        QCOMPARE(m_previews.size(), 1);
+    }
+
     void assetMovementNewPageOnlyForTheAnalyticPrint()
     {
         TFRelD200_Modelo12 window(m_bank.database(), AnnexPeriod::of(3, QStringLiteral("2024")),
@@ -281,8 +333,9 @@ private slots:
         TestInstallation stock(QStringLiteral("2013"));
         fillStockFixture(stock);
         stock.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2013')"));
+        stock.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
         TFRelD200_Modelo21 window(stock.database(), AnnexPeriod::of(2, QStringLiteral("2013")),
-                                  IniFile(stock.keboIniPath()));
+                                  IniFile(stock.keboIniPath()), 1);
         QVERIFY(window.tipo(StockKind::Consumo)->isChecked());
         QCOMPARE(window.saldo(3)->text(), QStringLiteral("2.290,00"));
         window.tipo(StockKind::Permanente)->setChecked(true);

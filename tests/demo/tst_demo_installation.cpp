@@ -7,6 +7,7 @@
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
+#include "shell/kebo_registry.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -85,6 +86,17 @@ private slots:
         QCOMPARE(m_session->cliente().mexer, QStringLiteral("2024"));
         QVERIFY(QFile::exists(root() + QStringLiteral("ARQ2024/TCERJMODELO17.txt")));
         QVERIFY(QFile::exists(root() + QStringLiteral("TABDEF/rj/Modelo.26.doc")));
+    }
+
+    // No accounting system runs beside the demo: the installation names the
+    // prefeitura as the current entity, where the program looks for it.
+    void currentEntityOfTheInstallation()
+    {
+        qunsetenv("SIGFIS_REGISTRO");
+        const KeboRegistryValues registry = readKeboRegistry(root());
+        QCOMPARE(registry.mult, QStringLiteral("SIM"));
+        QCOMPARE(registry.empresa, QStringLiteral("1"));
+        QVERIFY(m_session->entidade(1));
     }
 
     void courtTablesLoad_data()

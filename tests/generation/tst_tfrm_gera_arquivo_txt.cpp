@@ -208,6 +208,8 @@ private slots:
                              << "edCPF";
         QTest::newRow("folder") << "edCaminho" << "/nao/existe/saida" << "Caminho Inválido!" << false << "edCaminho";
         QTest::newRow("entity") << "edEmpresa" << "" << "Escolha uma Entidade Contábil!" << false << "edEmpresa";
+        QTest::newRow("unknown entity") << "edEmpresa" << "9" << "A Entidade Contábil 9 não está cadastrada!" << false
+                                        << "edEmpresa";
         QTest::newRow("unit") << "edUnidade" << "" << RemittanceRun::unitRelationshipWarning() << true << "edUnidade";
         QTest::newRow("court table") << "ESP_RECEITA_RJ.XML" << ""
                                      << "Não Foi Localizado o Arquivo de Parâmetros \"ESPECIFICAÇÃO DA RECEITA\"!\n"
@@ -588,6 +590,61 @@ private slots:
             QCOMPARE(m_boxes[0].text, RemittanceRun::unitRelationshipWarning());
         }
         QCOMPARE(m_window->focusWidget()->objectName(), QStringLiteral("edEmpresa"));
+    }
+
+    // A code typed by hand brings its own name and unit, as the entity
+    // button does; one TABEMPRESA lacks is refused and leaves none of the
+    // entity shown before.
+    void entityTypedByHand_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("unidade");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("related entity") << "3" << "Fundo Municipal de Saúde" << "303" << "";
+        QTest::newRow("entity without unit") << "2" << "Câmara Municipal" << "" << RemittanceRun::unitRelationshipWarning();
+        QTest::newRow("unknown entity") << "9" << "" << "" << "A Entidade Contábil 9 não está cadastrada!";
+    }
+    void entityTypedByHand()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, nome);
+        QFETCH(QString, unidade);
+        QFETCH(QString, message);
+        m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (3, 'Fundo Municipal de Saúde', 303)"));
+        open(cleanFiles);
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *empresa = control<QLineEdit>("edEmpresa");
+        empresa->setFocus();
+        QTest::keyClick(empresa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(empresa, typed);
+        QTest::keyClick(empresa, Qt::Key_Return);
+        QCOMPARE(control<QLabel>("lblNome")->text(), nome);
+        QCOMPARE(control<QLineEdit>("edUnidade")->text(), unidade);
+        QCOMPARE(m_boxes.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(m_boxes[0].text, message);
+
+        // Leaving the field again asks nothing more; the run is refused or
+        // runs with the name and unit of the entity typed.
+        control<QWidget>("edNome")->setFocus();
+        QCOMPARE(m_boxes.size(), message.isEmpty() ? 0 : 1);
+        m_boxes.clear();
+        if (unidade.isEmpty())
+            control<QLineEdit>("edUnidade")->setText(QStringLiteral("77"));
+        generate();
+        if (typed == QLatin1String("9")) {
+            QCOMPARE(m_boxes.constFirst().text, message);
+            QCOMPARE(statusList()->rowCount(), 0);
+        } else {
+            QCOMPARE(m_boxes.constLast().text, RemittanceRun::successMessage(m_harness->outputFolder()));
+            const IniFile remembered(parametersPath());
+            QCOMPARE(remembered.readString(QStringLiteral("PCERJ"), QStringLiteral("COD_ENT")), typed);
+            QCOMPARE(remembered.readString(QStringLiteral("PCERJ"), QStringLiteral("NOME_ENT")), nome);
+            QCOMPARE(remembered.readString(QStringLiteral("PCERJ"), QStringLiteral("UNIDADE")),
+                     unidade.isEmpty() ? QStringLiteral("77") : unidade);
+        }
     }
 };
 

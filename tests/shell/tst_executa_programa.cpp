@@ -1,10 +1,33 @@
+#include "shell/database_session.h"
 #include "shell/executa_programa.h"
+#include "shell/installation.h"
+#include "test_installation.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+
+namespace {
+
+// What a process holds open beyond its standard input, output and error.
+QStringList openFilesBeyondStandard(qint64 pid)
+{
+    QStringList files;
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.toInt() > 2)
+            files.append(fd + QStringLiteral(" -> ") + QFile::symLinkTarget(fds.filePath(fd)));
+    }
+    return files;
+}
+
+} // namespace
 
 class TestExecutaPrograma : public QObject
 {
@@ -41,6 +64,45 @@ private slots:
         QFile result(output);
         QVERIFY(result.open(QIODevice::ReadOnly));
         QCOMPARE(result.readAll(), QByteArray("ARQ 01.TXT\n"));
+    }
+
+    // An editor left open beside the program holds none of its files: the
+    // program disconnects and reconnects to its embedded database meanwhile.
+    void childHoldsNothingOfOurs_data()
+    {
+        QTest::addColumn<bool>("commandLine");
+        QTest::newRow("command line") << true;
+        QTest::newRow("program and arguments") << false;
+    }
+    void childHoldsNothingOfOurs()
+    {
+        QFETCH(bool, commandLine);
+        TestInstallation installation;
+        DatabaseSession session{Installation(installation.folder()), QStringLiteral("filho")};
+        QSqlQuery before(session.database());
+        QVERIFY(before.exec(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")));
+        QVERIFY(before.next());
+
+        QTemporaryDir dir;
+        const QString pidFile = dir.filePath(QStringLiteral("pid"));
+        const QString script = QStringLiteral("echo $$ > '%1'; exec sleep 60").arg(pidFile);
+        QVERIFY(commandLine ? EXECUTA_PROGRAMA(QStringLiteral("/bin/sh -c \"%1\"").arg(script))
+                            : startDetachedProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFile).size() > 0, 10000);
+        QFile pidText(pidFile);
+        QVERIFY(pidText.open(QIODevice::ReadOnly));
+        const qint64 pid = pidText.readAll().trimmed().toLongLong();
+        QVERIFY(pid > 0);
+        const auto stopChild = qScopeGuard([pid] { ::kill(pid_t(pid), SIGTERM); });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)).endsWith("sleep"),
+                                 10000);
+
+        QCOMPARE(openFilesBeyondStandard(pid), QStringList());
+        session.disconnect();
+        QSqlQuery after(session.database());
+        QVERIFY(after.exec(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")));
+        QVERIFY(after.next());
+        QVERIFY(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid))); // still running
     }
 
     void missingProgramFails_data()

@@ -1,5 +1,6 @@
 #include "annexes/ui/statement_window.h"
 
+#include "annexes/entity_choice.h"
 #include "annexes/statement_input_error.h"
 #include "report/report.h"
 #include "report/ui/report_preview.h"
@@ -8,9 +9,11 @@
 #include "shell/ui/title_panel.h"
 #include "shell/ui/tfrmaguarde.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -81,6 +84,41 @@ void StatementWindow::addChoiceGroup(const QString &title, const QString &name,
         items->addWidget(button);
     buttons.first()->setChecked(true);
     m_choices->addWidget(group);
+}
+
+QComboBox *StatementWindow::addEntityChoice(std::optional<int> current)
+{
+    m_cboEntidade = new QComboBox(this);
+    m_cboEntidade->setObjectName(QStringLiteral("cboEntidade"));
+    m_cboEntidade->setPlaceholderText(QStringLiteral("Escolha a Entidade"));
+    // The consolidated item is the statements' own choice where they have one.
+    const QStringList entities = entity_choice::items(m_database).mid(1);
+    m_cboEntidade->addItems(entities);
+    m_cboEntidade->setCurrentIndex(-1);
+    for (qsizetype i = 0; current && i < entities.size(); ++i) {
+        if (entity_choice::codeOfItem(entities.at(i)).toInt() == *current)
+            m_cboEntidade->setCurrentIndex(int(i));
+    }
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Entidade:"), this));
+    row->addWidget(m_cboEntidade, 1);
+    m_choices->addLayout(row);
+    return m_cboEntidade;
+}
+
+std::optional<int> StatementWindow::chosenEntity() const
+{
+    if (!m_cboEntidade || m_cboEntidade->currentIndex() < 0)
+        return std::nullopt;
+    return entity_choice::codeOfItem(m_cboEntidade->currentText()).toInt();
+}
+
+int StatementWindow::requiredEntity() const
+{
+    const std::optional<int> entity = chosenEntity();
+    if (!entity)
+        throw StatementInputError(QStringLiteral("Escolha a Entidade!"), QStringLiteral("cboEntidade"));
+    return *entity;
 }
 
 void StatementWindow::enterMovesTo(QWidget *from, QWidget *to)

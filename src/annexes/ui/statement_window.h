@@ -5,8 +5,10 @@
 #include <QSqlDatabase>
 
 #include <functional>
+#include <optional>
 
 class OptionalDateEdit;
+class QComboBox;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
@@ -48,6 +50,17 @@ protected:
     void addChoiceGroup(const QString &title, const QString &name, const QList<QRadioButton *> &buttons,
                         Qt::Orientation orientation = Qt::Vertical);
 
+    // "Entidade:" over the list of the entities (`cboEntidade`), added to
+    // the choices, on the entity `current` when the database has it and on
+    // none otherwise; returns the list. Throws SigfisError when the list
+    // cannot be read.
+    QComboBox *addEntityChoice(std::optional<int> current);
+    // The entity chosen there, none when none is.
+    std::optional<int> chosenEntity() const;
+    // The same, refused under "Atenção" with the focus on the list when none
+    // is chosen; called inside the build given to printStatement.
+    int requiredEntity() const;
+
     // Enter in `from` moves the focus to `to`.
     void enterMovesTo(QWidget *from, QWidget *to);
 
@@ -59,5 +72,6 @@ protected:
 private:
     QSqlDatabase m_database;
     QVBoxLayout *m_choices;
+    QComboBox *m_cboEntidade = nullptr;
     QHash<QObject *, QWidget *> m_enterOrder;
 };

@@ -78,12 +78,12 @@ QHash<QString, StatementWindowOpener> statementWindows()
         {QStringLiteral("TFRelD200_Modelo20"),
          [](QWidget *parent, const AnnexContext &context) {
              showModal<TFRelD200_Modelo20>(parent, context.dm.database(), context.periodo,
-                                           context.installation.keboIni(), EMPRESA_ATUAL.trimmed());
+                                           context.installation.keboIni(), currentEntity());
          }},
         {QStringLiteral("TFRelD200_Modelo21"),
          [](QWidget *parent, const AnnexContext &context) {
              showModal<TFRelD200_Modelo21>(parent, context.dm.database(), context.periodo,
-                                           context.installation.keboIni());
+                                           context.installation.keboIni(), currentEntity());
          }},
         {QStringLiteral("TFAnexo_IX"),
          [](QWidget *parent, const AnnexContext &context) {

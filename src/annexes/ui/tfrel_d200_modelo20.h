@@ -14,9 +14,10 @@ class TFRelD200_Modelo20 : public StatementWindow
     Q_OBJECT
 
 public:
-    // `empresa` is the entity code printed as "Órgão / Entidade".
+    // The entity printed as "Órgão / Entidade" is chosen in the window, at
+    // first `currentEntity`, the one chosen at start-up.
     TFRelD200_Modelo20(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
-                       const QString &empresa, QWidget *parent = nullptr);
+                       std::optional<int> currentEntity, QWidget *parent = nullptr);
 
     QRadioButton *unidade() const { return m_unidade; }
     QRadioButton *geral() const { return m_geral; }
@@ -27,7 +28,6 @@ public:
 private:
     AnnexPeriod m_period;
     IniFile m_keboIni;
-    QString m_empresa;
     QRadioButton *m_unidade;
     QRadioButton *m_geral;
     QPushButton *m_BtnImprimir;

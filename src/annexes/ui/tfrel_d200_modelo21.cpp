@@ -14,7 +14,7 @@
 #include <QRadioButton>
 
 TFRelD200_Modelo21::TFRelD200_Modelo21(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
-                                       QWidget *parent)
+                                       std::optional<int> currentEntity, QWidget *parent)
     : StatementWindow(database, QStringLiteral("Bens em Almoxarifado"), QStringLiteral(" BENS EM ALMOXARIFADO"),
                       parent),
       m_period(period), m_keboIni(keboIni)
@@ -41,10 +41,11 @@ TFRelD200_Modelo21::TFRelD200_Modelo21(QSqlDatabase database, const AnnexPeriod 
     addChoiceGroup(QStringLiteral(" Tipo "), QStringLiteral("RzTipo"), {m_tipos[0], m_tipos[1], m_tipos[2]},
                    Qt::Horizontal);
     choices()->addWidget(totals);
+    addEntityChoice(currentEntity);
     choices()->addStretch();
     m_btnConsumo = addButtons(QStringLiteral("&Imprimir"), QStringLiteral("btnConsumo"), QStringLiteral("btncancelar"));
     connect(m_btnConsumo, &QPushButton::clicked, this, &TFRelD200_Modelo21::btnConsumoClick);
-    resize(460, 300);
+    resize(460, 330);
 }
 
 QRadioButton *TFRelD200_Modelo21::tipo(StockKind kind) const
@@ -92,6 +93,7 @@ void TFRelD200_Modelo21::btnConsumoClick()
     chosen.period = m_period;
     const StockOperationsData data = *m_data;
     printStatement([&] {
+        chosen.empresa = QString::number(requiredEntity());
         return buildStockOperationsReport(data, chosen, StatementHeading::read(database()),
                                           readStockSigners(m_keboIni));
     });

@@ -18,8 +18,10 @@ class TFRelD200_Modelo21 : public StatementWindow
     Q_OBJECT
 
 public:
+    // The entity printed as "Órgão / Entidade" is chosen in the window, at
+    // first `currentEntity`, the one chosen at start-up.
     TFRelD200_Modelo21(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
-                       QWidget *parent = nullptr);
+                       std::optional<int> currentEntity, QWidget *parent = nullptr);
 
     QRadioButton *tipo(StockKind kind) const;
     QLabel *saldo(int column) const { return m_saldo[column]; } // the four totals, in order

@@ -3,6 +3,7 @@
 #include "annexes/remaining_payables_report.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -11,7 +12,7 @@ TFRelD200_Modelo5::TFRelD200_Modelo5(QSqlDatabase database, int exercise, std::o
                                      QWidget *parent)
     : StatementWindow(database, QStringLiteral("Relação de Restos a Pagar"),
                       QStringLiteral(" RELAÇÃO DE RESTOS A PAGAR"), parent),
-      m_exercise(exercise), m_currentEntity(currentEntity), m_sim(new QRadioButton(QStringLiteral("SIM"), this)),
+      m_exercise(exercise), m_sim(new QRadioButton(QStringLiteral("SIM"), this)),
       m_nao(new QRadioButton(QStringLiteral("NÃO"), this)),
       m_checkBox1(new QCheckBox(QStringLiteral("Imprimir Consolidado"), this))
 {
@@ -19,10 +20,12 @@ TFRelD200_Modelo5::TFRelD200_Modelo5(QSqlDatabase database, int exercise, std::o
                    Qt::Horizontal);
     m_checkBox1->setObjectName(QStringLiteral("CheckBox1"));
     choices()->addWidget(m_checkBox1);
+    // Every entity is printed when consolidated.
+    connect(m_checkBox1, &QCheckBox::toggled, addEntityChoice(currentEntity), &QWidget::setDisabled);
     choices()->addStretch();
     m_btnOK = addButtons(QStringLiteral("&OK"), QStringLiteral("btnOK"), QStringLiteral("btncancelar"));
     connect(m_btnOK, &QPushButton::clicked, this, &TFRelD200_Modelo5::btnOKClick);
-    resize(400, 220);
+    resize(440, 250);
 }
 
 void TFRelD200_Modelo5::btnOKClick()
@@ -30,7 +33,8 @@ void TFRelD200_Modelo5::btnOKClick()
     RemainingPayablesChoices chosen;
     chosen.processed = m_sim->isChecked();
     chosen.consolidated = m_checkBox1->isChecked();
-    chosen.currentEntity = m_currentEntity;
+    if (!chosen.consolidated)
+        chosen.currentEntity = chosenEntity();
     chosen.exercise = m_exercise;
     printStatement([&] { return remainingPayablesStatement(database(), chosen); });
 }

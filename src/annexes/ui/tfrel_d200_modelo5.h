@@ -7,8 +7,8 @@
 class QCheckBox;
 class QRadioButton;
 
-// "Relação de Restos a Pagar" (model 5): processed or not, of the start-up
-// entity or of every entity.
+// "Relação de Restos a Pagar" (model 5): processed or not, of the entity
+// chosen (at first the start-up one) or of every entity.
 class TFRelD200_Modelo5 : public StatementWindow
 {
     Q_OBJECT
@@ -27,7 +27,6 @@ public:
 
 private:
     int m_exercise;
-    std::optional<int> m_currentEntity;
     QRadioButton *m_sim;
     QRadioButton *m_nao;
     QCheckBox *m_checkBox1;

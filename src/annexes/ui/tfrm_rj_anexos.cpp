@@ -5,12 +5,12 @@
 #include "annexes/word_template.h"
 #include "shell/database_session.h"
 #include "common/sigfis_error.h"
+#include "shell/ui/desktop_document.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/title_panel.h"
 #include "shell/ui/tfrmaguarde.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -48,7 +48,7 @@ TfrmRJ_ANEXOS::TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
       m_installation(std::move(installation)),
       m_dm(dm),
       m_windows(std::move(windows)),
-      m_openDocument([](const QUrl &document) { return QDesktopServices::openUrl(document); }),
+      m_openDocument(openDocument),
       m_model(new AnnexListModel(this))
 {
     setObjectName(QStringLiteral("frmRJ_ANEXOS"));

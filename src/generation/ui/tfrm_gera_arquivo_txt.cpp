@@ -141,7 +141,12 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(const Installation &installation, Databas
     buildControls();
 }
 
-TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() = default;
+TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT()
+{
+    // Closing the frame below takes the focus from the entity field, whose
+    // exit handler must not run on this half-destroyed window.
+    disconnect(edEmpresa, &QLineEdit::editingFinished, this, &TfrmGeraArquivoTXT::edEmpresaExit);
+}
 
 namespace {
 
@@ -301,6 +306,7 @@ void TfrmGeraArquivoTXT::buildControls()
 
     connect(btnAbrir, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnAbrirClick);
     connect(btnEntidade, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnEntidadeClick);
+    connect(edEmpresa, &QLineEdit::editingFinished, this, &TfrmGeraArquivoTXT::edEmpresaExit);
     connect(btnGeraArq, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnGeraArqClick);
     connect(BitParar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BitPararClick);
     connect(btnVisualizar, &QPushButton::clicked, this, [this] { emit imprimirErrosSolicitado(m_errors->rows()); });
@@ -418,6 +424,7 @@ void TfrmGeraArquivoTXT::putInputs(const RunInputs &inputs)
     edUnidade->setText(inputs.unidade);
     edEmpresa->setText(inputs.entidade);
     lblNome->setText(inputs.nomeEntidade);
+    m_entidadeMostrada = inputs.entidade;
     cboMes->setCurrentIndex(cboMes->findText(inputs.periodo));
     evDtInicio->setDateText(inputs.dataInicioMandato);
 }
@@ -468,18 +475,46 @@ void TfrmGeraArquivoTXT::btnEntidadeClick()
     try {
         TFrmPesquisaEmpresa search(m_session.database(), this);
         if (search.exec() == QDialog::Accepted) {
-            if (const auto entity = search.current()) {
-                edEmpresa->setText(QString::number(entity->empresa));
-                lblNome->setText(entity->nome);
-                // The unit of the entity chosen before is never kept for this one.
-                edUnidade->setText(entity->codaudesp);
-                if (entity->codaudesp.isEmpty())
-                    MessageBox::warning(this, kAtencao, RemittanceRun::unitRelationshipWarning());
-            }
+            if (const auto entity = search.current())
+                showEntity(*entity);
         }
     } catch (const SigfisError &error) {
         showError(error.message());
     }
+    edEmpresa->setFocus();
+}
+
+void TfrmGeraArquivoTXT::showEntity(const EntityRecord &entity)
+{
+    edEmpresa->setText(QString::number(entity.empresa));
+    m_entidadeMostrada = edEmpresa->text();
+    lblNome->setText(entity.nome);
+    // The unit of the entity shown before is never kept for this one.
+    edUnidade->setText(entity.codaudesp);
+    if (entity.codaudesp.isEmpty())
+        MessageBox::warning(this, kAtencao, RemittanceRun::unitRelationshipWarning());
+}
+
+// A code typed by hand: its own name and unit, as the entity button gives
+// them; those of the entity shown before never stay beside it.
+void TfrmGeraArquivoTXT::edEmpresaExit()
+{
+    const QString typed = edEmpresa->text().trimmed();
+    if (typed == m_entidadeMostrada)
+        return;
+    m_entidadeMostrada = typed;
+    lblNome->clear();
+    edUnidade->clear();
+    bool isNumber = false;
+    const int empresa = typed.toInt(&isNumber);
+    // Not a code: "Gerar Arquivos" says what is wrong with it.
+    if (!isNumber)
+        return;
+    if (const auto entity = m_session.entidade(empresa)) {
+        showEntity(*entity);
+        return;
+    }
+    MessageBox::information(this, kAtencao, RemittanceRun::unknownEntityMessage(empresa));
     edEmpresa->setFocus();
 }
 
@@ -519,6 +554,12 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
                 MessageBox::information(this, kAtencao, problem->message);
             if (QWidget *control = controlOf(problem->field))
                 control->setFocus();
+            return;
+        }
+        // A run would label another entity's files with this code.
+        if (!m_session.entidade(inputs.entidade.toInt())) {
+            MessageBox::information(this, kAtencao, RemittanceRun::unknownEntityMessage(inputs.entidade.toInt()));
+            edEmpresa->setFocus();
             return;
         }
         edCaminho->setText(inputs.caminho);

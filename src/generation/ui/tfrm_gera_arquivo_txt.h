@@ -26,6 +26,7 @@ class QSplitter;
 class QTableView;
 class RowsProgressBar;
 class StatusListModel;
+struct EntityRecord;
 struct RunInputs;
 enum class InputField;
 
@@ -65,6 +66,8 @@ private:
     void FormShow();
     void btnAbrirClick();
     void btnEntidadeClick();
+    void edEmpresaExit();
+    void showEntity(const EntityRecord &entity);
     void btnGeraArqClick();
     void BitPararClick();
     void lstStatusDblClick(const QModelIndex &index);
@@ -82,6 +85,7 @@ private:
     DatabaseSession &m_session;
     StepFactory m_steps;
     QString m_mexer;
+    QString m_entidadeMostrada; // the code whose name and unit are shown
     bool m_shown = false;
     bool m_running = false;
     bool m_parar = false;

@@ -242,7 +242,7 @@ void TFrmPrincipalRJ::showEvent(QShowEvent *event)
 void TFrmPrincipalRJ::FormShow()
 {
     try {
-        const KeboRegistryValues registry = readKeboRegistry();
+        const KeboRegistryValues registry = readKeboRegistry(m_installation.folder());
         MULTI_EMPRESA = registry.mult == QLatin1String("SIM");
         EMPRESA_ATUAL = registry.empresa;
         if (MULTI_EMPRESA) {
