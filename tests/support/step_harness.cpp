@@ -48,16 +48,16 @@ void StepHarness::setCourtTable(const QString &fileName, const QStringList &fiel
     packet.save(m_installation.folder() + QStringLiteral("TABDEF/") + fileName);
 }
 
-StepHarness::Result StepHarness::run(std::vector<std::unique_ptr<FileStep>> steps)
+StepHarness::Result StepHarness::run(std::vector<std::unique_ptr<FileStep>> steps, RunMode mode)
 {
     const Installation installation(m_installation.folder());
     DatabaseSession session(installation, QStringLiteral("harness"));
     RemittanceRun remittance(installation, session.database(), m_installation.year(), std::move(steps));
     RunInputs checked = inputs;
-    if (const auto problem = remittance.checkInputs(checked))
+    if (const auto problem = remittance.checkInputs(checked, mode))
         qFatal("inputs rejected: %s", qPrintable(problem->message));
     RunObserver quiet;
-    const RunOutcome outcome = remittance.run(checked, quiet);
+    const RunOutcome outcome = remittance.run(checked, quiet, mode);
     return {outcome, remittance.statusList().entries(), remittance.errorLog().rows()};
 }
 

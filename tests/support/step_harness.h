@@ -36,7 +36,7 @@ public:
         QList<StatusEntry> status;
         QList<ErrorLogRow> errors;
     };
-    Result run(std::vector<std::unique_ptr<FileStep>> steps);
+    Result run(std::vector<std::unique_ptr<FileStep>> steps, RunMode mode = RunMode::Geracao);
     // One step, created with its file name and a caption.
     template<typename Step>
     Result run(const QString &fileName)

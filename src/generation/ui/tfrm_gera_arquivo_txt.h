@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/entity_check.h"
 #include "generation/error_log.h"
 #include "shell/installation.h"
 
@@ -28,6 +29,7 @@ class RowsProgressBar;
 class StatusListModel;
 struct RunInputs;
 enum class InputField;
+enum class RunMode;
 
 // The monthly SIGFIS remittance: the inputs of a run, "Gerar Arquivos", the
 // status list of the files and the log of the errors found in the data.
@@ -37,8 +39,7 @@ class TfrmGeraArquivoTXT : public QWidget
     Q_OBJECT
 
 public:
-    // The files of a run for an exercise year.
-    using StepFactory = std::function<std::vector<std::unique_ptr<FileStep>>(const QString &mexer)>;
+    using StepFactory = ::StepFactory;
 
     TfrmGeraArquivoTXT(const Installation &installation, DatabaseSession &session, StepFactory steps,
                        QWidget *parent = nullptr);
@@ -66,9 +67,20 @@ private:
     void btnAbrirClick();
     void btnEntidadeClick();
     void btnGeraArqClick();
+    // "Verificar": the queries and checks of every file, nothing written.
+    void btnVerificarClick();
+    void btnVerificarTodasClick();
     void BitPararClick();
     void lstStatusDblClick(const QModelIndex &index);
+    // Double click or Enter on a log row: the window where it is fixed.
+    void DBGridLogDblClick(const QModelIndex &index);
 
+    void runOrCheck(RunMode mode);
+    // The display of a run about to start: lists and log emptied, buttons off.
+    void startDisplay(int fileCount);
+    void finishDisplay();
+    void showEntityCheck(const EntityCheck &check);
+    void openRelation(const LogTarget &target);
     RunInputs inputsFromControls() const;
     void putInputs(const RunInputs &inputs);
     QWidget *controlOf(InputField field) const;
@@ -101,6 +113,8 @@ private:
     QPushButton *btnEntidade = nullptr;
     QCheckBox *chContas = nullptr;
     QPushButton *btnGeraArq = nullptr;
+    QPushButton *btnVerificar = nullptr;
+    QPushButton *btnVerificarTodas = nullptr;
     QPushButton *BitParar = nullptr;
     QPushButton *btnVisualizar = nullptr;
     QPushButton *BtnImportar = nullptr;

@@ -167,6 +167,24 @@ void TFPlanoContas::warnChartMissing()
                                            "\rO seguinte erro ocorreu: Arquivo XML não Encontrado"));
 }
 
+bool TFPlanoContas::locate(const QString &balco, int empresa)
+{
+    const QString wanted = balco.trimmed();
+    for (const int owner : {empresa, 0}) {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const ChartAccount &account = m_model->account(row);
+            if (account.empresa != owner || account.balco.trimmed() != wanted)
+                continue;
+            const QModelIndex index = m_model->index(row, ChartCacheModel::CodigoTce);
+            m_grid->setCurrentIndex(index);
+            m_grid->scrollTo(index, QAbstractItemView::PositionAtCenter);
+            updateCourtLine();
+            return true;
+        }
+    }
+    return false;
+}
+
 int TFPlanoContas::currentRow() const
 {
     const QModelIndex index = m_grid->currentIndex();
