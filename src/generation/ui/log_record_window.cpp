@@ -33,7 +33,7 @@ LogRecordWindow::LogRecordWindow(const ErrorLogRow &row, const TargetRecord &rec
     if (record.fields.isEmpty())
         campos->addRow(selectableText(QStringLiteral("O registro não foi encontrado no banco de dados."), registro));
     for (const RecordField &field : record.fields) {
-        QLabel *value = selectableText(field.value, registro);
+        QLabel *value = selectableText(field.value.isEmpty() ? QStringLiteral("(em branco)") : field.value, registro);
         value->setObjectName(field.label);
         value->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
         campos->addRow(field.label + QLatin1Char(':'), value);

@@ -49,6 +49,10 @@ namespace {
 
 const QString kAtencao = QStringLiteral("Atenção");
 constexpr int kDefaultListShare = 70;
+// Rows the lists always show, whatever the split: enough to follow a run
+// and to read a month's log without scrolling at once.
+constexpr int kStatusRowsShown = 10;
+constexpr int kLogRowsShown = 8;
 
 } // namespace
 
@@ -162,11 +166,14 @@ Widget *named(Widget *widget, const char *name)
     return widget;
 }
 
-// Rows as high as a line of text, so the lists show as many as they can.
-void compactRows(QTableView *view)
+// Rows as high as a line of text, so the lists show as many as they can;
+// the view is never lower than `rows` of them under its header.
+void compactRows(QTableView *view, int rows)
 {
     view->verticalHeader()->setMinimumSectionSize(0);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    const int height = view->fontMetrics().height() + 6;
+    view->verticalHeader()->setDefaultSectionSize(height);
+    view->setMinimumHeight(view->horizontalHeader()->sizeHint().height() + rows * height + 2 * view->frameWidth());
 }
 
 QGroupBox *framed(const QString &title, QWidget *content, QWidget *extra = nullptr)
@@ -258,13 +265,13 @@ void TfrmGeraArquivoTXT::buildControls()
     QPushButton *const order[] = {btnGeraArq, btnVerificar, btnVerificarTodas, BitParar, btnVisualizar, BtnImportar};
     for (int i = 0; i < 6; ++i) {
         QPushButton *button = order[i];
-        button->setMinimumHeight(40);
+        button->setMinimumHeight(36);
         button->setAutoDefault(false);
         buttons->addWidget(button, i / 3, i % 3);
     }
 
     auto *pnlEntradas = named(new QWidget(this), "pnlEntradas");
-    pnlEntradas->setFixedWidth(400);
+    pnlEntradas->setFixedWidth(360);
     auto *entradas = new QVBoxLayout(pnlEntradas);
     entradas->setContentsMargins(0, 0, 0, 0);
     entradas->addWidget(lblLayout);
@@ -342,11 +349,12 @@ QWidget *TfrmGeraArquivoTXT::buildStatusPanel()
     for (int column = 0; column < StatusListModel::ColumnCount; ++column)
         lstStatus->setColumnWidth(column, StatusListModel::columnWidth(column));
     lstStatus->horizontalHeader()->setStretchLastSection(true);
-    compactRows(lstStatus);
+    compactRows(lstStatus, kStatusRowsShown);
 
-    // Three entries to a line, so the legend never widens the window.
+    // The five entries on one line, under the list.
     auto *legend = new QGridLayout;
-    constexpr int kPerLine = 3;
+    legend->setHorizontalSpacing(4);
+    constexpr int kPerLine = 5;
     const QList<StatusListModel::LegendEntry> entries = StatusListModel::legend();
     for (int i = 0; i < entries.size(); ++i) {
         auto *picture = new QLabel(panel);
@@ -374,20 +382,36 @@ QWidget *TfrmGeraArquivoTXT::buildErrorPanel()
     DBGridLog->installEventFilter(this);
     DBGridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridLog->verticalHeader()->hide();
-    DBGridLog->setColumnWidth(ErrorLogModel::Status, 30);
-    DBGridLog->setColumnWidth(ErrorLogModel::Seq, 45);
-    DBGridLog->setColumnWidth(ErrorLogModel::Tipo, 150);
-    DBGridLog->setColumnWidth(ErrorLogModel::Id, 110);
-    DBGridLog->setColumnWidth(ErrorLogModel::Erro, 260);
-    DBGridLog->horizontalHeader()->setStretchLastSection(true);
-    // One line per error; a cut text shows whole in its tooltip.
+    // The group and the key whole; the error and the solution share the
+    // rest, never wider than the grid.
+    DBGridLog->setColumnWidth(ErrorLogModel::Status, 24);
+    DBGridLog->setColumnWidth(ErrorLogModel::Seq, 36);
+    QHeaderView *header = DBGridLog->horizontalHeader();
+    header->setSectionResizeMode(ErrorLogModel::Tipo, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ErrorLogModel::Id, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ErrorLogModel::Erro, QHeaderView::Stretch);
+    header->setSectionResizeMode(ErrorLogModel::Corrigir, QHeaderView::Stretch);
+    // One line per error; the current row's texts show whole below the grid.
     DBGridLog->setWordWrap(false);
-    compactRows(DBGridLog);
+    compactRows(DBGridLog, kLogRowsShown);
+    lblErroAtual = named(new QLabel(pnlErro), "lblErroAtual");
+    lblErroAtual->setWordWrap(true);
+    lblErroAtual->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblErroAtual->setFixedHeight(2 * lblErroAtual->fontMetrics().lineSpacing() + 4);
+    connect(DBGridLog->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { showCurrentError(current.row()); });
+    connect(m_errors, &QAbstractItemModel::modelReset, this, [this] { showCurrentError(-1); });
+    // The first row's texts show as soon as the log has one.
+    connect(m_errors, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!DBGridLog->currentIndex().isValid())
+            DBGridLog->setCurrentIndex(m_errors->index(0, ErrorLogModel::Erro));
+    });
 
     auto *layout = new QVBoxLayout(pnlErro);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(title);
     layout->addWidget(DBGridLog, 1);
+    layout->addWidget(lblErroAtual);
     pnlErro->hide();
     return pnlErro;
 }
@@ -776,6 +800,17 @@ void TfrmGeraArquivoTXT::openRelation(const LogTarget &target)
     window.reset();
     if (isRelationFixed(m_session.database(), courtFolder, target))
         m_errors->setFixed(target);
+}
+
+void TfrmGeraArquivoTXT::showCurrentError(int row)
+{
+    if (row < 0 || row >= m_errors->rowCount()) {
+        lblErroAtual->clear();
+        return;
+    }
+    const ErrorLogRow &error = m_errors->rows().at(row);
+    lblErroAtual->setText(QStringLiteral("<b>Erro:</b> %1<br><b>Solução:</b> %2")
+                              .arg(error.erro.toHtmlEscaped(), error.solucao.toHtmlEscaped()));
 }
 
 void TfrmGeraArquivoTXT::showError(const QString &message)

@@ -86,6 +86,8 @@ private:
     QWidget *controlOf(InputField field) const;
     void showError(const QString &message);
 
+    // The whole texts of the log's current row, below the grid.
+    void showCurrentError(int row);
     void openErrorGrid();
     void closeErrorGrid();
     int statusListShare() const;
@@ -125,6 +127,7 @@ private:
     QTableView *lstStatus = nullptr;
     QWidget *pnlErro = nullptr;
     QTableView *DBGridLog = nullptr;
+    QLabel *lblErroAtual = nullptr;
     StatusListModel *m_status = nullptr;
     ErrorLogModel *m_errors = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -110,7 +111,8 @@ bool RelationshipWindow::locate(const QString &field, const QString &value)
             ++editable;
         const QModelIndex index = m_model->index(row, editable < m_model->columnCount() ? editable : 0);
         m_grid->setCurrentIndex(index);
-        m_grid->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        // Centred once the grid has its size.
+        QTimer::singleShot(0, m_grid, [grid = m_grid, index] { grid->scrollTo(index, QAbstractItemView::PositionAtCenter); });
         updateCourtLine();
         return true;
     }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -177,7 +178,9 @@ bool TFPlanoContas::locate(const QString &balco, int empresa)
                 continue;
             const QModelIndex index = m_model->index(row, ChartCacheModel::CodigoTce);
             m_grid->setCurrentIndex(index);
-            m_grid->scrollTo(index, QAbstractItemView::PositionAtCenter);
+            // Centred once the grid has its size.
+            QTimer::singleShot(0, m_grid,
+                               [grid = m_grid, index] { grid->scrollTo(index, QAbstractItemView::PositionAtCenter); });
             updateCourtLine();
             return true;
         }
