@@ -188,12 +188,7 @@ int runCommandLine(const QStringList &arguments)
 
         RemittanceRun run(installation, session.database(), mexer, remittanceSteps(mexer));
         if (todas) {
-            // The common inputs are checked with the first entity's place
-            // taken by a stand-in; each entity brings its own code and unit.
-            RunInputs common = inputs;
-            common.entidade = QStringLiteral("0");
-            common.unidade = QStringLiteral("0");
-            if (const auto problem = run.checkInputs(common, mode)) {
+            if (const auto problem = checkCommonInputs(run, inputs)) {
                 standardError() << problem->message << '\n';
                 return ExitCode::EntradaInvalida;
             }

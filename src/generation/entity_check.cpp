@@ -21,6 +21,14 @@ RunInputs EntityCheck::inputs(const RunInputs &common) const
     return inputs;
 }
 
+std::optional<InputProblem> checkCommonInputs(const RemittanceRun &run, const RunInputs &common)
+{
+    RunInputs standIn = common;
+    standIn.entidade = QStringLiteral("0");
+    standIn.unidade = QStringLiteral("0");
+    return run.checkInputs(standIn, RunMode::Verificacao);
+}
+
 QList<EntityCheck> checkAllEntities(const Installation &installation, QSqlDatabase database, const QString &mexer,
                                     const RunInputs &common, const StepFactory &steps, RunObserver &observer)
 {

@@ -10,11 +10,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FileStep;
 class Installation;
+class RemittanceRun;
 class RunObserver;
+struct InputProblem;
 
 // The month-close check of one accounting entity under its own unit.
 struct EntityCheck
@@ -33,6 +36,10 @@ struct EntityCheck
 
 // The files of a run for an exercise year.
 using StepFactory = std::function<std::vector<std::unique_ptr<FileStep>>(const QString &mexer)>;
+
+// The checks of the inputs that every entity shares (month, responsible
+// person, court tables); each entity brings its own code and unit.
+std::optional<InputProblem> checkCommonInputs(const RemittanceRun &run, const RunInputs &common);
 
 // Checks every entity of TABEMPRESA, in code order, with the month and the
 // responsible person of `common`; nothing is written. An entity without a

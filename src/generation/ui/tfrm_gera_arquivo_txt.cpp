@@ -652,11 +652,7 @@ void TfrmGeraArquivoTXT::btnVerificarTodasClick()
         return;
     try {
         RemittanceRun run(m_installation, m_session.database(), m_mexer, m_steps(m_mexer));
-        // Each entity brings its own code and unit; the rest is checked here.
-        RunInputs common = inputsFromControls();
-        common.entidade = QStringLiteral("0");
-        common.unidade = QStringLiteral("0");
-        if (const auto problem = run.checkInputs(common, RunMode::Verificacao)) {
+        if (const auto problem = checkCommonInputs(run, inputsFromControls())) {
             MessageBox::information(this, kAtencao, problem->message);
             if (QWidget *control = controlOf(problem->field))
                 control->setFocus();
