@@ -2,26 +2,10 @@
 #include "generation/log_target_reader.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
-#include "sigfis_files/remittance_files.h"
 #include "step_harness.h"
 #include "test_installation.h"
 
 #include <QTest>
-
-namespace {
-
-// The steps of the run with these file names, in run order.
-std::vector<std::unique_ptr<FileStep>> stepsNamed(const QStringList &names)
-{
-    std::vector<std::unique_ptr<FileStep>> chosen;
-    for (auto &step : remittanceSteps(QStringLiteral("2024"))) {
-        if (names.contains(step->fileName()))
-            chosen.push_back(std::move(step));
-    }
-    return chosen;
-}
-
-} // namespace
 
 // What a log row points at, and the record or relation read again from the
 // database.
@@ -70,9 +54,9 @@ private slots:
     void rowsCarryTheirTarget()
     {
         m_db->closeDatabase();
-        const StepHarness::Result result = m_harness->run(
-            stepsNamed({QStringLiteral("ContaCont.txt"), QStringLiteral("Empenho.txt"), QStringLiteral("EspRec.txt"),
-                        QStringLiteral("Fonte.txt")}));
+        const StepHarness::Result result = m_harness->run(remittanceStepsNamed(
+            m_db->year(), {QStringLiteral("ContaCont.txt"), QStringLiteral("Empenho.txt"), QStringLiteral("EspRec.txt"),
+                           QStringLiteral("Fonte.txt")}));
         QStringList found;
         for (const ErrorLogRow &row : result.errors)
             found << row.id + QLatin1Char(' ') + row.target.text();

@@ -73,12 +73,7 @@ std::vector<std::unique_ptr<FileStep>> brokenFile(const QString &)
 // The run's funding-source and commitment files.
 std::vector<std::unique_ptr<FileStep>> sourcesAndCommitments(const QString &mexer)
 {
-    std::vector<std::unique_ptr<FileStep>> chosen;
-    for (auto &step : remittanceSteps(mexer)) {
-        if (step->fileName() == QLatin1String("Fonte.txt") || step->fileName() == QLatin1String("Empenho.txt"))
-            chosen.push_back(std::move(step));
-    }
-    return chosen;
+    return remittanceStepsNamed(mexer, {QStringLiteral("Fonte.txt"), QStringLiteral("Empenho.txt")});
 }
 
 } // namespace

@@ -5,11 +5,22 @@
 #include "relationships/data_packet.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
+#include "sigfis_files/remittance_files.h"
 #include "test_installation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+std::vector<std::unique_ptr<FileStep>> remittanceStepsNamed(const QString &mexer, const QStringList &names)
+{
+    std::vector<std::unique_ptr<FileStep>> chosen;
+    for (auto &step : remittanceSteps(mexer)) {
+        if (names.contains(step->fileName()))
+            chosen.push_back(std::move(step));
+    }
+    return chosen;
+}
 
 StepHarness::StepHarness(TestInstallation &installation) : m_installation(installation)
 {

@@ -16,6 +16,9 @@
 class FileStep;
 class TestInstallation;
 
+// The steps of the remittance with these file names, in run order.
+std::vector<std::unique_ptr<FileStep>> remittanceStepsNamed(const QString &mexer, const QStringList &names);
+
 // Runs file steps through the real run on a test installation: the four
 // court tables exist (empty unless a test fills one), the inputs are those of
 // a plausible remittance of March of the installation's year.

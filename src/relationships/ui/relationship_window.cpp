@@ -112,7 +112,8 @@ bool RelationshipWindow::locate(const QString &field, const QString &value)
         const QModelIndex index = m_model->index(row, editable < m_model->columnCount() ? editable : 0);
         m_grid->setCurrentIndex(index);
         // Centred once the grid has its size.
-        QTimer::singleShot(0, m_grid, [grid = m_grid, index] { grid->scrollTo(index, QAbstractItemView::PositionAtCenter); });
+        QTimer::singleShot(0, m_grid,
+                           [grid = m_grid, index] { grid->scrollTo(index, QAbstractItemView::PositionAtCenter); });
         updateCourtLine();
         return true;
     }
