@@ -70,9 +70,13 @@ na_tela_virtual "$CAPTURAS/package_information.png" "" x design
 # "Gerar Arquivos" da barra lateral abre a janela de geração, com os últimos
 # dados da instalação (TCERJPARAM.INI).
 na_tela_virtual "$CAPTURAS/janela_geracao.png" "89,153,3"
-# E o "Gerar Arquivos" da janela gera a remessa: lista de arquivos, log de
-# erros e a mensagem do fim da geração.
-na_tela_virtual "$CAPTURAS/geracao_concluida.png" "89,153,3 288,603,25"
+# E o "Gerar Arquivos" da janela gera a remessa: lista de arquivos e log de
+# erros, depois da mensagem do fim da geração.
+na_tela_virtual "$CAPTURAS/geracao_concluida.png" "89,153,3 247,601,25 tecla,Return,1"
+# Enter na linha de um CPF/CNPJ do log mostra o credor como está gravado.
+na_tela_virtual "$CAPTURAS/log_registro_cpf.png" "89,153,3 247,601,25 tecla,Return,1 700,567,1 tecla,Return,3"
+# "Verificar Todas as Entidades": a tabela de cada entidade, nada gravado.
+na_tela_virtual "$CAPTURAS/verificar_todas_entidades.png" "89,153,3 491,601,20"
 # "Copiar Relacionamentos do Exercício Anterior", no menu "Relacionamento das
 # Tabelas": a prévia da cópia a partir do exercício anterior.
 na_tela_virtual "$CAPTURAS/copia_relacionamentos.png" "100,86,1 150,201,4"
@@ -104,3 +108,7 @@ na_tela_virtual "$CAPTURAS/elenco_contas_tce.png" "114,86,1 140,177,8 300,146,1 
 # Menu "Tabelas TCE - RJ": a consulta dos itens de receita e de despesa.
 na_tela_virtual "$CAPTURAS/itens_receita_tce.png" "296,86,1 380,107,4"
 na_tela_virtual "$CAPTURAS/itens_despesa_tce.png" "296,86,1 380,131,4"
+# Por último, porque grava no banco: Enter na linha da fonte 0010 abre as
+# fontes de recurso nela; o código 100, "OK" e "Voltar" deixam a linha do log
+# riscada.
+na_tela_virtual "$CAPTURAS/log_linha_corrigida.png" "89,153,3 247,601,25 tecla,Return,1 700,547,1 tecla,ctrl+End,1 tecla,Up,1 tecla,Up,1 tecla,Return,4 tecla,1,0 tecla,0,0 tecla,0,0 tecla,Return,1 tecla,alt+o,2 tecla,Return,1 tecla,Escape,2 tecla,Up,1"

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "format/calendar.h"
+#include "generation/entity_check.h"
 #include "generation/file_step.h"
 #include "generation/remittance_run.h"
 #include "shell/console.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -25,10 +27,20 @@ const QString kHelp = QStringLiteral(
     "\n"
     "Saída: uma linha por arquivo, na ordem da geração, com o estado (1 gerado,\n"
     "0 gerado com erros, 3 sem informação), o nome, o número de linhas e o tamanho,\n"
-    "separados por tabulação; depois os erros encontrados.\n"
+    "separados por tabulação; depois os erros encontrados, cada um com o que\n"
+    "aponta por último (conta:1/211204, fonte:0010, credor:46...).\n"
     "\n"
-    "Código de saída: 0 sem erros; 1 arquivos gerados com erros; 2 dados de entrada\n"
-    "inválidos (nada gerado); 3 falha de banco de dados ou de arquivo.");
+    "--verificar faz as mesmas consultas e conferências sem gravar nada (nem os\n"
+    "arquivos, nem o TCERJPARAM.INI, nem o LOG_ERROS.XML). Com --entidade todas,\n"
+    "verifica cada entidade com a sua unidade gestora: uma linha por entidade\n"
+    "(código, nome, arquivos com erros, erros; ou \"sem unidade gestora\") e\n"
+    "depois os erros, cada um precedido do código da entidade.\n"
+    "\n"
+    "Código de saída: 0 sem erros; 1 erros encontrados (ou entidade sem unidade\n"
+    "gestora); 2 dados de entrada inválidos (nada gerado); 3 falha de banco de\n"
+    "dados ou de arquivo.");
+
+const QString kTodas = QStringLiteral("todas");
 
 // Prints the progress on a terminal only; scripts read standard output.
 class TerminalObserver : public RunObserver
@@ -52,6 +64,16 @@ QString optionOr(const QCommandLineParser &parser, const QString &name, const QS
     return parser.isSet(name) ? parser.value(name) : remembered;
 }
 
+// A log row on one line; `prefix` goes before it (the entity of a check of
+// every entity).
+void printRow(const ErrorLogRow &row, const QString &prefix = {})
+{
+    QString solucao = row.solucao;
+    solucao.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    standardOutput() << prefix << row.seq << '\t' << row.tipo << '\t' << row.id << '\t' << row.erro << '\t' << solucao
+                     << '\t' << row.target.text() << '\n';
+}
+
 void printResult(const RemittanceRun &run)
 {
     for (const StatusEntry &entry : run.statusList().entries()) {
@@ -61,13 +83,34 @@ void printResult(const RemittanceRun &run)
     }
     if (!run.errorLog().isEmpty()) {
         standardOutput() << '\n';
-        for (const ErrorLogRow &row : run.errorLog().rows()) {
-            QString solucao = row.solucao;
-            solucao.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            standardOutput() << row.seq << '\t' << row.tipo << '\t' << row.id << '\t' << row.erro << '\t' << solucao << '\n';
+        for (const ErrorLogRow &row : run.errorLog().rows())
+            printRow(row);
+    }
+    standardOutput().flush();
+}
+
+// One summary line per entity, then the rows of all of them.
+bool printEntityChecks(const QList<EntityCheck> &checks)
+{
+    bool found = false;
+    for (const EntityCheck &check : checks) {
+        standardOutput() << check.empresa << '\t' << check.nome << '\t';
+        if (check.semUnidade())
+            standardOutput() << QStringLiteral("sem unidade gestora") << '\n';
+        else
+            standardOutput() << check.filesWithErrors() << '\t' << check.rows.size() << '\n';
+        found = found || check.semUnidade() || !check.rows.isEmpty();
+    }
+    bool first = true;
+    for (const EntityCheck &check : checks) {
+        for (const ErrorLogRow &row : check.rows) {
+            if (std::exchange(first, false))
+                standardOutput() << '\n';
+            printRow(row, QString::number(check.empresa) + QLatin1Char('\t'));
         }
     }
     standardOutput().flush();
+    return found;
 }
 
 } // namespace
@@ -81,7 +124,7 @@ int runCommandLine(const QStringList &arguments)
     parser.addOptions({
         {QStringLiteral("instalacao"), QStringLiteral("Pasta da instalação, onde está o Kebo.ini (padrão: a pasta do programa)."), QStringLiteral("DIR")},
         {QStringLiteral("mes"), QStringLiteral("Mês de referência, de 01 a 12."), QStringLiteral("MM")},
-        {QStringLiteral("entidade"), QStringLiteral("Código da entidade contábil."), QStringLiteral("N")},
+        {QStringLiteral("entidade"), QStringLiteral("Código da entidade contábil; \"todas\" com --verificar."), QStringLiteral("N")},
         {QStringLiteral("unidade"), QStringLiteral("Código da unidade gestora no SIGFIS."), QStringLiteral("CODIGO")},
         {QStringLiteral("responsavel"), QStringLiteral("Nome do secretário municipal responsável."), QStringLiteral("NOME")},
         {QStringLiteral("cpf"), QStringLiteral("CPF do responsável."), QStringLiteral("CPF")},
@@ -89,6 +132,7 @@ int runCommandLine(const QStringList &arguments)
         {QStringLiteral("tipo-ato"), QStringLiteral("Tipo de ato jurídico, por exemplo \"1 - Lei\"."), QStringLiteral("TIPO")},
         {QStringLiteral("saida"), QStringLiteral("Pasta onde os arquivos serão gravados."), QStringLiteral("PASTA")},
         {QStringLiteral("ignorar-contas-sem-relacionamento"), QStringLiteral("Deixa de fora as contas sem relacionamento com o TCE.")},
+        {QStringLiteral("verificar"), QStringLiteral("Faz as consultas e conferências sem gravar nada.")},
     });
     if (!parser.parse(arguments)) {
         standardError() << parser.errorText() << '\n';
@@ -101,6 +145,12 @@ int runCommandLine(const QStringList &arguments)
     }
     if (!parser.positionalArguments().isEmpty()) {
         standardError() << QStringLiteral("Argumento não reconhecido: %1\n").arg(parser.positionalArguments().first());
+        return ExitCode::EntradaInvalida;
+    }
+    const RunMode mode = parser.isSet(QStringLiteral("verificar")) ? RunMode::Verificacao : RunMode::Geracao;
+    const bool todas = parser.value(QStringLiteral("entidade")) == kTodas;
+    if (todas && mode != RunMode::Verificacao) {
+        standardError() << QStringLiteral("--entidade todas só vale com --verificar: cada entidade gravaria sobre os arquivos da anterior.\n");
         return ExitCode::EntradaInvalida;
     }
 
@@ -128,7 +178,7 @@ int runCommandLine(const QStringList &arguments)
         inputs.dataInicioMandato = optionOr(parser, QStringLiteral("inicio-mandato"), inputs.dataInicioMandato);
         inputs.tipoAto = optionOr(parser, QStringLiteral("tipo-ato"), inputs.tipoAto);
         inputs.caminho = optionOr(parser, QStringLiteral("saida"), inputs.caminho);
-        if (parser.isSet(QStringLiteral("entidade"))) {
+        if (parser.isSet(QStringLiteral("entidade")) && !todas) {
             inputs.entidade = parser.value(QStringLiteral("entidade"));
             if (!parser.isSet(QStringLiteral("unidade")))
                 inputs.unidade.clear(); // a remembered unit belongs to the remembered entity
@@ -137,6 +187,16 @@ int runCommandLine(const QStringList &arguments)
         inputs.ignorarContasSemRelacionamento = parser.isSet(QStringLiteral("ignorar-contas-sem-relacionamento"));
 
         RemittanceRun run(installation, session.database(), mexer, remittanceSteps(mexer));
+        if (todas) {
+            if (const auto problem = checkCommonInputs(run, inputs)) {
+                standardError() << problem->message << '\n';
+                return ExitCode::EntradaInvalida;
+            }
+            TerminalObserver observer(run.fileCount());
+            const QList<EntityCheck> checks =
+                checkAllEntities(installation, session.database(), mexer, inputs, remittanceSteps, observer);
+            return printEntityChecks(checks) ? ExitCode::ComErros : ExitCode::Sucesso;
+        }
         bool isNumber = false;
         const int empresa = inputs.entidade.toInt(&isNumber);
         if (isNumber) {
@@ -151,12 +211,12 @@ int runCommandLine(const QStringList &arguments)
             if (inputs.unidade.isEmpty())
                 inputs.unidade = entity->codaudesp;
         }
-        if (const auto problem = run.checkInputs(inputs)) {
+        if (const auto problem = run.checkInputs(inputs, mode)) {
             standardError() << problem->message << '\n';
             return ExitCode::EntradaInvalida;
         }
         TerminalObserver observer(run.fileCount());
-        const RunOutcome outcome = run.run(inputs, observer);
+        const RunOutcome outcome = run.run(inputs, observer, mode);
         printResult(run);
         return outcome == RunOutcome::Concluida ? ExitCode::Sucesso : ExitCode::ComErros;
     } catch (const DatabaseNotFound &notFound) {

@@ -24,8 +24,8 @@ int checkDigit(int sum)
 
 // Check digits of the leading digits weighted by `firstWeights`; the second
 // sum weighs the same digits by `secondWeights` and the first check digit by 2.
-bool checkDigitsMatch(const QString &text, std::span<const int> firstWeights,
-                      std::span<const int> secondWeights)
+QString expectedCheckDigits(const QString &text, std::span<const int> firstWeights,
+                            std::span<const int> secondWeights)
 {
     int first = 0;
     int second = 0;
@@ -36,8 +36,14 @@ bool checkDigitsMatch(const QString &text, std::span<const int> firstWeights,
     }
     const int x = checkDigit(first);
     const int y = checkDigit(second + 2 * x);
+    return QString::number(x) + QString::number(y);
+}
+
+bool checkDigitsMatch(const QString &text, std::span<const int> firstWeights,
+                      std::span<const int> secondWeights)
+{
     const qsizetype position = qsizetype(firstWeights.size());
-    return QString::number(x) + QString::number(y) == text.mid(position, 1) + text.mid(position + 1, 1);
+    return expectedCheckDigits(text, firstWeights, secondWeights) == text.mid(position, 2);
 }
 
 constexpr int kCpfWeights1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
@@ -70,6 +76,25 @@ bool VALIDA_CPF_CNPJ(const QString &document)
     default:
         return false;
     }
+}
+
+QString documentFailure(const QString &document)
+{
+    if (VALIDA_CPF_CNPJ(document))
+        return {};
+    const QString digits = SO_NUMEROS(document);
+    if (digits.isEmpty())
+        return QStringLiteral("Documento em branco: informe o CPF (11 dígitos) ou o CNPJ (14 dígitos).");
+    if (digits.size() != 11 && digits.size() != 14)
+        return QStringLiteral("O documento tem %1 dígitos: um CPF tem 11 e um CNPJ, 14.").arg(digits.size());
+    const bool cpf = digits.size() == 11;
+    const QString expected = cpf ? expectedCheckDigits(digits, kCpfWeights1, kCpfWeights2)
+                                 : expectedCheckDigits(digits, kCnpjWeights1, kCnpjWeights2);
+    return QStringLiteral("Dígitos verificadores do %1 não conferem: os %2 primeiros dígitos pedem %3 e estão "
+                          "gravados %4.")
+        .arg(cpf ? QStringLiteral("CPF") : QStringLiteral("CNPJ"))
+        .arg(digits.size() - 2)
+        .arg(expected, digits.right(2));
 }
 
 QString ESCOLHE_POR_DOCUMENTO(const QString &document, const QString &first,

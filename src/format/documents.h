@@ -16,6 +16,10 @@ bool VALIDA_CNPJ(const QString &cnpj);
 // digits) or a CNPJ (13 or 14 digits); any other count is invalid.
 bool VALIDA_CPF_CNPJ(const QString &document);
 
+// Why VALIDA_CPF_CNPJ refuses a document, in the user's words: its count of
+// digits, or the check digits its first digits call for. Empty when it passes.
+QString documentFailure(const QString &document);
+
 // `second` for a document of exactly 14 digits (a CNPJ), else `first`.
 QString ESCOLHE_POR_DOCUMENTO(const QString &document, const QString &first,
                               const QString &second);

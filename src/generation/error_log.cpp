@@ -27,14 +27,14 @@ QString keyOf(const QString &tipo, const QString &id)
 } // namespace
 
 bool ErrorLog::ESCREVE_ERRO(int seq, const QString &tipo, const QString &solucao, const QString &erro,
-                            const QString &id)
+                            const QString &id, const LogTarget &target)
 {
     const QString key = keyOf(tipo, id);
     if (m_keys.contains(key))
         return false;
     m_keys.insert(key);
     m_rows.append({seq, QStringLiteral("E"), cut(tipo, kTipoWidth), cut(id, kIdWidth), cut(erro, kErroWidth),
-                   solucao});
+                   solucao, target});
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generation/log_target.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -13,6 +15,7 @@ struct ErrorLogRow
     QString id;
     QString erro;
     QString solucao;
+    LogTarget target; // where it is fixed; not saved in the log file
 };
 
 // The validation-error log of a run: what the court would reject, with the
@@ -27,7 +30,7 @@ public:
     // Adds a row unless one with the same TIPO and ID (without regard to
     // case) is already there; returns whether it was added.
     bool ESCREVE_ERRO(int seq, const QString &tipo, const QString &solucao, const QString &erro,
-                      const QString &id);
+                      const QString &id, const LogTarget &target = {});
 
     const QList<ErrorLogRow> &rows() const { return m_rows; }
     bool isEmpty() const { return m_rows.isEmpty(); }

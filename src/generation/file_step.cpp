@@ -10,9 +10,9 @@
 StepReport::StepReport(ErrorLog &errorLog) : m_errorLog(errorLog), m_status(FileStatus::Gerado) {}
 
 void StepReport::logError(int seq, const QString &tipo, const QString &solucao, const QString &erro,
-                          const QString &id)
+                          const QString &id, const LogTarget &target)
 {
-    m_errorLog.ESCREVE_ERRO(seq, tipo, solucao, erro, id);
+    m_errorLog.ESCREVE_ERRO(seq, tipo, solucao, erro, id, target);
     m_status = FileStatus::ComErros;
 }
 

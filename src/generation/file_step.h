@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/log_target.h"
 #include "generation/record_layout.h"
 #include "generation/status_list.h"
 
@@ -17,7 +18,8 @@ public:
     explicit StepReport(ErrorLog &errorLog);
 
     // Adds an error-log row and marks the file as written with errors.
-    void logError(int seq, const QString &tipo, const QString &solucao, const QString &erro, const QString &id);
+    void logError(int seq, const QString &tipo, const QString &solucao, const QString &erro, const QString &id,
+                  const LogTarget &target = {});
 
     FileStatus status() const { return m_status; }
     void setStatus(FileStatus status) { m_status = status; }

@@ -94,7 +94,7 @@ QString RemittanceRun::cancelledWithErrorsMessage()
     return QStringLiteral("Ocorreram Erros na Geração dos Arquivos, Clique em Visualizar Erros para Conferir!");
 }
 
-std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs) const
+std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs, RunMode mode) const
 {
     if (inputs.periodo.isEmpty())
         return InputProblem{QStringLiteral("Escolha o Mês de Referência!"), InputField::Mes};
@@ -104,13 +104,15 @@ std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs) const
     if (inputs.cpf.isEmpty())
         return InputProblem{QStringLiteral("Informe o CPF do Secretário Municipal Responsável!"), InputField::Cpf};
 
-    if (!inputs.caminho.isEmpty() && !QFileInfo(inputs.caminho).isDir())
-        QDir().mkdir(inputs.caminho);
-    if (inputs.caminho.isEmpty() || !QFileInfo(inputs.caminho).isDir())
-        return InputProblem{QStringLiteral("Caminho Inválido!"), InputField::Caminho};
-    // Files go into the folder, never beside it under a prefixed name.
-    if (!inputs.caminho.endsWith(QLatin1Char('/')) && !inputs.caminho.endsWith(QDir::separator()))
-        inputs.caminho += QDir::separator();
+    if (mode == RunMode::Geracao) {
+        if (!inputs.caminho.isEmpty() && !QFileInfo(inputs.caminho).isDir())
+            QDir().mkdir(inputs.caminho);
+        if (inputs.caminho.isEmpty() || !QFileInfo(inputs.caminho).isDir())
+            return InputProblem{QStringLiteral("Caminho Inválido!"), InputField::Caminho};
+        // Files go into the folder, never beside it under a prefixed name.
+        if (!inputs.caminho.endsWith(QLatin1Char('/')) && !inputs.caminho.endsWith(QDir::separator()))
+            inputs.caminho += QDir::separator();
+    }
 
     if (inputs.entidade.isEmpty())
         return InputProblem{QStringLiteral("Escolha uma Entidade Contábil!"), InputField::Entidade};
@@ -129,14 +131,18 @@ std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs) const
     return std::nullopt;
 }
 
-RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer)
+RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer, RunMode mode)
 {
+    m_errorLog.clear();
+    m_statusList.clear();
+    if (mode == RunMode::Verificacao) {
+        observer.runStarted(fileCount());
+        return writeFiles(inputs, observer, mode);
+    }
+
     const QString logPath = m_installation.folder() + kLogFileName;
     QFile::remove(logPath);
-    m_errorLog.clear();
     m_errorLog.save(logPath);
-
-    m_statusList.clear();
     observer.runStarted(fileCount());
 
     IniFile parametros(m_installation.DIRETORIO(FolderKind::Dados) + kParamFileName);
@@ -145,7 +151,7 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer)
     // The log file holds every row at the end, however the run ends.
     RunOutcome outcome = RunOutcome::Concluida;
     try {
-        outcome = writeFiles(inputs, observer);
+        outcome = writeFiles(inputs, observer, mode);
     } catch (...) {
         try {
             m_errorLog.save(logPath);
@@ -158,13 +164,13 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer)
     return outcome;
 }
 
-RunOutcome RemittanceRun::writeFiles(const RunInputs &inputs, RunObserver &observer)
+RunOutcome RemittanceRun::writeFiles(const RunInputs &inputs, RunObserver &observer, RunMode mode)
 {
     RunContext context(m_installation, m_database, inputs, m_mexer, m_errorLog);
     context.setQueryListener(&observer);
     for (int index = 0; index < fileCount(); ++index) {
         const qsizetype errorsBefore = m_errorLog.rows().size();
-        writeFile(index, *m_steps[index], context, observer);
+        writeFile(index, *m_steps[index], context, observer, mode);
         context.forgetLookups(); // each file's own, so the run never holds two
         observer.fileFinished(index, m_statusList.current(), m_errorLog.rows().mid(errorsBefore));
         if (observer.stopRequested())
@@ -173,14 +179,15 @@ RunOutcome RemittanceRun::writeFiles(const RunInputs &inputs, RunObserver &obser
     return m_errorLog.isEmpty() ? RunOutcome::Concluida : RunOutcome::ConcluidaComErros;
 }
 
-void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, RunObserver &observer)
+void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, RunObserver &observer, RunMode mode)
 {
+    const bool writes = mode == RunMode::Geracao;
     const QString path = context.inputs().caminho + step.fileName();
     m_statusList.ESCREVE_ESTATUS(step.fileName(), FileStatus::Preenchendo);
     observer.fileStarted(index, step);
 
     // A file of an earlier run never stays under the name of this one.
-    if (QFileInfo::exists(path) && !QFile::remove(path))
+    if (writes && QFileInfo::exists(path) && !QFile::remove(path))
         throw SigfisError(QStringLiteral("Não foi possível substituir o arquivo %1.").arg(path));
 
     const QString sql = step.sql(context);
@@ -204,23 +211,29 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, Ru
     // never leaves a truncated file under the final name. Files are not
     // forced to disk one by one: in a small month that would take longer than
     // the queries.
+    // A check counts what the file would hold and writes nothing.
     const QString partial = path + QStringLiteral(".parcial");
     QFile file(partial);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (writes && !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw SigfisError(QStringLiteral("Não foi possível criar o arquivo %1:\n%2").arg(path, file.errorString()));
-    auto removePartial = qScopeGuard([&file] { file.remove(); });
+    auto removePartial = qScopeGuard([&file, writes] {
+        if (writes)
+            file.remove();
+    });
 
     step.begin(context);
     StepReport report(context.errorLog());
     StepRow row(context);
     row.attach(query);
     qint64 rows = 0;
-    WrittenFile written{path};
+    WrittenFile written{writes ? path : QString()};
     do {
         row.load(query);
         const QByteArray record = toWindows1252(step.record(row));
-        file.write(record);
-        file.write("\r\n", 2);
+        if (writes) {
+            file.write(record);
+            file.write("\r\n", 2);
+        }
         written.lines += record.count('\n') + 1;
         written.bytes += record.size() + 2;
         step.validate(row, report);
@@ -231,6 +244,10 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, Ru
         throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
                               .arg(step.fileName(), query.lastError().text()));
     observer.rowsWritten(rows);
+    if (!writes) {
+        m_statusList.ESCREVE_ESTATUS(step.fileName(), report.status(), written);
+        return;
+    }
 
     const bool flushed = file.flush();
     file.close();

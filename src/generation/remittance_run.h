@@ -41,6 +41,10 @@ public:
 
 enum class RunOutcome { Concluida, ConcluidaComErros, Cancelada };
 
+// A generation writes the files, the log file and the remembered inputs; a
+// check runs the same queries and checks and writes nothing.
+enum class RunMode { Geracao, Verificacao };
+
 // The SIGFIS remittance: checks the inputs, then writes the files of the run
 // in their fixed order through one frame, with the status list and the
 // error log. Database and file errors are raised as SigfisError and end the
@@ -59,12 +63,13 @@ public:
     ~RemittanceRun();
 
     // The checks made before anything is written, in order; the first that
-    // fails is returned. May create the output folder (one level) and adds
-    // the missing final separator to it.
-    std::optional<InputProblem> checkInputs(RunInputs &inputs) const;
+    // fails is returned. A generation may create the output folder (one
+    // level) and adds the missing final separator to it; a check needs no
+    // folder.
+    std::optional<InputProblem> checkInputs(RunInputs &inputs, RunMode mode = RunMode::Geracao) const;
 
     // Runs the file steps of checked inputs.
-    RunOutcome run(const RunInputs &inputs, RunObserver &observer);
+    RunOutcome run(const RunInputs &inputs, RunObserver &observer, RunMode mode = RunMode::Geracao);
 
     const StatusList &statusList() const { return m_statusList; }
     const ErrorLog &errorLog() const { return m_errorLog; }
@@ -79,8 +84,8 @@ public:
     static QString cancelledWithErrorsMessage();
 
 private:
-    RunOutcome writeFiles(const RunInputs &inputs, RunObserver &observer);
-    void writeFile(int index, FileStep &step, RunContext &context, RunObserver &observer);
+    RunOutcome writeFiles(const RunInputs &inputs, RunObserver &observer, RunMode mode);
+    void writeFile(int index, FileStep &step, RunContext &context, RunObserver &observer, RunMode mode);
 
     Installation m_installation;
     QSqlDatabase m_database;

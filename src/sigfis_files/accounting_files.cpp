@@ -219,7 +219,7 @@ void ContaContStep::validate(const StepRow &row, StepReport &report) const
                                    "\"RELACIONAMENTO DO PLANO DE CONTAS\""),
                     QStringLiteral("INFORMAÇÃO DE RELACIONAMENTO DE CODIGO DO TCE INVÁLIDO (CONTA. ") + balco
                         + QStringLiteral(")"),
-                    balco);
+                    balco, {LogTargetKind::PlanoContas, balco, row.run().entidade()});
 }
 
 // Per account and kind of movement ("1" opening, "2" closing, "3" ordinary).

@@ -128,7 +128,7 @@ void FonteStep::validate(const StepRow &row, StepReport &report) const
                                    "\"RELACIONAMENTO DAS FONTES DE RECURSO\""),
                     QStringLiteral("NÃO EXISTE RELACIONAMENTO ENTRE OS COGIDOS DO \"KEBO\" COM O \"SIGFIS\" ( COD. \"")
                         + fonte + QLatin1Char('"'),
-                    fonte);
+                    fonte, {LogTargetKind::FonteRecurso, fonte});
 }
 
 QString EspRecStep::sql(const RunContext &) const
@@ -165,7 +165,8 @@ void EspRecStep::validate(const StepRow &row, StepReport &report) const
     report.logError(28, kTipoEspecificacao,
                     QStringLiteral("INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", "
                                    "\"RELACIONAMENTO DA RECEITA ORÇAMENTÁRIA"),
-                    QStringLiteral("CODIGO INVALIDO (") + balcoTce + QLatin1Char(')'), balcoTce);
+                    QStringLiteral("CODIGO INVALIDO (") + balcoTce + QLatin1Char(')'), balcoTce,
+                    {LogTargetKind::Receita, row.text(QStringLiteral("CODRE")), row.run().entidade()});
 }
 
 QString EspDespStep::sql(const RunContext &) const
@@ -201,7 +202,8 @@ void EspDespStep::validate(const StepRow &row, StepReport &report) const
     report.logError(27, kTipoEspecificacao,
                     QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\" - \"FICHA DA DESPESA\" - "
                                    "\"MANUTENCAO DAS FICHAS\", ORCAMENTARIO"),
-                    QStringLiteral("CODIGO INVALIDO (") + catec + QLatin1Char(')'), catec);
+                    QStringLiteral("CODIGO INVALIDO (") + catec + QLatin1Char(')'), catec,
+                    {LogTargetKind::ClassificacaoDespesa, catec});
 }
 
 // January sends the initial budget (no insertion date) with everything
@@ -332,7 +334,8 @@ void PrevRecStep::validate(const StepRow &row, StepReport &report) const
     report.logError(47, kTipoPrevisao,
                     QStringLiteral("INFORME NO MODULO CONTAS MENU \"RECEITA\" - \"FICHA DA RECEITA\" - "
                                    "\"MANUTENCAO DAS FICHAS\", ORCAMENTARIO"),
-                    QStringLiteral("PREVEISAO DA RECEITA == CODIGO INVALIDO (") + codre + QLatin1Char(')'), codre);
+                    QStringLiteral("PREVEISAO DA RECEITA == CODIGO INVALIDO (") + codre + QLatin1Char(')'), codre,
+                    {LogTargetKind::ClassificacaoReceita, codre});
 }
 
 QString APrevRecStep::sql(const RunContext &) const

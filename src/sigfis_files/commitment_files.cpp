@@ -148,7 +148,8 @@ void EmpenhoStep::validate(const StepRow &row, StepReport &report) const
     if (!VALIDA_CPF_CNPJ(row.text(QStringLiteral("INSMF"))))
         report.logError(kSeqEmpenhos, kTipoEmpenhos,
                         QStringLiteral("INFORME NO MODULO CONTAS MENU \"CADASTRO AUXILIARES\" - \"FORNECEDORES\" "),
-                        QStringLiteral("CPF/CNPJ INVALIDO (COD. ") + codif + QLatin1Char(')'), codif);
+                        QStringLiteral("CPF/CNPJ INVALIDO (COD. ") + codif + QLatin1Char(')'), codif,
+                        {LogTargetKind::Credor, codif});
 
     const QString nempg = row.text(QStringLiteral("NEMPG"));
     const QString contrato = row.text(QStringLiteral("CONTRATO"));
@@ -157,14 +158,16 @@ void EmpenhoStep::validate(const StepRow &row, StepReport &report) const
         const QString chave = QStringLiteral("COD. ") + contrato + QStringLiteral(" - EMP. ") + nempg;
         report.logError(kSeqEmpenhos, kTipoEmpenhos,
                         QStringLiteral("INFORME NO MODULO CONTAS MENU \"CADASTRO AUXILIARES\" - \"CONTRATOS\" "),
-                        QStringLiteral("NUMERO DO CONTRATO NAO ENCONTRADO (") + chave + QLatin1Char(')'), chave);
+                        QStringLiteral("NUMERO DO CONTRATO NAO ENCONTRADO (") + chave + QLatin1Char(')'), chave,
+                        {LogTargetKind::Empenho, nempg, row.run().entidade()});
     }
 
     const QString numlic = row.text(QStringLiteral("NUMLIC"));
     if (!numlic.isEmpty() && !row.run().exists(QStringLiteral("SELECT CADLIC.NUMLIC FROM CADLIC"), numlic)) {
         const QString chave = QStringLiteral("COD. ") + numlic + QStringLiteral(" - EMP. ") + nempg;
         report.logError(kSeqEmpenhos, kTipoEmpenhos, QStringLiteral("INFORME NO MODULO COMPRAS MENU \"LICITACOES\""),
-                        QStringLiteral("NUMERO DA LICITACAO NAO ENCONTRADO (") + chave + QLatin1Char(')'), chave);
+                        QStringLiteral("NUMERO DA LICITACAO NAO ENCONTRADO (") + chave + QLatin1Char(')'), chave,
+                        {LogTargetKind::Empenho, nempg, row.run().entidade()});
     }
 }
 

@@ -77,6 +77,11 @@ bool documentoInvalido(const StepRow &row)
     return !VALIDA_CPF_CNPJ(row.text(QStringLiteral("INSMF")));
 }
 
+LogTarget credor(const StepRow &row)
+{
+    return {LogTargetKind::Credor, row.text(QStringLiteral("CODIF"))};
+}
+
 QString erroDocumento(const StepRow &row)
 {
     return QStringLiteral("CPF/CNPJ INVALIDO (COD. ") + row.text(QStringLiteral("CODIF")) + QStringLiteral(")");
@@ -151,7 +156,7 @@ void ConvLictStep::validate(const StepRow &row, StepReport &report) const
     if (documentoInvalido(row))
         report.logError(19, QStringLiteral("LICITACOES CONVIDADOS"),
                         QStringLiteral("INFORME NO MODULO CONTAS MENU \"CADASTRO AUXILIARES\" - \"FORNECEDORES"),
-                        erroDocumento(row), row.text(QStringLiteral("CODIF")));
+                        erroDocumento(row), row.text(QStringLiteral("CODIF")), credor(row));
 }
 
 QString CotacaoStep::sql(const RunContext &) const
@@ -247,7 +252,7 @@ void PartLicStep::validate(const StepRow &row, StepReport &report) const
     const FileStatus status = report.status();
     report.logError(45, QStringLiteral("MODULO"),
                     QStringLiteral("INFORME NO MODULO CONTAS MENU \"CADASTRO AUXILIARES\" - \"FORNECEDORES\" "),
-                    erroDocumento(row), row.text(QStringLiteral("CODIF")));
+                    erroDocumento(row), row.text(QStringLiteral("CODIF")), credor(row));
     report.setStatus(status);
 }
 

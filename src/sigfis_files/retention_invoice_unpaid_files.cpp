@@ -109,7 +109,7 @@ void NotaFiscalStep::validate(const StepRow &row, StepReport &report) const
                     QStringLiteral("INFORME NO MODULO CONTAS MENU \"DESPESA\", \"EMPENHOS\", NA ABA \"NOTA\""),
                     QStringLiteral("O VALOR DA NOTA FISCAL ESTA VÁZIO PARA O EMPRENHO \"") + nempg
                         + QStringLiteral("\""),
-                    nempg);
+                    nempg, {LogTargetKind::Empenho, nempg, row.run().entidade()});
 }
 
 // Cancellations (negative commitments) and payments of the sheets of

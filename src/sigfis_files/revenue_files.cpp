@@ -101,5 +101,6 @@ void RecLancStep::validate(const StepRow &row, StepReport &report) const
         report.logError(kSeqReceitaArrecadada, kTipoReceita,
                         QStringLiteral("INFORME NO MODULO CONTAS MENU \"RECEITA\" - \"FICHA DA RECEITA\" - "
                                        "\"MANUTENCAO DAS FICHAS\", ORCAMENTARIO"),
-                        QStringLiteral("CODIGO INVALIDO (") + codre + QStringLiteral(")"), codre);
+                        QStringLiteral("CODIGO INVALIDO (") + codre + QStringLiteral(")"), codre,
+                        {LogTargetKind::ClassificacaoReceita, codre});
 }

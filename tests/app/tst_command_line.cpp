@@ -4,6 +4,7 @@
 #include "test_installation.h"
 
 #include <QDir>
+#include <QMap>
 #include <QProcess>
 #include <QTest>
 
@@ -129,6 +130,75 @@ private slots:
         QVERIFY(!QDir(m_saida).exists());
         QVERIFY(parametros.open(QIODevice::ReadOnly));
         QCOMPARE(parametros.readAll(), remembered);
+    }
+
+    // Everything a check could touch, byte for byte.
+    QMap<QString, QByteArray> writtenFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        const QStringList paths = {m_db.folder() + QStringLiteral("LOG_ERROS.XML"),
+                                   m_db.folder() + QStringLiteral("ARQ2024/TCERJPARAM.INI")};
+        QStringList all = paths;
+        for (const QString &name : QDir(m_saida).entryList(QDir::Files))
+            all << m_saida + QLatin1Char('/') + name;
+        for (const QString &path : all) {
+            QFile file(path);
+            files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(sem arquivo)"));
+        }
+        return files;
+    }
+
+    // A funding source without relation: one log row of a relation.
+    void withAnUnrelatedSource(bool present)
+    {
+        m_db.exec(present ? QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('0010', 'Ordinários', 'T')")
+                          : QStringLiteral("DELETE FROM FONCODIGO"));
+        m_db.closeDatabase();
+    }
+
+    // The same output as a generation of the month, and nothing written.
+    void verificarWritesNothing()
+    {
+        withAnUnrelatedSource(true);
+        const Outcome generated = gerar(fullArguments());
+        QCOMPARE(generated.exitCode, 1);
+        QVERIFY(generated.out.contains(QStringLiteral("\t0010\t")));
+        QVERIFY(generated.out.contains(QStringLiteral("\tfonte:0010\n")));
+        const QMap<QString, QByteArray> before = writtenFiles();
+
+        QStringList arguments = fullArguments();
+        arguments << QStringLiteral("--verificar") << QStringLiteral("--responsavel") << QStringLiteral("Outro Nome");
+        const Outcome checked = gerar(arguments);
+        withAnUnrelatedSource(false);
+        QCOMPARE(checked.exitCode, 1);
+        QCOMPARE(checked.out, generated.out);
+        QCOMPARE(writtenFiles(), before);
+    }
+
+    void verificarTodas()
+    {
+        m_db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (2, 'Câmara', NULL)"));
+        withAnUnrelatedSource(true);
+        const QMap<QString, QByteArray> before = writtenFiles();
+        QStringList arguments = fullArguments();
+        arguments << QStringLiteral("--verificar") << QStringLiteral("--entidade") << QStringLiteral("todas");
+        const Outcome outcome = gerar(arguments);
+        withAnUnrelatedSource(false);
+        m_db.exec(QStringLiteral("DELETE FROM TABEMPRESA WHERE EMPRESA = 2"));
+        m_db.closeDatabase();
+
+        QCOMPARE(outcome.exitCode, 1);
+        const QStringList lines = outcome.out.split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("1\tPrefeitura\t1\t1"),
+                                               QStringLiteral("2\tCâmara\tsem unidade gestora"), QString()}));
+        QVERIFY(lines[3].startsWith(QStringLiteral("1\t32\tFONTE DE RECURSO\t0010\t")));
+        QVERIFY(lines[3].endsWith(QStringLiteral("\tfonte:0010")));
+        QCOMPARE(writtenFiles(), before);
+
+        arguments.removeAll(QStringLiteral("--verificar"));
+        const Outcome refused = gerar(arguments);
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY(refused.err.contains(QStringLiteral("--verificar")));
     }
 
     void missingDatabaseFails()

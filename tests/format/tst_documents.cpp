@@ -71,6 +71,31 @@ private slots:
         }
     }
 
+    // The record window tells the user which of the two a document fails.
+    void documentFailure_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("valid cpf") << "529.982.247-25" << "";
+        QTest::newRow("valid cnpj") << "11.222.333/0001-81" << "";
+        QTest::newRow("blank") << " - " << "Documento em branco: informe o CPF (11 dígitos) ou o CNPJ (14 dígitos).";
+        QTest::newRow("10 digits") << "529982247-2" << "O documento tem 10 dígitos: um CPF tem 11 e um CNPJ, 14.";
+        QTest::newRow("12 digits") << "112223330001" << "O documento tem 12 dígitos: um CPF tem 11 e um CNPJ, 14.";
+        QTest::newRow("cpf digits") << "529.982.247-52"
+                                    << "Dígitos verificadores do CPF não conferem: os 9 primeiros dígitos pedem 25 e "
+                                       "estão gravados 52.";
+        QTest::newRow("cnpj digits") << "11.222.333/0001-80"
+                                     << "Dígitos verificadores do CNPJ não conferem: os 12 primeiros dígitos pedem 81 "
+                                        "e estão gravados 80.";
+    }
+    void documentFailure()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, failure);
+        QCOMPARE(::documentFailure(document), failure);
+        QCOMPARE(failure.isEmpty(), VALIDA_CPF_CNPJ(document));
+    }
+
     void escolhePorDocumento_data()
     {
         QTest::addColumn<QString>("document");

@@ -1,4 +1,5 @@
 #include "common/sigfis_error.h"
+#include "generation/entity_check.h"
 #include "generation/file_step.h"
 #include "generation/remittance_run.h"
 #include "generation/run_context.h"
@@ -13,6 +14,7 @@
 #include "test_installation.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTest>
 
@@ -352,6 +354,98 @@ private slots:
         QCOMPARE(log.rows()[0].erro, QStringLiteral("first"));
         QCOMPARE(log.rows()[2].id.size(), 60);
         QCOMPARE(log.rows()[2].erro.size(), 256);
+    }
+
+    // A check runs the same queries and checks as a generation: the same
+    // status and log rows, and nothing on disk changes, not even a file
+    // that a generation would replace or delete.
+    void checkWritesNothing()
+    {
+        const QString stalePath = m_harness->outputFolder() + QStringLiteral("Vazio.txt");
+        QFile stale(stalePath);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("left by the last generation");
+        stale.close();
+        const auto twoFiles = [] {
+            return steps({new EntityStep(QStringLiteral("Entidades.txt")),
+                          new EntityStep(QStringLiteral("Vazio.txt"), true, EntityStep::kNoRows)});
+        };
+        RunInputs inputs = m_harness->inputs;
+        inputs.caminho = m_db->folder() + QStringLiteral("nova");
+        RemittanceRun check = run(twoFiles());
+        QVERIFY(!check.checkInputs(inputs, RunMode::Verificacao));
+        RunObserver observer;
+        QCOMPARE(check.run(inputs, observer, RunMode::Verificacao), RunOutcome::ConcluidaComErros);
+
+        QVERIFY(!QFileInfo::exists(inputs.caminho));
+        QVERIFY(!QFileInfo::exists(m_db->folder() + QStringLiteral("LOG_ERROS.XML")));
+        QVERIFY(!QFileInfo::exists(m_db->folder() + QStringLiteral("ARQ2024/TCERJPARAM.INI")));
+        QCOMPARE(QDir(m_harness->outputFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Vazio.txt")});
+        QVERIFY(stale.open(QIODevice::ReadOnly));
+        QCOMPARE(stale.readAll(), QByteArray("left by the last generation"));
+        stale.close();
+
+        RemittanceRun generation = run(twoFiles());
+        inputs = m_harness->inputs;
+        QVERIFY(!generation.checkInputs(inputs));
+        generation.run(inputs, observer);
+        QCOMPARE(check.errorLog().rows().size(), generation.errorLog().rows().size());
+        for (int i = 0; i < check.errorLog().rows().size(); ++i)
+            QCOMPARE(check.errorLog().rows()[i].id, generation.errorLog().rows()[i].id);
+        const QList<StatusEntry> &checked = check.statusList().entries();
+        const QList<StatusEntry> &generated = generation.statusList().entries();
+        QCOMPARE(checked.size(), generated.size());
+        for (int i = 0; i < checked.size(); ++i) {
+            QCOMPARE(checked[i].status, generated[i].status);
+            QCOMPARE(checked[i].lines, generated[i].lines);
+            QCOMPARE(checked[i].size, generated[i].size);
+        }
+        QVERIFY(checked[0].path.isEmpty()); // no file of the check to open
+    }
+
+    // Every entity under its own unit; one without a unit is listed, not
+    // checked, and its rows never mix with another's.
+    void checksEveryEntity()
+    {
+        const Installation installation(m_db->folder());
+        const StepFactory entityFile = [](const QString &) {
+            return steps({new EntityStep(QStringLiteral("Entidades.txt"))});
+        };
+        RunObserver observer;
+        const QList<EntityCheck> checks = checkAllEntities(installation, m_session->database(), QStringLiteral("2024"),
+                                                           m_harness->inputs, entityFile, observer);
+        QCOMPARE(checks.size(), 3);
+        QCOMPARE(checks[0].empresa, 1);
+        QCOMPARE(checks[0].unidade, QStringLiteral("101"));
+        QCOMPARE(checks[0].filesWithErrors(), 1);
+        QCOMPARE(checks[1].empresa, 2);
+        QVERIFY(checks[1].semUnidade());
+        QVERIFY(checks[1].rows.isEmpty() && checks[1].status.isEmpty());
+        QVERIFY(checks[2].semUnidade());
+        QVERIFY(!QFileInfo::exists(m_db->folder() + QStringLiteral("LOG_ERROS.XML")));
+
+        RemittanceRun generation = run(entityFile(QString()));
+        RunInputs inputs = checks[0].inputs(m_harness->inputs);
+        QCOMPARE(inputs.unidade, QStringLiteral("101"));
+        QVERIFY(!generation.checkInputs(inputs));
+        generation.run(inputs, observer);
+        QCOMPARE(checks[0].rows.size(), generation.errorLog().rows().size());
+        for (int i = 0; i < checks[0].rows.size(); ++i)
+            QCOMPARE(checks[0].rows[i].erro, generation.errorLog().rows()[i].erro);
+    }
+
+    // The log file keeps its six fields; what a row points at stays in memory.
+    void targetIsNotSaved()
+    {
+        ErrorLog log;
+        log.ESCREVE_ERRO(32, QStringLiteral("FONTE"), QStringLiteral("s"), QStringLiteral("e"), QStringLiteral("0010"),
+                         {LogTargetKind::FonteRecurso, QStringLiteral("0010")});
+        QCOMPARE(log.rows()[0].target.text(), QStringLiteral("fonte:0010"));
+        const QString path = m_db->folder() + QStringLiteral("log.xml");
+        log.save(path);
+        const DataPacket saved = DataPacket::load(path);
+        QCOMPARE(saved.fields.size(), 6);
+        QCOMPARE(saved.rows[0].size(), 6);
     }
 
     void sizeText_data()

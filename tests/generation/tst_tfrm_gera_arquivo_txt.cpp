@@ -2,9 +2,13 @@
 #include "generation/remittance_run.h"
 #include "generation/run_context.h"
 #include "generation/step_row.h"
+#include "generation/ui/entity_check_window.h"
+#include "generation/ui/log_record_window.h"
 #include "generation/ui/status_list_model.h"
 #include "generation/ui/tfrm_gera_arquivo_txt.h"
 #include "registries/ui/tfrm_pesquisa_empresa.h"
+#include "relationships/ui/relationship_grid.h"
+#include "relationships/ui/tffonte.h"
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
@@ -23,9 +27,12 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -61,6 +68,12 @@ std::vector<std::unique_ptr<FileStep>> brokenFile(const QString &)
                                                  QStringLiteral("SELECT NADA FROM TABELA_INEXISTENTE")));
     steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Depois.txt"), false));
     return steps;
+}
+
+// The run's funding-source and commitment files.
+std::vector<std::unique_ptr<FileStep>> sourcesAndCommitments(const QString &mexer)
+{
+    return remittanceStepsNamed(mexer, {QStringLiteral("Fonte.txt"), QStringLiteral("Empenho.txt")});
 }
 
 } // namespace
@@ -436,9 +449,10 @@ private slots:
         QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
     }
 
-    // Hosted by the main window on a 1366x768 screen, the window shows at
-    // least ten rows of the status list and six of the log, and the list's
-    // columns fill its width.
+    // Hosted by the main window on a 1366x768 screen, every control shows
+    // whole without scrolling, before and after a run, with at least ten rows
+    // of the status list and eight of the log; the list's columns fill its
+    // width.
     void fitsTheCommonScreen()
     {
         TFrmPrincipalRJ main(*m_session, installation());
@@ -449,8 +463,33 @@ private slots:
         auto *window = new TfrmGeraArquivoTXT(installation(), *m_session, threeFiles);
         main.openChild(window);
         QApplication::processEvents();
+
+        QWidget *area = main.findChild<QMdiArea *>()->viewport();
+        const auto everyControlShown = [window, area] {
+            for (QWidget *control : window->findChildren<QWidget *>()) {
+                if (!control->isVisibleTo(window) || qobject_cast<QWidget *>(control->parent()) == nullptr
+                    || control->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                const QRect placed(control->mapTo(area, QPoint(0, 0)), control->size());
+                if (!area->rect().contains(placed)) {
+                    qWarning() << "cut:" << control->metaObject()->className() << control->objectName()
+                               << placed << "in" << area->rect();
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(everyControlShown());
+        int legendShown = 0;
+        for (const QString &text : {QStringLiteral("Nenhuma Informação Encontrada"), QStringLiteral("Não Gerado")}) {
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                legendShown += label->text() == text && label->isVisibleTo(window);
+        }
+        QCOMPARE(legendShown, 2);
+
         window->findChild<QPushButton *>(QStringLiteral("btnGeraArq"))->click();
         QApplication::processEvents();
+        QVERIFY(everyControlShown());
 
         const auto rowsShown = [window](const char *name) {
             const auto *view = window->findChild<QTableView *>(QLatin1String(name));
@@ -458,9 +497,135 @@ private slots:
         };
         QVERIFY(window->findChild<QWidget *>(QStringLiteral("pnlErro"))->isVisible());
         QVERIFY2(rowsShown("lstStatus") >= 10, qPrintable(QString::number(rowsShown("lstStatus"))));
-        QVERIFY2(rowsShown("DBGridLog") >= 6, qPrintable(QString::number(rowsShown("DBGridLog"))));
+        QVERIFY2(rowsShown("DBGridLog") >= 8, qPrintable(QString::number(rowsShown("DBGridLog"))));
         const auto *list = window->findChild<QTableView *>(QStringLiteral("lstStatus"));
         QCOMPARE(list->horizontalHeader()->length(), list->viewport()->width());
+    }
+
+    // Two unrelated sources and a creditor whose CPF fails its check digits.
+    void fillSourcesAndCommitments()
+    {
+        m_db->exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('0010', 'Ordinários', 'T')"));
+        m_db->exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('0020', 'Saúde', 'T')"));
+        m_db->exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (46, 'Papelaria Central', '529.982.247-52')"));
+        m_db->exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (1, 1, 'N')"));
+        m_db->exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM) "
+                                  "VALUES (1, 7, 1, 46, '2024-03-05', 150.5)"));
+    }
+
+    // The log row of a relation opens its window on the row of its key; once
+    // the relation is saved, the log row shows as fixed, and only that one.
+    void logRowOpensItsRelation()
+    {
+        fillSourcesAndCommitments();
+        open(sourcesAndCommitments);
+        generate();
+        QCOMPARE(columnTexts(errorGrid(), 3), (QStringList{"46", "0010", "0020"}));
+        QString located;
+        answerModal<TFFonte>([&located](TFFonte *fonte) {
+            located = fonte->buffer().value(fonte->currentRow(), QStringLiteral("FONCODIGO")).toString();
+            fonte->model()->setData(fonte->model()->index(fonte->currentRow(), 2), QStringLiteral("100"));
+            fonte->btnOKClick();
+            fonte->reject();
+        });
+        auto *log = control<QTableView>("DBGridLog");
+        log->setCurrentIndex(errorGrid()->index(2, 0));
+        QTest::keyClick(log, Qt::Key_Return);
+        QCOMPARE(located, QStringLiteral("0020"));
+        QVERIFY(errorGrid()->index(2, 4).data(Qt::FontRole).value<QFont>().strikeOut());
+        QVERIFY(!errorGrid()->index(1, 4).data(Qt::FontRole).value<QFont>().strikeOut());
+
+        // Left without saving: the row stays as it was.
+        answerModal<TFFonte>([](TFFonte *fonte) { fonte->reject(); });
+        doubleClickRow(log, 1);
+        QVERIFY(!errorGrid()->index(1, 4).data(Qt::FontRole).value<QFont>().strikeOut());
+
+        // The next check no longer finds the source that was related.
+        control<QPushButton>("btnVerificar")->click();
+        QCOMPARE(columnTexts(errorGrid(), 3), (QStringList{"46", "0010"}));
+    }
+
+    // The log row of a creditor shows the record as stored and what fails.
+    void logRowOpensItsRecord()
+    {
+        fillSourcesAndCommitments();
+        open(sourcesAndCommitments);
+        generate();
+        QString documento;
+        QString falha;
+        QString solucao;
+        answerModal<LogRecordWindow>([&](LogRecordWindow *window) {
+            documento = window->fieldText(QStringLiteral("CPF/CNPJ gravado"));
+            falha = window->lblFalha()->text();
+            solucao = window->lblSolucao()->text();
+            window->btnFechar()->click();
+        });
+        doubleClickRow(control<QTableView>("DBGridLog"), 0);
+        QCOMPARE(documento, QStringLiteral("529.982.247-52"));
+        QCOMPARE(falha, QStringLiteral("CPF/CNPJ INVALIDO (COD. 46)\nDígitos verificadores do CPF não conferem: os 9 "
+                                       "primeiros dígitos pedem 25 e estão gravados 52."));
+        QCOMPARE(solucao, QStringLiteral("INFORME NO MODULO CONTAS MENU \"CADASTRO AUXILIARES\" - \"FORNECEDORES\" "));
+    }
+
+    // A row that points at nothing opens nothing and fails nothing.
+    void logRowWithoutTarget()
+    {
+        open(threeFiles);
+        generate();
+        m_boxes.clear();
+        doubleClickRow(control<QTableView>("DBGridLog"), 0);
+        QApplication::processEvents();
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(m_boxes.isEmpty());
+    }
+
+    void verificarWritesNothing()
+    {
+        open(threeFiles);
+        control<QLineEdit>("edCaminho")->setText(m_db->folder() + QStringLiteral("nenhuma"));
+        control<QLineEdit>("edNome")->setText(QStringLiteral("Outro Nome"));
+        control<QPushButton>("btnVerificar")->click();
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].text, QStringLiteral("Verificação Concluída: 1 Erro(s) Encontrado(s).\n"
+                                                 "Nenhum Arquivo Foi Gravado."));
+        QCOMPARE(errorGrid()->rowCount(), 1);
+        QCOMPARE(statusList()->rowCount(), 3);
+        QCOMPARE(statusText(0, 1), QStringLiteral("2"));
+        QVERIFY(QDir(m_harness->outputFolder()).isEmpty());
+        QVERIFY(!QFileInfo::exists(m_db->folder() + QStringLiteral("nenhuma")));
+        QVERIFY(!QFileInfo::exists(m_db->folder() + QStringLiteral("LOG_ERROS.XML")));
+        QCOMPARE(IniFile(parametersPath()).readString(QStringLiteral("PCERJ"), QStringLiteral("NOME")),
+                 QStringLiteral("Maria da Conceição Souza"));
+        QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
+    }
+
+    // The table of every entity; a row opens that entity's log, with its
+    // code and unit in the inputs.
+    void verificarTodasAsEntidades()
+    {
+        m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (3, 'Fundo de Saúde', 303)"));
+        open(threeFiles);
+        // The check lets events run between files: the table is answered
+        // once it is the modal window.
+        QStringList units;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *window = qobject_cast<EntityCheckWindow *>(QApplication::activeModalWidget());
+            if (!window)
+                return;
+            answer.stop();
+            units = columnTexts(window->grid()->model(), 2);
+            window->grid()->setCurrentIndex(window->grid()->model()->index(2, 0));
+            window->btnAbrir()->click();
+        });
+        answer.start(20);
+        control<QPushButton>("btnVerificarTodas")->click();
+        QCOMPARE(units, (QStringList{"101", "sem unidade gestora", "303"}));
+        QCOMPARE(control<QLineEdit>("edEmpresa")->text(), QStringLiteral("3"));
+        QCOMPARE(control<QLineEdit>("edUnidade")->text(), QStringLiteral("303"));
+        QCOMPARE(statusList()->rowCount(), 3);
+        QCOMPARE(errorGrid()->rowCount(), 0); // entity 3 alone has its unit
+        QVERIFY(!QFileInfo::exists(m_db->folder() + QStringLiteral("LOG_ERROS.XML")));
     }
 
     void errorGridSplit_data()

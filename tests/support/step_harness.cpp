@@ -5,11 +5,22 @@
 #include "relationships/data_packet.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
+#include "sigfis_files/remittance_files.h"
 #include "test_installation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+std::vector<std::unique_ptr<FileStep>> remittanceStepsNamed(const QString &mexer, const QStringList &names)
+{
+    std::vector<std::unique_ptr<FileStep>> chosen;
+    for (auto &step : remittanceSteps(mexer)) {
+        if (names.contains(step->fileName()))
+            chosen.push_back(std::move(step));
+    }
+    return chosen;
+}
 
 StepHarness::StepHarness(TestInstallation &installation) : m_installation(installation)
 {
@@ -48,16 +59,16 @@ void StepHarness::setCourtTable(const QString &fileName, const QStringList &fiel
     packet.save(m_installation.folder() + QStringLiteral("TABDEF/") + fileName);
 }
 
-StepHarness::Result StepHarness::run(std::vector<std::unique_ptr<FileStep>> steps)
+StepHarness::Result StepHarness::run(std::vector<std::unique_ptr<FileStep>> steps, RunMode mode)
 {
     const Installation installation(m_installation.folder());
     DatabaseSession session(installation, QStringLiteral("harness"));
     RemittanceRun remittance(installation, session.database(), m_installation.year(), std::move(steps));
     RunInputs checked = inputs;
-    if (const auto problem = remittance.checkInputs(checked))
+    if (const auto problem = remittance.checkInputs(checked, mode))
         qFatal("inputs rejected: %s", qPrintable(problem->message));
     RunObserver quiet;
-    const RunOutcome outcome = remittance.run(checked, quiet);
+    const RunOutcome outcome = remittance.run(checked, quiet, mode);
     return {outcome, remittance.statusList().entries(), remittance.errorLog().rows()};
 }
 

@@ -16,6 +16,9 @@
 class FileStep;
 class TestInstallation;
 
+// The steps of the remittance with these file names, in run order.
+std::vector<std::unique_ptr<FileStep>> remittanceStepsNamed(const QString &mexer, const QStringList &names);
+
 // Runs file steps through the real run on a test installation: the four
 // court tables exist (empty unless a test fills one), the inputs are those of
 // a plausible remittance of March of the installation's year.
@@ -36,7 +39,7 @@ public:
         QList<StatusEntry> status;
         QList<ErrorLogRow> errors;
     };
-    Result run(std::vector<std::unique_ptr<FileStep>> steps);
+    Result run(std::vector<std::unique_ptr<FileStep>> steps, RunMode mode = RunMode::Geracao);
     // One step, created with its file name and a caption.
     template<typename Step>
     Result run(const QString &fileName)

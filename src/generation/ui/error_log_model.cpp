@@ -1,5 +1,8 @@
 #include "generation/ui/error_log_model.h"
 
+#include <QColor>
+#include <QFont>
+
 ErrorLogModel::ErrorLogModel(QObject *parent)
     : RowListModel({QStringLiteral("..."), QStringLiteral("SEQ"), QStringLiteral("TIPO"), QStringLiteral("CHAVE"),
                     QStringLiteral("ERRO"), QStringLiteral("SOLUÇÃO")},
@@ -17,6 +20,15 @@ QVariant ErrorLogModel::data(const QModelIndex &index, int role) const
         return row->erro;
     if (role == Qt::ToolTipRole && index.column() == Corrigir)
         return row->solucao;
+    if (isFixed(index.row())) {
+        if (role == Qt::FontRole) {
+            QFont font;
+            font.setStrikeOut(true);
+            return font;
+        }
+        if (role == Qt::ForegroundRole)
+            return QColor(Qt::gray);
+    }
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -35,4 +47,20 @@ QVariant ErrorLogModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+void ErrorLogModel::setFixed(const LogTarget &target)
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (rows().at(row).target == target && !m_fixed.contains(row)) {
+            m_fixed.insert(row);
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        }
+    }
+}
+
+void ErrorLogModel::clear()
+{
+    m_fixed.clear();
+    RowListModel::clear();
 }

@@ -3,8 +3,11 @@
 #include "generation/error_log.h"
 #include "shell/ui/row_list_model.h"
 
+#include <QSet>
+
 // The error grid of the generation window: the log rows of the run, in the
-// order they were found.
+// order they were found. A row whose relation was saved since shows as
+// fixed (struck through, grey) until the next run or check.
 class ErrorLogModel : public RowListModel<ErrorLogRow>
 {
     Q_OBJECT
@@ -16,4 +19,13 @@ public:
     explicit ErrorLogModel(QObject *parent = nullptr);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    // Marks every row pointing at the target as fixed.
+    void setFixed(const LogTarget &target);
+    bool isFixed(int row) const { return m_fixed.contains(row); }
+    // Also forgets the fixed marks.
+    void clear();
+
+private:
+    QSet<int> m_fixed;
 };

@@ -4,9 +4,16 @@
 #include "generation/file_step.h"
 #include "generation/remittance_run.h"
 #include "generation/run_inputs.h"
+#include "generation/log_target_reader.h"
+#include "generation/ui/entity_check_window.h"
 #include "generation/ui/error_log_model.h"
+#include "generation/ui/log_record_window.h"
 #include "generation/ui/status_list_model.h"
 #include "registries/ui/tfrm_pesquisa_empresa.h"
+#include "relationships/ui/tffonte.h"
+#include "relationships/ui/tfm9.h"
+#include "relationships/ui/tfplano_contas.h"
+#include "relationships/ui/tfsigfisentidade.h"
 #include "shell/database_session.h"
 #include "shell/executa_programa.h"
 #include "shell/ini_file.h"
@@ -42,6 +49,10 @@ namespace {
 
 const QString kAtencao = QStringLiteral("Atenção");
 constexpr int kDefaultListShare = 70;
+// Rows the lists always show, whatever the split: enough to follow a run
+// and to read a month's log without scrolling at once.
+constexpr int kStatusRowsShown = 10;
+constexpr int kLogRowsShown = 8;
 
 } // namespace
 
@@ -89,6 +100,9 @@ public:
 
     void runStarted(int fileCount) override
     {
+        // A check of every entity starts one run per entity.
+        w.m_status->clear();
+        w.m_errors->clear();
         w.GTodos->setRange(0, fileCount);
         w.GTodos->setValue(0);
     }
@@ -157,11 +171,14 @@ Widget *named(Widget *widget, const char *name)
     return widget;
 }
 
-// Rows as high as a line of text, so the lists show as many as they can.
-void compactRows(QTableView *view)
+// Rows as high as a line of text, so the lists show as many as they can;
+// the view is never lower than `rows` of them under its header.
+void compactRows(QTableView *view, int rows)
 {
     view->verticalHeader()->setMinimumSectionSize(0);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    const int height = view->fontMetrics().height() + 6;
+    view->verticalHeader()->setDefaultSectionSize(height);
+    view->setMinimumHeight(view->horizontalHeader()->sizeHint().height() + rows * height + 2 * view->frameWidth());
 }
 
 QGroupBox *framed(const QString &title, QWidget *content, QWidget *extra = nullptr)
@@ -210,6 +227,12 @@ void TfrmGeraArquivoTXT::buildControls()
     chContas = named(new QCheckBox(QStringLiteral("Ignorar Contas Sem Relacionamento"), this), "chContas");
 
     btnGeraArq = named(new QPushButton(QStringLiteral("Gerar Arquivos"), this), "btnGeraArq");
+    btnVerificar = named(new QPushButton(QStringLiteral("Verificar"), this), "btnVerificar");
+    btnVerificar->setToolTip(QStringLiteral("Confere os dados de todos os arquivos sem gravar nada"));
+    btnVerificarTodas = named(new QPushButton(QStringLiteral("Verificar Todas\nas Entidades"), this),
+                              "btnVerificarTodas");
+    btnVerificarTodas->setToolTip(
+        QStringLiteral("Confere cada entidade com a sua unidade gestora, sem gravar nada"));
     BitParar = named(new QPushButton(QStringLiteral("Cancelar"), this), "BitParar");
     btnVisualizar = named(new QPushButton(QStringLiteral("Imprimir Erros"), this), "btnVisualizar");
     btnVisualizar->hide();
@@ -244,16 +267,16 @@ void TfrmGeraArquivoTXT::buildControls()
     lblNome->setWordWrap(true);
 
     auto *buttons = new QGridLayout;
-    QPushButton *const order[] = {btnGeraArq, BitParar, btnVisualizar, BtnImportar};
-    for (int i = 0; i < 4; ++i) {
+    QPushButton *const order[] = {btnGeraArq, btnVerificar, btnVerificarTodas, BitParar, btnVisualizar, BtnImportar};
+    for (int i = 0; i < 6; ++i) {
         QPushButton *button = order[i];
-        button->setMinimumHeight(40);
+        button->setMinimumHeight(36);
         button->setAutoDefault(false);
-        buttons->addWidget(button, i / 2, i % 2);
+        buttons->addWidget(button, i / 3, i % 3);
     }
 
     auto *pnlEntradas = named(new QWidget(this), "pnlEntradas");
-    pnlEntradas->setFixedWidth(400);
+    pnlEntradas->setFixedWidth(360);
     auto *entradas = new QVBoxLayout(pnlEntradas);
     entradas->setContentsMargins(0, 0, 0, 0);
     entradas->addWidget(lblLayout);
@@ -308,11 +331,14 @@ void TfrmGeraArquivoTXT::buildControls()
     connect(btnEntidade, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnEntidadeClick);
     connect(edEmpresa, &QLineEdit::editingFinished, this, &TfrmGeraArquivoTXT::edEmpresaExit);
     connect(btnGeraArq, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnGeraArqClick);
+    connect(btnVerificar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnVerificarClick);
+    connect(btnVerificarTodas, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnVerificarTodasClick);
     connect(BitParar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BitPararClick);
     connect(btnVisualizar, &QPushButton::clicked, this, [this] { emit imprimirErrosSolicitado(m_errors->rows()); });
     connect(BtnImportar, &QPushButton::clicked, this,
             [this] { emit sequenciaImportacaoSolicitada(edCaminho->text()); });
     connect(lstStatus, &QTableView::doubleClicked, this, &TfrmGeraArquivoTXT::lstStatusDblClick);
+    connect(DBGridLog, &QTableView::doubleClicked, this, &TfrmGeraArquivoTXT::DBGridLogDblClick);
 }
 
 QWidget *TfrmGeraArquivoTXT::buildStatusPanel()
@@ -329,11 +355,12 @@ QWidget *TfrmGeraArquivoTXT::buildStatusPanel()
     for (int column = 0; column < StatusListModel::ColumnCount; ++column)
         lstStatus->setColumnWidth(column, StatusListModel::columnWidth(column));
     lstStatus->horizontalHeader()->setStretchLastSection(true);
-    compactRows(lstStatus);
+    compactRows(lstStatus, kStatusRowsShown);
 
-    // Three entries to a line, so the legend never widens the window.
+    // The five entries on one line, under the list.
     auto *legend = new QGridLayout;
-    constexpr int kPerLine = 3;
+    legend->setHorizontalSpacing(4);
+    constexpr int kPerLine = 5;
     const QList<StatusListModel::LegendEntry> entries = StatusListModel::legend();
     for (int i = 0; i < entries.size(); ++i) {
         auto *picture = new QLabel(panel);
@@ -358,22 +385,39 @@ QWidget *TfrmGeraArquivoTXT::buildErrorPanel()
     DBGridLog = named(new QTableView(pnlErro), "DBGridLog");
     DBGridLog->setModel(m_errors);
     DBGridLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridLog->installEventFilter(this);
     DBGridLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridLog->verticalHeader()->hide();
-    DBGridLog->setColumnWidth(ErrorLogModel::Status, 30);
-    DBGridLog->setColumnWidth(ErrorLogModel::Seq, 45);
-    DBGridLog->setColumnWidth(ErrorLogModel::Tipo, 150);
-    DBGridLog->setColumnWidth(ErrorLogModel::Id, 110);
-    DBGridLog->setColumnWidth(ErrorLogModel::Erro, 260);
-    DBGridLog->horizontalHeader()->setStretchLastSection(true);
-    // One line per error; a cut text shows whole in its tooltip.
+    // The group and the key whole; the error and the solution share the
+    // rest, never wider than the grid.
+    DBGridLog->setColumnWidth(ErrorLogModel::Status, 24);
+    DBGridLog->setColumnWidth(ErrorLogModel::Seq, 36);
+    QHeaderView *header = DBGridLog->horizontalHeader();
+    header->setSectionResizeMode(ErrorLogModel::Tipo, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ErrorLogModel::Id, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ErrorLogModel::Erro, QHeaderView::Stretch);
+    header->setSectionResizeMode(ErrorLogModel::Corrigir, QHeaderView::Stretch);
+    // One line per error; the current row's texts show whole below the grid.
     DBGridLog->setWordWrap(false);
-    compactRows(DBGridLog);
+    compactRows(DBGridLog, kLogRowsShown);
+    lblErroAtual = named(new QLabel(pnlErro), "lblErroAtual");
+    lblErroAtual->setWordWrap(true);
+    lblErroAtual->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblErroAtual->setFixedHeight(2 * lblErroAtual->fontMetrics().lineSpacing() + 4);
+    connect(DBGridLog->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { showCurrentError(current.row()); });
+    connect(m_errors, &QAbstractItemModel::modelReset, this, [this] { showCurrentError(-1); });
+    // The first row's texts show as soon as the log has one.
+    connect(m_errors, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!DBGridLog->currentIndex().isValid())
+            DBGridLog->setCurrentIndex(m_errors->index(0, ErrorLogModel::Erro));
+    });
 
     auto *layout = new QVBoxLayout(pnlErro);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(title);
     layout->addWidget(DBGridLog, 1);
+    layout->addWidget(lblErroAtual);
     pnlErro->hide();
     return pnlErro;
 }
@@ -449,6 +493,10 @@ bool TfrmGeraArquivoTXT::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        if (watched == DBGridLog && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            DBGridLogDblClick(DBGridLog->currentIndex());
+            return true;
+        }
         QWidget *next = m_enterNext.value(watched);
         if (next && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             next->setFocus(Qt::TabFocusReason);
@@ -541,13 +589,46 @@ QWidget *TfrmGeraArquivoTXT::controlOf(InputField field) const
 
 void TfrmGeraArquivoTXT::btnGeraArqClick()
 {
+    runOrCheck(RunMode::Geracao);
+}
+
+void TfrmGeraArquivoTXT::btnVerificarClick()
+{
+    runOrCheck(RunMode::Verificacao);
+}
+
+void TfrmGeraArquivoTXT::startDisplay(int fileCount)
+{
+    closeErrorGrid();
+    GParte->reset();
+    GTodos->setRange(0, fileCount);
+    GTodos->setValue(0);
+    lblStatus->clear();
+    m_errors->clear();
+    m_parar = false;
+    for (QPushButton *button : {btnGeraArq, btnVerificar, btnVerificarTodas, btnVisualizar})
+        button->setEnabled(false);
+    btnVisualizar->hide();
+    m_status->clear();
+    repaint();
+}
+
+void TfrmGeraArquivoTXT::finishDisplay()
+{
+    for (QPushButton *button : {btnGeraArq, btnVerificar, btnVerificarTodas, btnVisualizar})
+        button->setEnabled(true);
+}
+
+void TfrmGeraArquivoTXT::runOrCheck(RunMode mode)
+{
     // A click let through while a cancelled run still finishes its file.
     if (m_running)
         return;
+    const bool check = mode == RunMode::Verificacao;
     try {
         RemittanceRun run(m_installation, m_session.database(), m_mexer, m_steps(m_mexer));
         RunInputs inputs = inputsFromControls();
-        if (const auto problem = run.checkInputs(inputs)) {
+        if (const auto problem = run.checkInputs(inputs, mode)) {
             if (problem->warning)
                 MessageBox::warning(this, kAtencao, problem->message);
             else
@@ -562,35 +643,22 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
             edEmpresa->setFocus();
             return;
         }
-        edCaminho->setText(inputs.caminho);
+        if (!check)
+            edCaminho->setText(inputs.caminho);
 
-        closeErrorGrid();
-        GParte->reset();
-        GTodos->setRange(0, run.fileCount());
-        GTodos->setValue(0);
-        lblStatus->clear();
-        m_errors->clear();
-        m_parar = false;
-        btnGeraArq->setEnabled(false);
-        btnVisualizar->setEnabled(false);
-        btnVisualizar->hide();
-        m_status->clear();
-        repaint();
-
+        startDisplay(run.fileCount());
         RunDisplay display(*this);
         m_running = true;
         RunOutcome outcome;
         try {
-            outcome = run.run(inputs, display);
+            outcome = run.run(inputs, display, mode);
         } catch (...) {
             m_running = false;
             GParte->finish();
             // Failed before its first file (log or parameters not written):
             // nothing is left to cancel, so the window is idle again.
-            if (m_status->rowCount() == 0) {
-                btnGeraArq->setEnabled(true);
-                btnVisualizar->setEnabled(true);
-            }
+            if (m_status->rowCount() == 0 || check)
+                finishDisplay();
             throw;
         }
         m_running = false;
@@ -600,24 +668,98 @@ void TfrmGeraArquivoTXT::btnGeraArqClick()
             return;
         }
         if (outcome == RunOutcome::ConcluidaComErros) {
-            MessageBox::warning(this, kAtencao, RemittanceRun::errorsMessage());
+            MessageBox::warning(this, kAtencao,
+                                check ? QStringLiteral("Verificação Concluída: %1 Erro(s) Encontrado(s).\n"
+                                                       "Nenhum Arquivo Foi Gravado.")
+                                            .arg(m_errors->rowCount())
+                                      : RemittanceRun::errorsMessage());
             btnVisualizar->show();
         } else {
-            MessageBox::information(this, kAtencao, RemittanceRun::successMessage(edCaminho->text()));
+            MessageBox::information(this, kAtencao,
+                                    check ? QStringLiteral("Verificação Concluída: Nenhum Erro Encontrado.\n"
+                                                           "Nenhum Arquivo Foi Gravado.")
+                                          : RemittanceRun::successMessage(edCaminho->text()));
             btnVisualizar->hide();
         }
-        btnGeraArq->setEnabled(true);
-        btnVisualizar->setEnabled(true);
+        finishDisplay();
     } catch (const SigfisError &error) {
         showError(error.message());
+    }
+}
+
+void TfrmGeraArquivoTXT::btnVerificarTodasClick()
+{
+    if (m_running)
+        return;
+    try {
+        RemittanceRun run(m_installation, m_session.database(), m_mexer, m_steps(m_mexer));
+        if (const auto problem = checkCommonInputs(run, inputsFromControls())) {
+            MessageBox::information(this, kAtencao, problem->message);
+            if (QWidget *control = controlOf(problem->field))
+                control->setFocus();
+            return;
+        }
+        startDisplay(run.fileCount());
+        RunDisplay display(*this);
+        m_running = true;
+        QList<EntityCheck> checks;
+        try {
+            checks = checkAllEntities(m_installation, m_session.database(), m_mexer, inputsFromControls(), m_steps,
+                                      display);
+        } catch (...) {
+            m_running = false;
+            GParte->finish();
+            finishDisplay();
+            throw;
+        }
+        m_running = false;
+        finishDisplay();
+        if (m_parar) {
+            MessageBox::information(this, kAtencao, RemittanceRun::cancelledMessage());
+            return;
+        }
+        m_status->clear();
+        m_errors->clear();
+        closeErrorGrid();
+        EntityCheckWindow window(checks, this);
+        if (window.exec() != QDialog::Accepted)
+            return;
+        const EntityCheck &chosen = checks.at(window.chosen());
+        if (chosen.semUnidade())
+            openRelation({LogTargetKind::UnidadeGestora, {}, chosen.empresa});
+        else
+            showEntityCheck(chosen);
+    } catch (const SigfisError &error) {
+        showError(error.message());
+    }
+}
+
+// The entity's check in the lists, its code and unit in the inputs, so the
+// next check or generation is of that entity.
+void TfrmGeraArquivoTXT::showEntityCheck(const EntityCheck &check)
+{
+    edEmpresa->setText(QString::number(check.empresa));
+    lblNome->setText(check.nome);
+    edUnidade->setText(check.unidade);
+    m_status->clear();
+    for (const StatusEntry &entry : check.status) {
+        m_status->addFile(entry.fileName);
+        m_status->setCurrent(entry);
+    }
+    m_errors->clear();
+    m_errors->append(check.rows);
+    if (check.rows.isEmpty()) {
+        closeErrorGrid();
+    } else {
+        openErrorGrid();
+        btnVisualizar->show();
     }
 }
 
 void TfrmGeraArquivoTXT::BitPararClick()
 {
     m_parar = true;
-    btnGeraArq->setEnabled(true);
-    btnVisualizar->setEnabled(true);
+    finishDisplay();
     if (!m_errors->rows().isEmpty()) {
         MessageBox::warning(this, kAtencao, RemittanceRun::cancelledWithErrorsMessage());
         btnVisualizar->show();
@@ -638,6 +780,74 @@ void TfrmGeraArquivoTXT::lstStatusDblClick(const QModelIndex &index)
     // An editor path with blanks is quoted, or only its first word would run.
     const QString program = editor.contains(QLatin1Char(' ')) ? QLatin1Char('"') + editor + QLatin1Char('"') : editor;
     EXECUTA_PROGRAMA(program + QStringLiteral(" \"") + path + QLatin1Char('"'));
+}
+
+void TfrmGeraArquivoTXT::DBGridLogDblClick(const QModelIndex &index)
+{
+    if (!index.isValid() || m_running)
+        return;
+    const ErrorLogRow row = m_errors->rows().at(index.row());
+    try {
+        if (row.target.isRelation()) {
+            openRelation(row.target);
+        } else if (row.target.isRecord()) {
+            LogRecordWindow window(row, readTargetRecord(m_session.database(), row.target), this);
+            window.exec();
+        }
+    } catch (const SigfisError &error) {
+        showError(error.message());
+    }
+}
+
+// The relationship window on the target's key; when the relation passes
+// the check after it closes, the rows pointing at it show as fixed.
+void TfrmGeraArquivoTXT::openRelation(const LogTarget &target)
+{
+    const QString courtFolder = m_installation.DIRETORIO(FolderKind::Tabelas);
+    std::unique_ptr<QDialog> window;
+    switch (target.kind) {
+    case LogTargetKind::PlanoContas: {
+        auto plano = std::make_unique<TFPlanoContas>(m_session, courtFolder, this);
+        plano->locate(target.key, target.empresa);
+        window = std::move(plano);
+        break;
+    }
+    case LogTargetKind::FonteRecurso: {
+        auto fonte = std::make_unique<TFFonte>(m_session, courtFolder, this);
+        fonte->locate(QStringLiteral("FONCODIGO"), target.key);
+        window = std::move(fonte);
+        break;
+    }
+    case LogTargetKind::Receita: {
+        auto receita = std::make_unique<TFM9>(m_session, courtFolder, this);
+        receita->locate(target.empresa, target.key);
+        window = std::move(receita);
+        break;
+    }
+    case LogTargetKind::UnidadeGestora: {
+        auto entidade = std::make_unique<TFSIGFISEntidade>(m_session, this);
+        entidade->locate(QStringLiteral("EMPRESA"), QString::number(target.empresa));
+        window = std::move(entidade);
+        break;
+    }
+    default:
+        return;
+    }
+    window->exec();
+    window.reset();
+    if (isRelationFixed(m_session.database(), courtFolder, target))
+        m_errors->setFixed(target);
+}
+
+void TfrmGeraArquivoTXT::showCurrentError(int row)
+{
+    if (row < 0 || row >= m_errors->rowCount()) {
+        lblErroAtual->clear();
+        return;
+    }
+    const ErrorLogRow &error = m_errors->rows().at(row);
+    lblErroAtual->setText(QStringLiteral("<b>Erro:</b> %1<br><b>Solução:</b> %2")
+                              .arg(error.erro.toHtmlEscaped(), error.solucao.toHtmlEscaped()));
 }
 
 void TfrmGeraArquivoTXT::showError(const QString &message)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/entity_check.h"
 #include "generation/error_log.h"
 #include "shell/installation.h"
 
@@ -29,6 +30,7 @@ class StatusListModel;
 struct EntityRecord;
 struct RunInputs;
 enum class InputField;
+enum class RunMode;
 
 // The monthly SIGFIS remittance: the inputs of a run, "Gerar Arquivos", the
 // status list of the files and the log of the errors found in the data.
@@ -38,8 +40,7 @@ class TfrmGeraArquivoTXT : public QWidget
     Q_OBJECT
 
 public:
-    // The files of a run for an exercise year.
-    using StepFactory = std::function<std::vector<std::unique_ptr<FileStep>>(const QString &mexer)>;
+    using StepFactory = ::StepFactory;
 
     TfrmGeraArquivoTXT(const Installation &installation, DatabaseSession &session, StepFactory steps,
                        QWidget *parent = nullptr);
@@ -69,14 +70,27 @@ private:
     void edEmpresaExit();
     void showEntity(const EntityRecord &entity);
     void btnGeraArqClick();
+    // "Verificar": the queries and checks of every file, nothing written.
+    void btnVerificarClick();
+    void btnVerificarTodasClick();
     void BitPararClick();
     void lstStatusDblClick(const QModelIndex &index);
+    // Double click or Enter on a log row: the window where it is fixed.
+    void DBGridLogDblClick(const QModelIndex &index);
 
+    void runOrCheck(RunMode mode);
+    // The display of a run about to start: lists and log emptied, buttons off.
+    void startDisplay(int fileCount);
+    void finishDisplay();
+    void showEntityCheck(const EntityCheck &check);
+    void openRelation(const LogTarget &target);
     RunInputs inputsFromControls() const;
     void putInputs(const RunInputs &inputs);
     QWidget *controlOf(InputField field) const;
     void showError(const QString &message);
 
+    // The whole texts of the log's current row, below the grid.
+    void showCurrentError(int row);
     void openErrorGrid();
     void closeErrorGrid();
     int statusListShare() const;
@@ -105,6 +119,8 @@ private:
     QPushButton *btnEntidade = nullptr;
     QCheckBox *chContas = nullptr;
     QPushButton *btnGeraArq = nullptr;
+    QPushButton *btnVerificar = nullptr;
+    QPushButton *btnVerificarTodas = nullptr;
     QPushButton *BitParar = nullptr;
     QPushButton *btnVisualizar = nullptr;
     QPushButton *BtnImportar = nullptr;
@@ -115,6 +131,7 @@ private:
     QTableView *lstStatus = nullptr;
     QWidget *pnlErro = nullptr;
     QTableView *DBGridLog = nullptr;
+    QLabel *lblErroAtual = nullptr;
     StatusListModel *m_status = nullptr;
     ErrorLogModel *m_errors = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -99,6 +100,30 @@ int RelationshipWindow::currentRow() const
 {
     const QModelIndex index = m_grid->currentIndex();
     return index.isValid() ? index.row() : -1;
+}
+
+bool RelationshipWindow::locate(const QString &field, const QString &value)
+{
+    const int column = m_buffer.column(field);
+    if (column < 0)
+        return false;
+    const QString wanted = value.trimmed();
+    for (int row = 0; row < m_buffer.rowCount(); ++row) {
+        if (m_buffer.value(row, column).toString().trimmed() != wanted)
+            continue;
+        int editable = 0;
+        while (editable < m_model->columnCount()
+               && !(m_model->flags(m_model->index(row, editable)) & Qt::ItemIsEditable))
+            ++editable;
+        const QModelIndex index = m_model->index(row, editable < m_model->columnCount() ? editable : 0);
+        m_grid->setCurrentIndex(index);
+        // Centred once the grid has its size.
+        QTimer::singleShot(0, m_grid,
+                           [grid = m_grid, index] { grid->scrollTo(index, QAbstractItemView::PositionAtCenter); });
+        updateCourtLine();
+        return true;
+    }
+    return false;
 }
 
 void RelationshipWindow::reopen(const QString &sql, const QVariantList &values)

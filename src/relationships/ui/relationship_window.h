@@ -42,6 +42,9 @@ public:
 
     // The grid's current row, -1 when none.
     int currentRow() const;
+    // Makes the first row whose field holds the value (trailing blanks not
+    // counted) the current one, on its editable cell; false when none does.
+    bool locate(const QString &field, const QString &value);
 
     // Applies the edits; true when they were saved.
     bool btnOKClick();

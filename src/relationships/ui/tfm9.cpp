@@ -126,6 +126,19 @@ void TFM9::BitAplicarClick()
         reopen(kRecords + QStringLiteral(" ORDER BY RECDIS.FICHA"));
 }
 
+bool TFM9::locate(int empresa, const QString &codre)
+{
+    const QString prefix = QString::number(empresa) + QStringLiteral(" - ");
+    for (int item = 0; item < m_cboEnt->count(); ++item) {
+        if (m_cboEnt->itemText(item).startsWith(prefix)) {
+            m_cboEnt->setCurrentIndex(item);
+            BitAplicarClick();
+            break;
+        }
+    }
+    return RelationshipWindow::locate(QStringLiteral("CODRE"), codre);
+}
+
 void TFM9::marcarTodos(bool marcar)
 {
     const int column = buffer().column(QStringLiteral("EXP_TCE"));

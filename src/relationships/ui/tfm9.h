@@ -24,6 +24,9 @@ public:
     void BitAplicarClick();
     // "Marcar Todos os Itens" (true) and "Desmarcar Todos os Itens" (false).
     void marcarTodos(bool marcar);
+    // Lists the entity's sheets and makes the first of the classification
+    // the current row; false when the list has none.
+    bool locate(int empresa, const QString &codre);
 
     QComboBox *cboEnt() const { return m_cboEnt; }
     QPushButton *BitAplicar() const { return m_BitAplicar; }

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -168,6 +169,26 @@ void TFPlanoContas::warnChartMissing()
     MessageBox::information(this, kAtencao,
                             QStringLiteral("Tabdef está desatualizado! Atualize o Modulo \"Definição das Tabelas\"!"
                                            "\rO seguinte erro ocorreu: Arquivo XML não Encontrado"));
+}
+
+bool TFPlanoContas::locate(const QString &balco, int empresa)
+{
+    const QString wanted = balco.trimmed();
+    for (const int owner : {empresa, 0}) {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const ChartAccount &account = m_model->account(row);
+            if (account.empresa != owner || account.balco.trimmed() != wanted)
+                continue;
+            const QModelIndex index = m_model->index(row, ChartCacheModel::CodigoTce);
+            m_grid->setCurrentIndex(index);
+            // Centred once the grid has its size.
+            QTimer::singleShot(0, m_grid,
+                               [grid = m_grid, index] { grid->scrollTo(index, QAbstractItemView::PositionAtCenter); });
+            updateCourtLine();
+            return true;
+        }
+    }
+    return false;
 }
 
 int TFPlanoContas::currentRow() const

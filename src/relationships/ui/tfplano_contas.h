@@ -36,6 +36,9 @@ public:
     // The export and import after their file dialogs.
     void exportTo(const QString &path);
     void importFrom(const QString &path);
+    // Makes the entity's account, or else the general chart's, the current
+    // row; false when the list has neither.
+    bool locate(const QString &balco, int empresa);
 
     ChartCacheModel *model() const { return m_model; }
     RelationshipGrid *grid() const { return m_grid; }
