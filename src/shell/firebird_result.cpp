@@ -83,6 +83,15 @@ QVariant nullOf(const XSQLVAR &variable)
     return value;
 }
 
+// A value of the client's buffer, which need not be aligned.
+template <typename T>
+T valueAt(const char *data)
+{
+    T value;
+    std::memcpy(&value, data, sizeof value);
+    return value;
+}
+
 // A scaled integer as a double, the way Qt's own driver gives NUMERIC values.
 QVariant scaled(qint64 raw, int scale)
 {
@@ -427,57 +436,32 @@ QVariant FirebirdResult::columnValue(const XSQLVAR &variable)
     const char *data = variable.sqldata;
     const int scale = variable.sqlscale;
     switch (typeOf(variable)) {
-    case SQL_VARYING: {
-        short size = 0;
-        std::memcpy(&size, data, sizeof size);
-        return firebird_text::decode(QByteArray(data + sizeof size, size), characterSetOf(variable));
-    }
+    case SQL_VARYING:
+        return firebird_text::decode(QByteArray(data + sizeof(short), valueAt<short>(data)), characterSetOf(variable));
     case SQL_TEXT: {
         const int set = characterSetOf(variable);
         return firebird_text::fixedWidth(firebird_text::decode(QByteArray(data, variable.sqllen), set),
                                          variable.sqllen, set);
     }
-    case SQL_SHORT: {
-        short raw = 0;
-        std::memcpy(&raw, data, sizeof raw);
-        return scale < 0 ? scaled(raw, scale) : QVariant(int(raw));
-    }
-    case SQL_LONG: {
-        qint32 raw = 0;
-        std::memcpy(&raw, data, sizeof raw);
-        return scale < 0 ? scaled(raw, scale) : QVariant(int(raw));
-    }
-    case SQL_INT64: {
-        qint64 raw = 0;
-        std::memcpy(&raw, data, sizeof raw);
-        return scale < 0 ? scaled(raw, scale) : QVariant(qlonglong(raw));
-    }
-    case SQL_FLOAT: {
-        float raw = 0;
-        std::memcpy(&raw, data, sizeof raw);
-        return double(raw);
-    }
+    case SQL_SHORT:
+        return scale < 0 ? scaled(valueAt<short>(data), scale) : QVariant(int(valueAt<short>(data)));
+    case SQL_LONG:
+        return scale < 0 ? scaled(valueAt<qint32>(data), scale) : QVariant(int(valueAt<qint32>(data)));
+    case SQL_INT64:
+        return scale < 0 ? scaled(valueAt<qint64>(data), scale) : QVariant(qlonglong(valueAt<qint64>(data)));
+    case SQL_FLOAT:
+        return double(valueAt<float>(data));
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: {
-        double raw = 0;
-        std::memcpy(&raw, data, sizeof raw);
-        return raw;
-    }
+    case SQL_D_FLOAT:
+        return valueAt<double>(data);
     case SQL_TIMESTAMP: {
-        ISC_TIMESTAMP raw;
-        std::memcpy(&raw, data, sizeof raw);
+        const auto raw = valueAt<ISC_TIMESTAMP>(data);
         return QDateTime(kBaseDate.addDays(raw.timestamp_date), QTime(0, 0).addMSecs(int(raw.timestamp_time / 10)));
     }
-    case SQL_TYPE_DATE: {
-        ISC_DATE raw;
-        std::memcpy(&raw, data, sizeof raw);
-        return kBaseDate.addDays(raw);
-    }
-    case SQL_TYPE_TIME: {
-        ISC_TIME raw;
-        std::memcpy(&raw, data, sizeof raw);
-        return QTime(0, 0).addMSecs(int(raw / 10));
-    }
+    case SQL_TYPE_DATE:
+        return kBaseDate.addDays(valueAt<ISC_DATE>(data));
+    case SQL_TYPE_TIME:
+        return QTime(0, 0).addMSecs(int(valueAt<ISC_TIME>(data) / 10));
     case SQL_BOOLEAN:
         return bool(*reinterpret_cast<const unsigned char *>(data));
     case SQL_BLOB:

@@ -1,5 +1,7 @@
 #include "relationships/ui/relationship_grid.h"
 
+#include <QTimer>
+
 #include "relationships/ui/grid_colors.h"
 #include "relationships/ui/heading_item_delegate.h"
 
@@ -49,4 +51,10 @@ void RelationshipGrid::keyReleaseEvent(QKeyEvent *event)
 {
     QTableView::keyReleaseEvent(event);
     emit keyReleased();
+}
+
+void RelationshipGrid::showCentred(const QModelIndex &index)
+{
+    setCurrentIndex(index);
+    QTimer::singleShot(0, this, [this, index] { scrollTo(index, QAbstractItemView::PositionAtCenter); });
 }

@@ -14,6 +14,9 @@ public:
     // Writes the text of the open editor, if any, to the model.
     void commitOpenEditor();
 
+    // Makes the cell current, centred once the grid has its size.
+    void showCentred(const QModelIndex &index);
+
 signals:
     void f2Pressed();
     void keyReleased();

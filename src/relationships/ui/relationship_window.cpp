@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -116,10 +115,7 @@ bool RelationshipWindow::locate(const QString &field, const QString &value)
                && !(m_model->flags(m_model->index(row, editable)) & Qt::ItemIsEditable))
             ++editable;
         const QModelIndex index = m_model->index(row, editable < m_model->columnCount() ? editable : 0);
-        m_grid->setCurrentIndex(index);
-        // Centred once the grid has its size.
-        QTimer::singleShot(0, m_grid,
-                           [grid = m_grid, index] { grid->scrollTo(index, QAbstractItemView::PositionAtCenter); });
+        m_grid->showCentred(index);
         updateCourtLine();
         return true;
     }

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -180,10 +179,7 @@ bool TFPlanoContas::locate(const QString &balco, int empresa)
             if (account.empresa != owner || account.balco.trimmed() != wanted)
                 continue;
             const QModelIndex index = m_model->index(row, ChartCacheModel::CodigoTce);
-            m_grid->setCurrentIndex(index);
-            // Centred once the grid has its size.
-            QTimer::singleShot(0, m_grid,
-                               [grid = m_grid, index] { grid->scrollTo(index, QAbstractItemView::PositionAtCenter); });
+            m_grid->showCentred(index);
             updateCourtLine();
             return true;
         }
