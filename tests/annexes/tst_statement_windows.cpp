@@ -352,8 +352,9 @@ private slots:
     {
         TestInstallation stock(QStringLiteral("2013"));
         fillStockFixture(stock);
+        stock.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
         QSqlDatabase database = stock.database();
-        TFRelD200_Modelo21 window(database, AnnexPeriod::of(2, QStringLiteral("2013")), IniFile(stock.keboIniPath()));
+        TFRelD200_Modelo21 window(database, AnnexPeriod::of(2, QStringLiteral("2013")), IniFile(stock.keboIniPath()), 1);
         database.close();
         window.tipo(StockKind::Permanente)->setChecked(true);
         QCOMPARE(m_messages.size(), 1);

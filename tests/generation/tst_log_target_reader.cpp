@@ -29,7 +29,7 @@ private slots:
         m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'Prefeitura', NULL)"));
         m_db->exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('0010', 'Ordinários', 'T')"));
         m_db->exec(QStringLiteral("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO) VALUES ('211204', 1, 'Fornecedores')"));
-        m_db->exec(QStringLiteral("INSERT INTO CONDIA (REG, BALCO, EMPRESA, DATAE) VALUES (1, '211204', 1, '2024-03-10')"));
+        m_db->exec(QStringLiteral("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE) VALUES ('211204', 1, '2024-03-10')"));
         m_db->exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (46, 'Papelaria Central', '529.982.247-52')"));
         m_db->exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (1, 1, 'N')"));
         m_db->exec(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, CONTRATO) "

@@ -363,7 +363,7 @@ private slots:
     void chartCodeTypedTooLong()
     {
         m_db->exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO) VALUES ('111101', 1, 'Caixa')");
-        m_db->exec("INSERT INTO CONDIA (REG, BALCO, EMPRESA, DATAE, DEBIT) VALUES (1, '111101', 1, '2024-01-05', 10)");
+        m_db->exec("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE, DEBIT) VALUES ('111101', 1, '2024-01-05', 10)");
         TFPlanoContas window(*m_session, courtFolder());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -380,7 +380,7 @@ private slots:
     void chartAccountGoneIsToldOnce()
     {
         m_db->exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO) VALUES ('111101', 1, 'Caixa')");
-        m_db->exec("INSERT INTO CONDIA (REG, BALCO, EMPRESA, DATAE, DEBIT) VALUES (1, '111101', 1, '2024-01-05', 10)");
+        m_db->exec("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE, DEBIT) VALUES ('111101', 1, '2024-01-05', 10)");
         saveChartCache(courtFolder() + kChartCacheFile, {{"555555", "Extinta", "2131101", "41", 1}});
         TFPlanoContas window(*m_session, courtFolder());
         QCOMPARE(columnTexts(window.model(), ChartCacheModel::Balco), (QStringList{"111101", "555555"}));

@@ -88,8 +88,8 @@ private:
         if (handler == QLatin1String("plano")) {
             m_db->exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO) VALUES ('111101', 1, 'Caixa')");
             m_db->exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO) VALUES ('211201', 1, 'Fornecedores')");
-            m_db->exec("INSERT INTO CONDIA (REG, BALCO, EMPRESA, DATAE, DEBIT) VALUES (1, '111101', 1, '2024-01-05', 1)");
-            m_db->exec("INSERT INTO CONDIA (REG, BALCO, EMPRESA, DATAE, DEBIT) VALUES (2, '211201', 1, '2024-01-05', 1)");
+            m_db->exec("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE, DEBIT) VALUES ('111101', 1, '2024-01-05', 1)");
+            m_db->exec("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE, DEBIT) VALUES ('211201', 1, '2024-01-05', 1)");
             writeCourtChart(courtFolder() + TFLTCE::kFileName);
             auto *window = new TFPlanoContas(*m_session, courtFolder());
             s.window.reset(window);

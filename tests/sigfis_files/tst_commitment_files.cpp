@@ -422,9 +422,9 @@ private slots:
             db.exec(QStringLiteral("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA) VALUES (?, 1)"), {balco});
         }
         for (const int share : {3, 1, 2})
-            db.exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (CODIGO, PKEMP, NEMPG, NUMSUB, CONTA, DTLAN, VALOR) "
-                                   "VALUES (?, 10, 123, 1, ?, ?, 1)"),
-                    {share, QStringLiteral("00%1").arg(share), QDate(2024, 3, 10 + share)});
+            db.exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (PKEMP, NEMPG, NUMSUB, CONTA, DTLAN, VALOR) "
+                                   "VALUES (10, 123, 1, ?, ?, 1)"),
+                    {QStringLiteral("00%1").arg(share), QDate(2024, 3, 10 + share)});
         StepHarness harness(db);
         harness.run<PagEmpStep>(QStringLiteral("PagEmp.txt"));
         const QString record = harness.records(QStringLiteral("PagEmp.txt")).value(0);
