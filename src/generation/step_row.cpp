@@ -52,7 +52,7 @@ void StepRow::load(const QSqlQuery &query)
         // The driver scales NUMERIC values through a double; rounding back to
         // the column's scale gives the stored decimal exactly.
         if (m_decimalScale[i] > 0 && !value.isNull())
-            value = QVariant::fromValue(Decimal{QString::number(value.toDouble(), 'f', m_decimalScale[i])});
+            value = QVariant::fromValue(NumericText{QString::number(value.toDouble(), 'f', m_decimalScale[i])});
         m_values[i] = value;
     }
 }
@@ -85,8 +85,8 @@ QString StepRow::text(const QVariant &value)
     case QMetaType::Float:
         return brazilianDecimal(QString::number(value.toDouble(), 'g', 15));
     default:
-        if (value.metaType() == QMetaType::fromType<Decimal>())
-            return brazilianDecimal(value.value<Decimal>().text);
+        if (value.metaType() == QMetaType::fromType<NumericText>())
+            return brazilianDecimal(value.value<NumericText>().text);
         return value.toString();
     }
 }
@@ -95,8 +95,8 @@ QString StepRow::decimalText(const QVariant &value)
 {
     if (value.isNull())
         return {};
-    if (value.metaType() == QMetaType::fromType<Decimal>())
-        return value.value<Decimal>().text;
+    if (value.metaType() == QMetaType::fromType<NumericText>())
+        return value.value<NumericText>().text;
     // A floating-point value keeps the digits that FORMATA_DECIMAL rounds from,
     // so an amount is rounded once, from its binary value.
     if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float)

@@ -10,11 +10,11 @@ class RunContext;
 
 // An exact decimal of a NUMERIC column, as text with its scale ("1234.50"),
 // so amounts are never rounded twice.
-struct Decimal
+struct NumericText
 {
     QString text;
 };
-Q_DECLARE_METATYPE(Decimal)
+Q_DECLARE_METATYPE(NumericText)
 
 // The current row of a step's query, with the run's values beside it.
 class StepRow

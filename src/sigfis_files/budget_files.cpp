@@ -87,7 +87,7 @@ FieldSource valorSemSinal(const QString &column)
         QString amount = StepRow::decimalText(row.value(column));
         if (amount.startsWith(QLatin1Char('-')))
             amount.remove(0, 1);
-        return QVariant::fromValue(Decimal{amount});
+        return QVariant::fromValue(NumericText{amount});
     };
 }
 

@@ -50,7 +50,7 @@ FieldSource valorEstornado()
         if (valor.isEmpty())
             return QVariant();
         return QVariant::fromValue(
-            Decimal{valor.startsWith(QLatin1Char('-')) ? valor.mid(1) : QLatin1Char('-') + valor});
+            NumericText{valor.startsWith(QLatin1Char('-')) ? valor.mid(1) : QLatin1Char('-') + valor});
     };
 }
 

@@ -48,7 +48,7 @@ FieldSource valorArrecadado()
             else
                 valor.prepend(QLatin1Char('-'));
         }
-        return QVariant::fromValue(Decimal{valor});
+        return QVariant::fromValue(NumericText{valor});
     };
 }
 

@@ -43,7 +43,7 @@ private slots:
         row("clean text", FieldFormat::TextoLimpo, 10, QStringLiteral(" d'água-x "), "DAGUAX    ");
         row("date", FieldFormat::Data, 8, QDate(2024, 3, 5), "05032024");
         row("zero date", FieldFormat::Data, 8, QDate(1899, 12, 30), "        ");
-        row("amount", FieldFormat::Valor, 16, QVariant::fromValue(Decimal{QStringLiteral("-1234.5")}),
+        row("amount", FieldFormat::Valor, 16, QVariant::fromValue(NumericText{QStringLiteral("-1234.5")}),
             "-000000000123450");
         row("null amount", FieldFormat::Valor, 6, QVariant(), "000000");
         row("blanks", FieldFormat::Brancos, 5, QStringLiteral("x"), "     ");
@@ -75,7 +75,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, exact);
         QCOMPARE(formatted(FieldFormat::Valor, 16, value),
-                 formatted(FieldFormat::Valor, 16, QVariant::fromValue(Decimal{exact})));
+                 formatted(FieldFormat::Valor, 16, QVariant::fromValue(NumericText{exact})));
     }
 };
 
