@@ -24,7 +24,7 @@ if ! command -v import >/dev/null || ! command -v xvfb-run >/dev/null || ! comma
   como_root apt-get update -q
   como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends imagemagick xvfb xauth xdotool
 fi
-[ -x "$PROGRAMA" ] || compilar
+[ -x "$PROGRAMA" ] || compilar sigfis-tce
 mkdir -p "$CAPTURAS"
 
 # Roda dentro da tela virtual: abre o programa, espera, fotografa a tela.

@@ -28,9 +28,12 @@ instalar_pacotes() {
   fi
 }
 
+# Builds the programs named (sigfis-demo ...), or everything with the tests.
 compilar() {
+  local alvos=()
+  [ "$#" -eq 0 ] || alvos=(--target "$@")
   cmake -S "$RAIZ" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$BUILD" -j "$(nproc)"
+  cmake --build "$BUILD" -j "$(nproc)" "${alvos[@]}"
 }
 
 # Prints the folder of the demo installation of the scale, building it again

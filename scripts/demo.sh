@@ -4,7 +4,7 @@
 #   bash scripts/demo.sh [pasta-da-instalacao]
 source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 instalar_pacotes
-compilar
+compilar sigfis-demo sigfis-gerar
 
 DESTINO="${1:-$RAIZ/demo}"
 SAIDA="$DESTINO/REMESSA"

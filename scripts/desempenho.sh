@@ -8,7 +8,7 @@
 #   bash scripts/desempenho.sh [escala ...]   (default: 1 30 100 300)
 source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 instalar_pacotes
-compilar
+compilar sigfis-demo sigfis-bench
 
 escalas=("$@")
 [ "${#escalas[@]}" -gt 0 ] || escalas=(1 30 100 300)

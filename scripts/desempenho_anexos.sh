@@ -8,7 +8,7 @@
 #   bash scripts/desempenho_anexos.sh [--servidor] [escala ...]   (default: 1 30 100 300)
 source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 instalar_pacotes
-compilar
+compilar sigfis-demo sigfis-bench-anexo
 
 servidor=()
 if [ "${1:-}" = --servidor ]; then

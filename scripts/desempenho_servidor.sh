@@ -9,7 +9,7 @@
 #   SIGFIS_ATRASO_MS=3 bash scripts/desempenho_servidor.sh   (another delay)
 source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 instalar_pacotes
-compilar
+compilar sigfis-demo sigfis-bench
 
 escalas=("$@")
 [ "${#escalas[@]}" -gt 0 ] || escalas=(1 30 100 300)

@@ -13,7 +13,7 @@ const QString kAssetColumns = QStringLiteral(
 // number as printed, the group in three digits before the tag.
 report::Rows assetRows(QSqlQuery &query)
 {
-    report::Rows rows = report::rowsOf(query);
+    report::Rows rows = rowsOf(query);
     for (report::Row &row : rows) {
         const QVariant grupo = row.value(QStringLiteral("CODIGO_GRU_PAT"));
         row.insert(QStringLiteral("INVENTARIO"),

@@ -24,7 +24,7 @@ report::Rows loadAssetSheets(const QSqlDatabase &database, int exercicio, AssetS
         "ORDER BY P.CODIGO_PAT, M.DATA_MOV, M.CODIGO_MOV")
                             .arg(tipos);
     QSqlQuery query = runStatementQuery(database, sql, {QDate(exercicio, 1, 1), QDate(exercicio, 12, 31)});
-    report::Rows rows = report::rowsOf(query);
+    report::Rows rows = rowsOf(query);
 
     // One block of rows per asset, placed by its first row.
     QList<report::Rows> assets;

@@ -1,5 +1,6 @@
 #include "annexes/statement_heading.h"
 
+#include "annexes/statement_query.h"
 #include "common/sigfis_error.h"
 
 #include <QSqlError>
@@ -22,7 +23,7 @@ StatementHeading StatementHeading::read(QSqlDatabase database)
 {
     StatementHeading heading;
     QSqlQuery cadcli = run(database, QStringLiteral("select * from CADCLI"));
-    const report::Rows rows = report::rowsOf(cadcli);
+    const report::Rows rows = rowsOf(cadcli);
     if (!rows.isEmpty())
         heading.cadcli = rows.first();
     // The statements always print the picture; MOSTRA is not consulted.

@@ -3,6 +3,7 @@
 #include "common/sigfis_error.h"
 
 #include <QSqlError>
+#include <QSqlRecord>
 
 QSqlQuery runStatementQuery(const QSqlDatabase &database, const QString &sql, const QVariantList &values)
 {
@@ -16,4 +17,17 @@ QSqlQuery runStatementQuery(const QSqlDatabase &database, const QString &sql, co
     if (!query.exec())
         throw SigfisError(QStringLiteral("Erro ao ler os dados do demonstrativo:\n%1").arg(query.lastError().text()));
     return query;
+}
+
+report::Rows rowsOf(QSqlQuery &query)
+{
+    report::Rows rows;
+    while (query.next()) {
+        const QSqlRecord record = query.record();
+        report::Row row;
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i), record.value(i));
+        rows.append(row);
+    }
+    return rows;
 }

@@ -39,7 +39,7 @@ report::Rows loadStockList(const QSqlDatabase &database, bool porDestino, const 
                              "ORDER BY B.DESCRICAO");
     }
     QSqlQuery query = runStatementQuery(database, sql, values);
-    report::Rows rows = report::rowsOf(query);
+    report::Rows rows = rowsOf(query);
     const QStringList money = {QStringLiteral("VALOR_ANTERIOR"), QStringLiteral("VALOR_ENTRADA"),
                                QStringLiteral("VALOR_SAIDA"), QStringLiteral("VALOR_ATUAL")};
     for (report::Row &row : rows)

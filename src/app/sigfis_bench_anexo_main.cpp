@@ -11,7 +11,7 @@
 #include "report/report.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
-#include "shell/ui/qt_translations.h"
+#include "shell/qt_translations.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

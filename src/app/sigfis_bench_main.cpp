@@ -20,7 +20,7 @@
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "sigfis_files/remittance_files.h"
-#include "shell/ui/qt_translations.h"
+#include "shell/qt_translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #include "app/command_line.h"
-#include "shell/ui/qt_translations.h"
+#include "shell/qt_translations.h"
 
 #include <QCoreApplication>
 

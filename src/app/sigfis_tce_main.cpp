@@ -13,10 +13,10 @@
 #include "shell/installation.h"
 #include "shell/startup_arguments.h"
 #include "shell/ui/guarded_application.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 #include "shell/ui/package_information.h"
 #include "shell/ui/program_icon.h"
-#include "shell/ui/qt_translations.h"
+#include "shell/qt_translations.h"
 #include "shell/ui/tfrm_principal_rj.h"
 #include "sigfis_files/remittance_files.h"
 

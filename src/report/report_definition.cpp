@@ -2,8 +2,6 @@
 
 #include "common/sigfis_error.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <algorithm>
 
@@ -232,19 +230,6 @@ Decimal Context::subReportSum(const QString &subReport, const QString &field) co
 int Context::subReportRowCount(const QString &subReport) const
 {
     return subReportRows(subReport).size();
-}
-
-Rows rowsOf(QSqlQuery &query)
-{
-    Rows rows;
-    while (query.next()) {
-        const QSqlRecord record = query.record();
-        Row row;
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), record.value(i));
-        rows.append(row);
-    }
-    return rows;
 }
 
 } // namespace report

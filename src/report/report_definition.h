@@ -17,7 +17,6 @@
 #include <memory>
 #include <vector>
 
-class QSqlQuery;
 
 // A banded report described in code: page setup, bands and their elements.
 // Every position and size is in millimetres, elements relative to the top
@@ -221,7 +220,5 @@ private:
     QHash<QString, std::shared_ptr<const RowSet>> m_subReports;
 };
 
-// Every row of an executed query, keyed by column name.
-Rows rowsOf(QSqlQuery &query);
 
 } // namespace report

@@ -10,8 +10,8 @@
 #include "annexes/ui/tfrel_d200_quadro_a.h"
 #include "payment_fixture.h"
 #include "report/ui/report_preview.h"
-#include "shell/ui/message_box.h"
-#include "shell/ui/optional_date_edit.h"
+#include "widgets/message_box.h"
+#include "widgets/optional_date_edit.h"
 #include "statement_fixtures.h"
 
 #include <QApplication>

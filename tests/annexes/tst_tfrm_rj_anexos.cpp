@@ -2,7 +2,7 @@
 #include "annexes/ui/tfrm_rj_anexos.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 #include "test_installation.h"
 #include "window_test_helpers.h"
 

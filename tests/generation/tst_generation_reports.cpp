@@ -1,6 +1,6 @@
 #include "generation/ui/generation_reports.h"
 #include "generation/ui/tfrm_erros.h"
-#include "report/import_guide.h"
+#include "generation/import_guide.h"
 #include "report/ui/report_preview.h"
 
 #include <QApplication>

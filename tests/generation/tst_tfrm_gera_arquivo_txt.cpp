@@ -12,7 +12,7 @@
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 #include "shell/ui/tfrm_principal_rj.h"
 #include "sigfis_files/remittance_files.h"
 #include "entity_step.h"

@@ -1,6 +1,6 @@
 #include "registries/ui/tfrm_pesquisa_vinculo.h"
 #include "registries/ui/tfrmpesqconta.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 #include "item_view_clicks.h"
 #include "test_installation.h"
 #include "window_test_helpers.h"

@@ -2,8 +2,8 @@
 #include "registries/ui/tfrm_date_desdis.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
-#include "shell/ui/message_box.h"
-#include "shell/ui/optional_date_edit.h"
+#include "widgets/message_box.h"
+#include "widgets/optional_date_edit.h"
 #include "test_installation.h"
 #include "window_test_helpers.h"
 

@@ -8,7 +8,7 @@
 #include "relationships/ui/tfplano_contas.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 #include "item_view_clicks.h"
 #include "test_installation.h"
 #include "window_test_helpers.h"

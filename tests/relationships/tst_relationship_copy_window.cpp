@@ -2,7 +2,7 @@
 #include "relationships/ui/relationship_copy_window.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 #include "two_exercises.h"
 
 #include <QCheckBox>

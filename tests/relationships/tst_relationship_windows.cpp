@@ -5,7 +5,7 @@
 #include "relationships/ui/tfsigfisentidade.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 #include "item_view_clicks.h"
 #include "sigfis_files/budget_files.h"
 #include "step_harness.h"

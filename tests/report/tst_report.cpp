@@ -1,14 +1,12 @@
 #include "common/sigfis_error.h"
 #include "report/report.h"
 #include "pdf_text.h"
-#include "test_installation.h"
 #include "xlsx_sheet.h"
 
 #include <QBuffer>
 #include <QDate>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -693,19 +691,6 @@ private slots:
             QVERIFY(amount && amount->number);
             QCOMPARE(amount->value, day * 100 + 0.25);
         }
-    }
-
-    void rowsOfAQuery()
-    {
-        TestInstallation installation;
-        QSqlQuery query(installation.database());
-        QVERIFY(query.exec(QStringLiteral("SELECT 1 AS N, CAST('Prefeitura' AS VARCHAR(20)) AS NOME FROM RDB$DATABASE "
-                                          "UNION ALL SELECT 2, NULL FROM RDB$DATABASE")));
-        const Rows rows = rowsOf(query);
-        QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows.at(0).value(QStringLiteral("NOME")).toString(), QStringLiteral("Prefeitura"));
-        QCOMPARE(rows.at(1).value(QStringLiteral("N")).toInt(), 2);
-        QVERIFY(rows.at(1).value(QStringLiteral("NOME")).isNull());
     }
 
     void unwritablePdfIsReported()

@@ -1,7 +1,7 @@
 #include "report/report.h"
 #include "report/ui/report_preview.h"
-#include "shell/ui/file_dialogs.h"
-#include "shell/ui/message_box.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_box.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -14,7 +14,7 @@
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/ui/guarded_application.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 #include "test_installation.h"
 #include "window_test_helpers.h"
 

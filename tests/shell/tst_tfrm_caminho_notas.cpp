@@ -1,5 +1,5 @@
 #include "shell/installation.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 #include "shell/ui/tfrm_caminho_notas.h"
 #include "window_test_helpers.h"
 

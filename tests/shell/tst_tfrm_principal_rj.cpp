@@ -1,7 +1,7 @@
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/session_values.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 #include "shell/ui/tfrm_principal_rj.h"
 #include "test_installation.h"
 #include "window_test_helpers.h"

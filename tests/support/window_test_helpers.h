@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

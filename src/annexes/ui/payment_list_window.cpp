@@ -2,7 +2,7 @@
 
 #include "annexes/entity_choice.h"
 #include "report/report.h"
-#include "shell/ui/optional_date_edit.h"
+#include "widgets/optional_date_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,10 +4,10 @@
 #include "annexes/statement_input_error.h"
 #include "report/report.h"
 #include "report/ui/report_preview.h"
-#include "shell/ui/message_box.h"
-#include "shell/ui/optional_date_edit.h"
-#include "shell/ui/title_panel.h"
-#include "shell/ui/tfrmaguarde.h"
+#include "widgets/message_box.h"
+#include "widgets/optional_date_edit.h"
+#include "widgets/title_panel.h"
+#include "widgets/tfrmaguarde.h"
 
 #include <QComboBox>
 #include <QGroupBox>

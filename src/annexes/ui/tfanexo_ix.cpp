@@ -5,8 +5,8 @@
 #include "registries/ui/tfrm_pesquisa_vinculo.h"
 #include "registries/ui/tfrmpesqconta.h"
 #include "common/sigfis_error.h"
-#include "shell/ui/message_box.h"
-#include "shell/ui/optional_date_edit.h"
+#include "widgets/message_box.h"
+#include "widgets/optional_date_edit.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "annexes/write_off_term_report.h"
 #include "common/sigfis_error.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>

@@ -5,7 +5,7 @@
 #include "format/decimal.h"
 #include "report/display_format.h"
 #include "common/sigfis_error.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -5,7 +5,7 @@
 #include "registries/ui/tfrm_pesquisa_empresa.h"
 #include "registries/ui/tfrmpesqconta.h"
 #include "common/sigfis_error.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "annexes/budget_credits_report.h"
 #include "format/calendar.h"
-#include "shell/ui/optional_date_edit.h"
+#include "widgets/optional_date_edit.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -6,9 +6,9 @@
 #include "shell/database_session.h"
 #include "common/sigfis_error.h"
 #include "shell/ui/desktop_document.h"
-#include "shell/ui/message_box.h"
-#include "shell/ui/title_panel.h"
-#include "shell/ui/tfrmaguarde.h"
+#include "widgets/message_box.h"
+#include "widgets/title_panel.h"
+#include "widgets/tfrmaguarde.h"
 
 #include <QComboBox>
 #include <QDir>

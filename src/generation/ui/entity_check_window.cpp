@@ -1,7 +1,7 @@
 #include "generation/ui/entity_check_window.h"
 
-#include "shell/ui/row_list_model.h"
-#include "shell/ui/title_panel.h"
+#include "widgets/row_list_model.h"
+#include "widgets/title_panel.h"
 
 #include <QColor>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generation/error_log.h"
-#include "shell/ui/row_list_model.h"
+#include "widgets/row_list_model.h"
 
 #include <QSet>
 

@@ -1,11 +1,11 @@
 #include "generation/ui/generation_reports.h"
 
 #include "generation/ui/tfrm_erros.h"
-#include "report/error_report.h"
-#include "report/import_guide.h"
+#include "generation/error_report.h"
+#include "generation/import_guide.h"
 #include "report/report.h"
 #include "report/ui/report_preview.h"
-#include "shell/ui/tfrmaguarde.h"
+#include "widgets/tfrmaguarde.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "generation/ui/log_record_window.h"
 
-#include "shell/ui/title_panel.h"
+#include "widgets/title_panel.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

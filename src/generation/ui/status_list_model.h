@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generation/status_list.h"
-#include "shell/ui/row_list_model.h"
+#include "widgets/row_list_model.h"
 
 #include <QIcon>
 #include <QList>

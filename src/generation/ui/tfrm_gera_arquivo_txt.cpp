@@ -17,8 +17,8 @@
 #include "shell/database_session.h"
 #include "shell/executa_programa.h"
 #include "shell/ini_file.h"
-#include "shell/ui/message_box.h"
-#include "shell/ui/optional_date_edit.h"
+#include "widgets/message_box.h"
+#include "widgets/optional_date_edit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #include "registries/ui/signer_settings_dialog.h"
 
 #include "common/sigfis_error.h"
-#include "shell/ui/message_box.h"
-#include "shell/ui/title_panel.h"
+#include "widgets/message_box.h"
+#include "widgets/title_panel.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "registries/ui/tfrm_date_desdis.h"
 
 #include "registries/budget_sheet_date_model.h"
-#include "registries/ui/dialog_parts.h"
-#include "registries/ui/lookup_grid.h"
+#include "widgets/dialog_parts.h"
+#include "widgets/lookup_grid.h"
 #include "shell/database_session.h"
-#include "shell/ui/message_box.h"
-#include "shell/ui/optional_date_edit.h"
+#include "widgets/message_box.h"
+#include "widgets/optional_date_edit.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

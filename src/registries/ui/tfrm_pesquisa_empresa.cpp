@@ -1,6 +1,6 @@
 #include "registries/ui/tfrm_pesquisa_empresa.h"
 
-#include "registries/ui/lookup_grid.h"
+#include "widgets/lookup_grid.h"
 #include "relationships/entity_list.h"
 
 #include <QAbstractTableModel>

@@ -1,6 +1,6 @@
 #include "registries/ui/tfrm_pesquisa_vinculo.h"
 
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

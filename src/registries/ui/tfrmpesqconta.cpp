@@ -1,7 +1,7 @@
 #include "registries/ui/tfrmpesqconta.h"
 
 #include "registries/ui/bank_account_model.h"
-#include "registries/ui/lookup_grid.h"
+#include "widgets/lookup_grid.h"
 
 #include <QEvent>
 #include <QGridLayout>

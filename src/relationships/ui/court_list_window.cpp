@@ -1,6 +1,6 @@
 #include "relationships/ui/court_list_window.h"
 
-#include "registries/ui/lookup_grid.h"
+#include "widgets/lookup_grid.h"
 #include "relationships/ui/heading_item_delegate.h"
 
 #include <QHBoxLayout>

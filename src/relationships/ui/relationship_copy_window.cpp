@@ -1,11 +1,11 @@
 #include "relationships/ui/relationship_copy_window.h"
 
-#include "registries/ui/dialog_parts.h"
-#include "registries/ui/lookup_grid.h"
+#include "widgets/dialog_parts.h"
+#include "widgets/lookup_grid.h"
 #include "relationships/previous_exercise.h"
 #include "relationships/ui/relation_difference_model.h"
 #include "shell/database_session.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

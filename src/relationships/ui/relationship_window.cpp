@@ -4,7 +4,7 @@
 #include "relationships/ui/relationship_grid.h"
 #include "shell/database_session.h"
 #include "common/sigfis_error.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 #include "shell/write_transaction.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "relationships/ui/tflfonte.h"
 
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "relationships/ui/tfltce.h"
 
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "relationships/ui/tflreceita.h"
 #include "shell/database_session.h"
 #include "common/sigfis_error.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -7,9 +7,9 @@
 #include "relationships/ui/tfltce.h"
 #include "shell/database_session.h"
 #include "common/sigfis_error.h"
-#include "shell/ui/file_dialogs.h"
-#include "shell/ui/message_box.h"
-#include "shell/ui/tfrmaguarde.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_box.h"
+#include "widgets/tfrmaguarde.h"
 
 #include <QCheckBox>
 #include <QDir>

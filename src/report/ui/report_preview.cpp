@@ -2,8 +2,8 @@
 
 #include "common/sigfis_error.h"
 #include "report/report.h"
-#include "shell/ui/file_dialogs.h"
-#include "shell/ui/message_box.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_box.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "shell/ui/guarded_application.h"
 
 #include "shell/database_session.h"
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QWidget>
 

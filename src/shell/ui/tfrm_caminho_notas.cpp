@@ -1,8 +1,8 @@
 #include "shell/ui/tfrm_caminho_notas.h"
 
 #include "common/sigfis_error.h"
-#include "shell/ui/file_dialogs.h"
-#include "shell/ui/message_box.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_box.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

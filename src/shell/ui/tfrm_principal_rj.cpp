@@ -4,8 +4,8 @@
 #include "shell/executa_programa.h"
 #include "shell/kebo_registry.h"
 #include "shell/session_values.h"
-#include "shell/ui/message_box.h"
-#include "shell/ui/product_picture.h"
+#include "widgets/message_box.h"
+#include "widgets/product_picture.h"
 #include "shell/ui/tfrm_caminho_notas.h"
 #include "shell/ui/tfrm_fundo_base.h"
 

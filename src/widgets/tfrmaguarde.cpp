@@ -1,6 +1,6 @@
-#include "shell/ui/tfrmaguarde.h"
+#include "widgets/tfrmaguarde.h"
 
-#include "shell/ui/product_picture.h"
+#include "widgets/product_picture.h"
 
 #include <QCoreApplication>
 #include <QFrame>

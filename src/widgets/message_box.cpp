@@ -1,4 +1,4 @@
-#include "shell/ui/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QGridLayout>
 

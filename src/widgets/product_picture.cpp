@@ -1,4 +1,4 @@
-#include "shell/ui/product_picture.h"
+#include "widgets/product_picture.h"
 
 #include <QFont>
 #include <QLinearGradient>

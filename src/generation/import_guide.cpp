@@ -1,4 +1,4 @@
-#include "report/import_guide.h"
+#include "generation/import_guide.h"
 
 #include "format/text_format.h"
 #include "report/report.h"

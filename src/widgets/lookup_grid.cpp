@@ -1,4 +1,4 @@
-#include "registries/ui/lookup_grid.h"
+#include "widgets/lookup_grid.h"
 
 #include <QAbstractItemView>
 #include <QPalette>

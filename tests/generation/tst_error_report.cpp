@@ -1,4 +1,4 @@
-#include "report/error_report.h"
+#include "generation/error_report.h"
 #include "report/report.h"
 
 #include "pdf_text.h"

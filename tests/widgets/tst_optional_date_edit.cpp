@@ -1,4 +1,4 @@
-#include "shell/ui/optional_date_edit.h"
+#include "widgets/optional_date_edit.h"
 
 #include <QCalendarWidget>
 #include <QTest>

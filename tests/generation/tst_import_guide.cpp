@@ -1,4 +1,4 @@
-#include "report/import_guide.h"
+#include "generation/import_guide.h"
 #include "report/report.h"
 
 #include "pdf_text.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/tfrmaguarde.h"
+#include "widgets/tfrmaguarde.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/ui/file_dialogs.h"
+#include "widgets/file_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "registries/ui/dialog_parts.h"
+#include "widgets/dialog_parts.h"
 
 #include <QLabel>
 #include <QPushButton>

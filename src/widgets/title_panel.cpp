@@ -1,4 +1,4 @@
-#include "shell/ui/title_panel.h"
+#include "widgets/title_panel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
