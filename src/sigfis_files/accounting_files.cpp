@@ -45,7 +45,7 @@ QString dataItem(const StepRow &row)
     const QDate dtlan = row.value(QStringLiteral("DTLAN")).toDate();
     if (DATA_VALIDA(dtlan))
         return DATA_DDMMAAAA(dtlan);
-    return row.run().period().fim.toString(QStringLiteral("ddMMyyyy"));
+    return row.run().period().last().toString(QStringLiteral("ddMMyyyy"));
 }
 
 FieldSource dataItemSource()
