@@ -118,6 +118,17 @@ private:
 
     void generate() { control<QPushButton>("btnGeraArq")->click(); }
 
+    // Types into the entity field over what it held, as the user does.
+    void typeEntity(const QString &typed)
+    {
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *empresa = control<QLineEdit>("edEmpresa");
+        empresa->setFocus();
+        QTest::keyClick(empresa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(empresa, typed);
+    }
+
 private slots:
     void init()
     {
@@ -770,15 +781,10 @@ private slots:
                                "AND CAST(:DTFIM AS DATE) = DATE '2024-02-29'")));
             return steps;
         });
-        QApplication::setActiveWindow(m_window.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         auto *mes = control<QComboBox>("cboMes");
         mes->setCurrentIndex(mes->findText(QStringLiteral("02 - Fevereiro")));
-        auto *empresa = control<QLineEdit>("edEmpresa");
-        empresa->setFocus();
-        QTest::keyClick(empresa, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(empresa, QStringLiteral("2"));
-        QTest::keyClick(empresa, Qt::Key_Return);
+        typeEntity(QStringLiteral("2"));
+        QTest::keyClick(control<QLineEdit>("edEmpresa"), Qt::Key_Return);
         control<QLineEdit>("edUnidade")->setText(QStringLiteral("77"));
         m_boxes.clear();
 
@@ -797,13 +803,8 @@ private slots:
     void entityFieldTakesOnlyDigits()
     {
         open(cleanFiles);
-        QApplication::setActiveWindow(m_window.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        auto *empresa = control<QLineEdit>("edEmpresa");
-        empresa->setFocus();
-        QTest::keyClick(empresa, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(empresa, QStringLiteral("1) OR (1=1"));
-        QCOMPARE(empresa->text(), QStringLiteral("111"));
+        typeEntity(QStringLiteral("1) OR (1=1"));
+        QCOMPARE(control<QLineEdit>("edEmpresa")->text(), QStringLiteral("111"));
     }
 
     // A code typed by hand brings its own name and unit, as the entity
@@ -827,13 +828,8 @@ private slots:
         QFETCH(QString, message);
         m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (3, 'Fundo Municipal de Saúde', 303)"));
         open(cleanFiles);
-        QApplication::setActiveWindow(m_window.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        auto *empresa = control<QLineEdit>("edEmpresa");
-        empresa->setFocus();
-        QTest::keyClick(empresa, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(empresa, typed);
-        QTest::keyClick(empresa, Qt::Key_Return);
+        typeEntity(typed);
+        QTest::keyClick(control<QLineEdit>("edEmpresa"), Qt::Key_Return);
         QCOMPARE(control<QLabel>("lblNome")->text(), nome);
         QCOMPARE(control<QLineEdit>("edUnidade")->text(), unidade);
         QCOMPARE(m_boxes.size(), message.isEmpty() ? 0 : 1);
