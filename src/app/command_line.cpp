@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
-#include "format/calendar.h"
+#include "common/sigfis_error.h"
+#include "format/month_period.h"
 #include "generation/entity_check.h"
 #include "generation/file_step.h"
 #include "generation/remittance_run.h"
@@ -153,6 +154,24 @@ int runCommandLine(const QStringList &arguments)
         standardError() << QStringLiteral("--entidade todas só vale com --verificar: cada entidade gravaria sobre os arquivos da anterior.\n");
         return ExitCode::EntradaInvalida;
     }
+    std::optional<int> mes;
+    if (parser.isSet(QStringLiteral("mes"))) {
+        try {
+            mes = MonthPeriod::monthOfText(parser.value(QStringLiteral("mes")));
+        } catch (const SigfisError &error) {
+            standardError() << error.message() << '\n';
+            return ExitCode::EntradaInvalida;
+        }
+    }
+    std::optional<int> entidade;
+    if (parser.isSet(QStringLiteral("entidade")) && !todas) {
+        // The entity code reaches the queries; only a whole number may.
+        entidade = entityCodeOfText(parser.value(QStringLiteral("entidade")));
+        if (!entidade) {
+            standardError() << QStringLiteral("O Código da Entidade Contábil deve ser um Número Inteiro!\n");
+            return ExitCode::EntradaInvalida;
+        }
+    }
 
     try {
         const Installation installation(parser.isSet(QStringLiteral("instalacao"))
@@ -163,23 +182,15 @@ int runCommandLine(const QStringList &arguments)
 
         const IniFile parametros(installation.DIRETORIO(FolderKind::Dados) + RemittanceRun::kParamFileName);
         RunInputs inputs = RunInputs::remembered(parametros);
-        if (parser.isSet(QStringLiteral("mes"))) {
-            bool ok = false;
-            const int month = parser.value(QStringLiteral("mes")).toInt(&ok);
-            if (!ok || month < 1 || month > 12) {
-                standardError() << QStringLiteral("Mês de referência inválido: %1 (use de 01 a 12).\n")
-                             .arg(parser.value(QStringLiteral("mes")));
-                return ExitCode::EntradaInvalida;
-            }
-            inputs.periodo = periodoText(month);
-        }
+        if (mes)
+            inputs.mes = mes;
         inputs.nome = optionOr(parser, QStringLiteral("responsavel"), inputs.nome);
         inputs.cpf = optionOr(parser, QStringLiteral("cpf"), inputs.cpf);
         inputs.dataInicioMandato = optionOr(parser, QStringLiteral("inicio-mandato"), inputs.dataInicioMandato);
         inputs.tipoAto = optionOr(parser, QStringLiteral("tipo-ato"), inputs.tipoAto);
         inputs.caminho = optionOr(parser, QStringLiteral("saida"), inputs.caminho);
-        if (parser.isSet(QStringLiteral("entidade")) && !todas) {
-            inputs.entidade = parser.value(QStringLiteral("entidade"));
+        if (entidade) {
+            inputs.entidade = entidade;
             if (!parser.isSet(QStringLiteral("unidade")))
                 inputs.unidade.clear(); // a remembered unit belongs to the remembered entity
         }
@@ -197,16 +208,14 @@ int runCommandLine(const QStringList &arguments)
                 checkAllEntities(installation, session.database(), mexer, inputs, remittanceSteps, observer);
             return printEntityChecks(checks) ? ExitCode::ComErros : ExitCode::Sucesso;
         }
-        bool isNumber = false;
-        const int empresa = inputs.entidade.toInt(&isNumber);
-        if (isNumber) {
-            const auto entity = session.entidade(empresa);
+        if (inputs.entidade) {
+            const auto entity = session.entidade(*inputs.entidade);
             // Its name would be remembered under a code it does not belong to.
             if (!entity) {
-                standardError() << RemittanceRun::unknownEntityMessage(empresa) << '\n';
+                standardError() << RemittanceRun::unknownEntityMessage(*inputs.entidade) << '\n';
                 return ExitCode::EntradaInvalida;
             }
-            if (parser.isSet(QStringLiteral("entidade")))
+            if (entidade)
                 inputs.nomeEntidade = entity->nome;
             if (inputs.unidade.isEmpty())
                 inputs.unidade = entity->codaudesp;

@@ -107,9 +107,9 @@ std::vector<NativeQuery> nativeQueries(const std::vector<RecordedQuery> &queries
             if (name == QLatin1String("EMPRESA"))
                 query.values.emplace_back(run.entidade());
             else if (name == QLatin1String("DTINI"))
-                query.values.emplace_back(nativeDate(run.period().inicio));
+                query.values.emplace_back(nativeDate(run.period().first()));
             else
-                query.values.emplace_back(nativeDate(run.period().fim));
+                query.values.emplace_back(nativeDate(run.period().last()));
         }
         converted.push_back(std::move(query));
     }

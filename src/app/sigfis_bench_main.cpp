@@ -14,6 +14,7 @@
 #include "app/query_replay.h"
 #include "app/served_installation.h"
 #include "common/sigfis_error.h"
+#include "format/month_period.h"
 #include "generation/remittance_run.h"
 #include "generation/run_context.h"
 #include "shell/console.h"
@@ -109,13 +110,13 @@ long long fetchNatively(NativeConnection &connection, const std::vector<NativeQu
 RunInputs benchInputs(const QCommandLineParser &parser, const QString &saida)
 {
     RunInputs inputs;
-    inputs.periodo = periodoText(parser.value(QStringLiteral("mes")).toInt());
+    inputs.mes = MonthPeriod::monthOfText(parser.value(QStringLiteral("mes")));
     inputs.nome = QStringLiteral("Benchmark");
     inputs.cpf = QStringLiteral("11144477735");
     inputs.dataInicioMandato = QStringLiteral("01/01/2021");
     inputs.tipoAto = QStringLiteral("1 - Lei");
     inputs.caminho = saida;
-    inputs.entidade = parser.value(QStringLiteral("entidade"));
+    inputs.entidade = entityCodeOfText(parser.value(QStringLiteral("entidade")));
     inputs.unidade = QStringLiteral("9999");
     return inputs;
 }

@@ -15,7 +15,7 @@ int EntityCheck::filesWithErrors() const
 RunInputs EntityCheck::inputs(const RunInputs &common) const
 {
     RunInputs inputs = common;
-    inputs.entidade = QString::number(empresa);
+    inputs.entidade = empresa;
     inputs.nomeEntidade = nome;
     inputs.unidade = unidade;
     return inputs;
@@ -24,7 +24,7 @@ RunInputs EntityCheck::inputs(const RunInputs &common) const
 std::optional<InputProblem> checkCommonInputs(const RemittanceRun &run, const RunInputs &common)
 {
     RunInputs standIn = common;
-    standIn.entidade = QStringLiteral("0");
+    standIn.entidade = 0;
     standIn.unidade = QStringLiteral("0");
     return run.checkInputs(standIn, RunMode::Verificacao);
 }

@@ -1,6 +1,7 @@
 #include "generation/remittance_run.h"
 
 #include "common/sigfis_error.h"
+#include "format/month_period.h"
 #include "format/windows1252.h"
 #include "generation/file_step.h"
 #include "generation/run_context.h"
@@ -32,13 +33,6 @@ const QStringList &courtTableNames()
                                       QStringLiteral("ESPECIFICAÇÃO DA RECEITA"),
                                       QStringLiteral("ELENCO DE CONTA CONTÁBIL")};
     return names;
-}
-
-bool isWholeNumber(const QString &text)
-{
-    bool ok = false;
-    text.toInt(&ok);
-    return ok && !text.contains(QLatin1Char('+')) && text.trimmed() == text;
 }
 
 } // namespace
@@ -96,9 +90,10 @@ QString RemittanceRun::cancelledWithErrorsMessage()
 
 std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs, RunMode mode) const
 {
-    if (inputs.periodo.isEmpty())
+    if (!inputs.mes)
         return InputProblem{QStringLiteral("Escolha o Mês de Referência!"), InputField::Mes};
-    RemittancePeriod::of(inputs.mes(), m_mexer);
+    // The period of the month in the exercise; nothing is written when it has none.
+    MonthPeriod::of(*inputs.mes, MonthPeriod::yearOfText(m_mexer));
     if (inputs.nome.isEmpty())
         return InputProblem{QStringLiteral("O Campo Nome do Responsável não pode Ficar em Branco!"), InputField::Nome};
     if (inputs.cpf.isEmpty())
@@ -114,12 +109,8 @@ std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs, RunMod
             inputs.caminho += QDir::separator();
     }
 
-    if (inputs.entidade.isEmpty())
+    if (!inputs.entidade)
         return InputProblem{QStringLiteral("Escolha uma Entidade Contábil!"), InputField::Entidade};
-    // The entity code reaches the queries; only a whole number may.
-    if (!isWholeNumber(inputs.entidade))
-        return InputProblem{QStringLiteral("O Código da Entidade Contábil deve ser um Número Inteiro!"),
-                            InputField::Entidade};
     if (inputs.unidade.isEmpty())
         return InputProblem{unitRelationshipWarning(), InputField::Unidade, true};
 

@@ -16,9 +16,9 @@ void bindRunValues(QSqlQuery &query, const RunContext &run)
     if (text.contains(QLatin1String(":EMPRESA")))
         query.bindValue(QStringLiteral(":EMPRESA"), run.entidade());
     if (text.contains(QLatin1String(":DTINI")))
-        query.bindValue(QStringLiteral(":DTINI"), run.period().inicio);
+        query.bindValue(QStringLiteral(":DTINI"), run.period().first());
     if (text.contains(QLatin1String(":DTFIM")))
-        query.bindValue(QStringLiteral(":DTFIM"), run.period().fim);
+        query.bindValue(QStringLiteral(":DTFIM"), run.period().last());
 }
 
 // A cache's query, with the run's values bound where it uses them.
@@ -54,11 +54,14 @@ RunContext::RunContext(const Installation &installation, QSqlDatabase database, 
     : m_installation(installation),
       m_database(std::move(database)),
       m_inputs(std::move(inputs)),
-      m_period(RemittancePeriod::of(m_inputs.mes(), mexer)),
-      m_entidade(m_inputs.entidade.toInt()),
+      m_period(MonthPeriod::of(m_inputs.mes.value_or(0), MonthPeriod::yearOfText(mexer))),
+      m_entidade(m_inputs.entidade.value_or(0)),
       m_mexer(std::move(mexer)),
       m_errorLog(errorLog)
 {
+    // Entity 0 would be a run of no entity's rows, written as a good one.
+    if (!m_inputs.entidade)
+        throw SigfisError(QStringLiteral("Entidade contábil não informada."));
 }
 
 RunContext::~RunContext() = default;

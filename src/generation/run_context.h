@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/month_period.h"
 #include "generation/query_listener.h"
 #include "generation/run_inputs.h"
 
@@ -25,16 +26,18 @@ class ErrorLog;
 class RunContext
 {
 public:
+    // Throws SigfisError when the inputs lack the month or the entity, or
+    // the exercise is not a year.
     RunContext(const Installation &installation, QSqlDatabase database, RunInputs inputs, QString mexer,
                ErrorLog &errorLog);
     ~RunContext();
 
     const RunInputs &inputs() const { return m_inputs; }
-    const RemittancePeriod &period() const { return m_period; }
+    const MonthPeriod &period() const { return m_period; }
     int entidade() const { return m_entidade; }
     QString mexer() const { return m_mexer; }
     QString unidade() const { return m_inputs.unidade; }
-    QString anoReferencia() const { return m_period.anoReferencia(); }
+    QString anoReferencia() const { return QString::number(m_period.year()); }
     bool ignorarContasSemRelacionamento() const { return m_inputs.ignorarContasSemRelacionamento; }
     QSqlDatabase database() const { return m_database; }
     ErrorLog &errorLog() const { return m_errorLog; }
@@ -76,7 +79,7 @@ private:
     Installation m_installation;
     QSqlDatabase m_database;
     RunInputs m_inputs;
-    RemittancePeriod m_period;
+    MonthPeriod m_period;
     int m_entidade;
     QString m_mexer;
     ErrorLog &m_errorLog;

@@ -1,19 +1,34 @@
 #include "generation/run_inputs.h"
 
 #include "common/sigfis_error.h"
-#include "format/calendar.h"
+#include "format/month_period.h"
 #include "shell/ini_file.h"
 
 namespace {
 
 const QString kSection = QStringLiteral("PCERJ");
 
-QString firebirdLiteral(const QDate &date)
+// "03 - Março": only the first two characters count, as the window's list
+// shows every month.
+std::optional<int> rememberedMonth(const QString &periodo)
 {
-    return QLatin1Char('\'') + date.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\'');
+    try {
+        return MonthPeriod::monthOfText(periodo.left(2));
+    } catch (const SigfisError &) {
+        return std::nullopt; // not a month of the list: none is chosen
+    }
 }
 
 } // namespace
+
+std::optional<int> entityCodeOfText(const QString &text)
+{
+    bool isNumber = false;
+    const int code = text.toInt(&isNumber);
+    if (!isNumber || text.contains(QLatin1Char('+')) || text.trimmed() != text)
+        return std::nullopt;
+    return code;
+}
 
 RunInputs RunInputs::remembered(const IniFile &parametros)
 {
@@ -24,9 +39,9 @@ RunInputs RunInputs::remembered(const IniFile &parametros)
     inputs.tipoAto = parametros.readString(kSection, QStringLiteral("TIPO"));
     inputs.caminho = parametros.readString(kSection, QStringLiteral("CAMINHO"));
     inputs.unidade = parametros.readString(kSection, QStringLiteral("UNIDADE"));
-    inputs.entidade = parametros.readString(kSection, QStringLiteral("COD_ENT"));
+    inputs.entidade = entityCodeOfText(parametros.readString(kSection, QStringLiteral("COD_ENT")));
     inputs.nomeEntidade = parametros.readString(kSection, QStringLiteral("NOME_ENT"));
-    inputs.periodo = parametros.readString(kSection, QStringLiteral("PERIODO"));
+    inputs.mes = rememberedMonth(parametros.readString(kSection, QStringLiteral("PERIODO")));
     return inputs;
 }
 
@@ -38,33 +53,7 @@ void RunInputs::remember(IniFile &parametros) const
                                        {QStringLiteral("TIPO"), tipoAto},
                                        {QStringLiteral("CAMINHO"), caminho},
                                        {QStringLiteral("UNIDADE"), unidade},
-                                       {QStringLiteral("COD_ENT"), entidade},
+                                       {QStringLiteral("COD_ENT"), entidade ? QString::number(*entidade) : QString()},
                                        {QStringLiteral("NOME_ENT"), nomeEntidade},
-                                       {QStringLiteral("PERIODO"), periodo}});
-}
-
-RemittancePeriod RemittancePeriod::of(const QString &mes, const QString &exercicio)
-{
-    bool monthOk = false;
-    bool yearOk = false;
-    const int month = mes.toInt(&monthOk);
-    const int year = exercicio.toInt(&yearOk);
-    if (!monthOk || !yearOk || month < 1 || month > 12 || year < 1 || year > 9999)
-        throw SigfisError(QStringLiteral("Mês de referência ou exercício inválido: %1/%2").arg(mes, exercicio));
-    return {QDate(year, month, 1), QDate(year, month, ULTIMO_DIA_MES(month, year))};
-}
-
-QString RemittancePeriod::sDtIni() const
-{
-    return firebirdLiteral(inicio);
-}
-
-QString RemittancePeriod::sDtFim() const
-{
-    return firebirdLiteral(fim);
-}
-
-QString periodoText(int month)
-{
-    return QStringLiteral("%1 - %2").arg(month, 2, 10, QLatin1Char('0')).arg(NOME_MES(QString::number(month)));
+                                       {QStringLiteral("PERIODO"), mes ? monthLabel(*mes) : QString()}});
 }

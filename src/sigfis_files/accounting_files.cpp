@@ -45,7 +45,7 @@ QString dataItem(const StepRow &row)
     const QDate dtlan = row.value(QStringLiteral("DTLAN")).toDate();
     if (DATA_VALIDA(dtlan))
         return DATA_DDMMAAAA(dtlan);
-    return row.run().period().fim.toString(QStringLiteral("ddMMyyyy"));
+    return row.run().period().last().toString(QStringLiteral("ddMMyyyy"));
 }
 
 FieldSource dataItemSource()
@@ -204,7 +204,7 @@ QString ContaContStep::record(const StepRow &row) const
 {
     QString record = layout().render(row);
     // Exercises up to 2008 end before the last field, the funding source.
-    if (row.run().mexer().toInt() <= 2008)
+    if (row.run().period().year() <= 2008)
         record.truncate(layout().fields().last().start - 1);
     return record;
 }

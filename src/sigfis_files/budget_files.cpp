@@ -210,7 +210,7 @@ void EspDespStep::validate(const StepRow &row, StepReport &report) const
 // inserted up to the end of the month; later months only what they inserted.
 QString DotacaoStep::sql(const RunContext &run) const
 {
-    const bool janeiro = run.period().sDtIni() == QStringLiteral("'01.01.%1'").arg(run.mexer());
+    const bool janeiro = run.period().month() == 1;
     const QString insercao = janeiro ? QStringLiteral(" AND ((A.DT_INSERIR <= :DTFIM) OR (A.DT_INSERIR IS NULL)) ")
                                      : QStringLiteral(" AND ") + periodFilter(QStringLiteral("A.DT_INSERIR"));
     return QStringLiteral("SELECT   A.EMPRESA, A.CATEC, A.CODLO, A.PROJATIV, A.FONCODIGO,   A.FUNCAO, A.SUBFUNCAO, "

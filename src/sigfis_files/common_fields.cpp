@@ -17,7 +17,7 @@ FieldSource anoReferencia()
 
 FieldSource competenciaReferencia()
 {
-    return [](const StepRow &row) { return QVariant(row.run().period().fim.toString(QStringLiteral("yyyyMM"))); };
+    return [](const StepRow &row) { return QVariant(row.run().period().last().toString(QStringLiteral("yyyyMM"))); };
 }
 
 FieldSource exercicio()

@@ -112,6 +112,24 @@ private slots:
         QVERIFY(QDir(m_saida).isEmpty());
     }
 
+    // A remembered month that is not one of the list is no month: the input
+    // is refused (code 2), not taken for a failure of the database (code 3).
+    void rejectsARememberedMonthOutOfTheList()
+    {
+        QCOMPARE(gerar(fullArguments()).exitCode, 0);
+        IniFile(m_db.folder() + QStringLiteral("ARQ2024/TCERJPARAM.INI"))
+            .writeString(QStringLiteral("PCERJ"), QStringLiteral("PERIODO"), QStringLiteral("13 - Março"));
+        QDir(m_saida).removeRecursively();
+
+        const Outcome outcome = gerar({QStringLiteral("--instalacao"), m_db.folder()});
+        QCOMPARE(outcome.exitCode, 2);
+        QCOMPARE(outcome.err.trimmed(), QStringLiteral("Escolha o Mês de Referência!"));
+        QVERIFY(!QDir(m_saida).exists());
+        QCOMPARE(gerar({QStringLiteral("--instalacao"), m_db.folder(), QStringLiteral("--mes"), QStringLiteral("3")})
+                     .exitCode,
+                 0);
+    }
+
     // An entity that TABEMPRESA does not hold is refused before anything is
     // written: the remembered inputs stay those of the last run.
     void rejectsAnUnknownEntity()

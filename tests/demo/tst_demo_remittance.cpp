@@ -106,8 +106,8 @@ private:
         RemittanceRun run(installation, session.database(), mexer, remittanceSteps(mexer));
         const QString output = folder + QStringLiteral("REMESSA/");
         RunInputs inputs;
-        inputs.periodo = periodoText(3);
-        inputs.entidade = QStringLiteral("1");
+        inputs.mes = 3;
+        inputs.entidade = 1;
         const auto entity = session.entidade(1);
         if (!entity)
             qFatal("entity 1 missing");

@@ -76,7 +76,7 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("field");
-        QTest::newRow("month") << "periodo" << "" << "Escolha o Mês de Referência!" << int(InputField::Mes);
+        QTest::newRow("month") << "mes" << "" << "Escolha o Mês de Referência!" << int(InputField::Mes);
         QTest::newRow("name") << "nome" << "" << "O Campo Nome do Responsável não pode Ficar em Branco!"
                               << int(InputField::Nome);
         QTest::newRow("cpf") << "cpf" << "" << "Informe o CPF do Secretário Municipal Responsável!"
@@ -85,9 +85,6 @@ private slots:
                                 << int(InputField::Caminho);
         QTest::newRow("no folder") << "caminho" << "" << "Caminho Inválido!" << int(InputField::Caminho);
         QTest::newRow("entity") << "entidade" << "" << "Escolha uma Entidade Contábil!" << int(InputField::Entidade);
-        QTest::newRow("injection") << "entidade" << "1) OR (1=1"
-                                   << "O Código da Entidade Contábil deve ser um Número Inteiro!"
-                                   << int(InputField::Entidade);
         QTest::newRow("unit") << "unidade" << "" << RemittanceRun::unitRelationshipWarning() << int(InputField::Unidade);
     }
     void inputChecks()
@@ -97,10 +94,16 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, field);
         RunInputs inputs = m_harness->inputs;
-        QMap<QString, QString *> controls{{"periodo", &inputs.periodo}, {"nome", &inputs.nome},
-                                          {"cpf", &inputs.cpf},         {"caminho", &inputs.caminho},
-                                          {"entidade", &inputs.entidade}, {"unidade", &inputs.unidade}};
-        *controls[control] = value;
+        QMap<QString, QString *> texts{{"nome", &inputs.nome},
+                                       {"cpf", &inputs.cpf},
+                                       {"caminho", &inputs.caminho},
+                                       {"unidade", &inputs.unidade}};
+        if (control == QLatin1String("mes"))
+            inputs.mes.reset();
+        else if (control == QLatin1String("entidade"))
+            inputs.entidade.reset();
+        else
+            *texts[control] = value;
         const auto problem = run({}).checkInputs(inputs);
         QVERIFY(problem);
         QCOMPARE(problem->message, message);
@@ -214,26 +217,100 @@ private slots:
         QCOMPARE(DataPacket::load(m_db->folder() + QStringLiteral("LOG_ERROS.XML")).rows.size(), 2);
     }
 
+    // The run's :DTINI and :DTFIM: the first and last day of the month in
+    // the exercise year.
     void period_data()
     {
-        QTest::addColumn<QString>("mes");
+        QTest::addColumn<int>("mes");
         QTest::addColumn<QString>("ano");
-        QTest::addColumn<QString>("inicio");
-        QTest::addColumn<QString>("fim");
-        QTest::newRow("leap February") << "02" << "2024" << "'01.02.2024'" << "'29.02.2024'";
-        QTest::newRow("February") << "02" << "2023" << "'01.02.2023'" << "'28.02.2023'";
-        QTest::newRow("December") << "12" << "2023" << "'01.12.2023'" << "'31.12.2023'";
+        QTest::addColumn<QDate>("inicio");
+        QTest::addColumn<QDate>("fim");
+        QTest::newRow("leap February") << 2 << "2024" << QDate(2024, 2, 1) << QDate(2024, 2, 29);
+        QTest::newRow("February") << 2 << "2023" << QDate(2023, 2, 1) << QDate(2023, 2, 28);
+        QTest::newRow("December") << 12 << "2023" << QDate(2023, 12, 1) << QDate(2023, 12, 31);
     }
     void period()
     {
-        QFETCH(QString, mes);
+        QFETCH(int, mes);
         QFETCH(QString, ano);
-        QFETCH(QString, inicio);
-        QFETCH(QString, fim);
-        const RemittancePeriod period = RemittancePeriod::of(mes, ano);
-        QCOMPARE(period.sDtIni(), inicio);
-        QCOMPARE(period.sDtFim(), fim);
-        QCOMPARE(period.anoReferencia(), ano);
+        QFETCH(QDate, inicio);
+        QFETCH(QDate, fim);
+        RunInputs inputs = m_harness->inputs;
+        inputs.mes = mes;
+        ErrorLog log;
+        const RunContext run(Installation(m_db->folder()), m_session->database(), inputs, ano, log);
+        QCOMPARE(run.firstValue(QStringLiteral("SELECT CAST(:DTINI AS DATE) FROM RDB$DATABASE")).toDate(), inicio);
+        QCOMPARE(run.firstValue(QStringLiteral("SELECT CAST(:DTFIM AS DATE) FROM RDB$DATABASE")).toDate(), fim);
+        QCOMPARE(run.anoReferencia(), ano);
+    }
+
+    // TCERJPARAM.INI holds the texts the window shows; the run reads the
+    // month and the entity from them as numbers, and writes the same texts
+    // back.
+    void rememberedInputs_data()
+    {
+        QTest::addColumn<QString>("periodo");
+        QTest::addColumn<QString>("codEnt");
+        QTest::addColumn<int>("mes"); // 0: none
+        QTest::addColumn<int>("entidade"); // -1: none
+        QTest::newRow("March") << "03 - Março" << "1" << 3 << 1;
+        QTest::newRow("December") << "12 - Dezembro" << "12" << 12 << 12;
+        QTest::newRow("nothing remembered") << "" << "" << 0 << -1;
+        QTest::newRow("not of the list") << "13 - Março" << "1) OR (1=1" << 0 << -1;
+        QTest::newRow("code with a zero") << "03 - Março" << "01" << 3 << 1;
+    }
+    void rememberedInputs()
+    {
+        QFETCH(QString, periodo);
+        QFETCH(QString, codEnt);
+        QFETCH(int, mes);
+        QFETCH(int, entidade);
+        IniFile parametros(m_db->folder() + QStringLiteral("parametros.ini"));
+        parametros.writeStrings(QStringLiteral("PCERJ"),
+                                {{QStringLiteral("PERIODO"), periodo}, {QStringLiteral("COD_ENT"), codEnt}});
+        const RunInputs inputs = RunInputs::remembered(parametros);
+        QCOMPARE(inputs.mes, mes ? std::optional<int>(mes) : std::nullopt);
+        QCOMPARE(inputs.entidade, entidade >= 0 ? std::optional<int>(entidade) : std::nullopt);
+    }
+
+    void rememberKeepsTheFileAsTheWindowWroteIt()
+    {
+        const QByteArray written = "[PCERJ]\r\nNOME=Maria da Concei\xe7\xe3o Souza\r\nCPF=111.444.777-35\r\n"
+                                   "DATA=01/01/2021\r\nTIPO=1 - Lei\r\nCAMINHO=C:\\REMESSA\\\r\nUNIDADE=1234\r\n"
+                                   "COD_ENT=1\r\nNOME_ENT=Prefeitura Municipal\r\nPERIODO=03 - Mar\xe7o\r\n";
+        QFile old(m_db->folder() + QStringLiteral("anterior.ini"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(written);
+        old.close();
+        const RunInputs inputs = RunInputs::remembered(IniFile(old.fileName()));
+        QCOMPARE(inputs.mes, std::optional<int>(3));
+        QCOMPARE(inputs.entidade, std::optional<int>(1));
+
+        IniFile again(m_db->folder() + QStringLiteral("novo.ini"));
+        inputs.remember(again);
+        QFile rewritten(again.path());
+        QVERIFY(rewritten.open(QIODevice::ReadOnly));
+        QCOMPARE(rewritten.readAll(), written);
+    }
+
+    // Only a whole number reaches the queries as an entity code.
+    void entityCode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code"); // -1: refused
+        QTest::newRow("code") << "7" << 7;
+        QTest::newRow("leading zero") << "01" << 1;
+        QTest::newRow("injection") << "1) OR (1=1" << -1;
+        QTest::newRow("sign") << "+1" << -1;
+        QTest::newRow("blank") << " 1" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("too large") << "2147483648" << -1;
+    }
+    void entityCode()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        QCOMPARE(entityCodeOfText(text), code >= 0 ? std::optional<int>(code) : std::nullopt);
     }
 
     // The court imports the files in the run's fixed order; Restosap.txt

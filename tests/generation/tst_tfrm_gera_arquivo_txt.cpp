@@ -118,6 +118,17 @@ private:
 
     void generate() { control<QPushButton>("btnGeraArq")->click(); }
 
+    // Types into the entity field over what it held, as the user does.
+    void typeEntity(const QString &typed)
+    {
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *empresa = control<QLineEdit>("edEmpresa");
+        empresa->setFocus();
+        QTest::keyClick(empresa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(empresa, typed);
+    }
+
 private slots:
     void init()
     {
@@ -757,6 +768,45 @@ private slots:
         QCOMPARE(m_window->focusWidget()->objectName(), QStringLiteral("edEmpresa"));
     }
 
+    // The month chosen in the list and the entity typed reach the run as
+    // its period and its entity; the INI keeps the texts the window shows.
+    void chosenMonthAndEntityReachTheRun()
+    {
+        open([](const QString &) {
+            std::vector<std::unique_ptr<FileStep>> steps;
+            steps.push_back(std::make_unique<EntityStep>(
+                QStringLiteral("Mes.txt"), false,
+                QStringLiteral("SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA "
+                               "AND CAST(:DTINI AS DATE) = DATE '2024-02-01' "
+                               "AND CAST(:DTFIM AS DATE) = DATE '2024-02-29'")));
+            return steps;
+        });
+        auto *mes = control<QComboBox>("cboMes");
+        mes->setCurrentIndex(mes->findText(QStringLiteral("02 - Fevereiro")));
+        typeEntity(QStringLiteral("2"));
+        QTest::keyClick(control<QLineEdit>("edEmpresa"), Qt::Key_Return);
+        control<QLineEdit>("edUnidade")->setText(QStringLiteral("77"));
+        m_boxes.clear();
+
+        generate();
+        QCOMPARE(m_boxes.constLast().text, RemittanceRun::successMessage(m_harness->outputFolder()));
+        QCOMPARE(m_harness->bytes(QStringLiteral("Mes.txt")), QByteArray("  2C\xe2mara Munic\r\n"));
+        QFile remembered(parametersPath());
+        QVERIFY(remembered.open(QIODevice::ReadOnly));
+        const QByteArray ini = remembered.readAll();
+        QVERIFY(ini.contains("\r\nCOD_ENT=2\r\n"));
+        QVERIFY(ini.contains("\r\nPERIODO=02 - Fevereiro\r\n"));
+    }
+
+    // The entity field takes only a code: what is not a digit is not typed,
+    // so no text but a number reaches the run.
+    void entityFieldTakesOnlyDigits()
+    {
+        open(cleanFiles);
+        typeEntity(QStringLiteral("1) OR (1=1"));
+        QCOMPARE(control<QLineEdit>("edEmpresa")->text(), QStringLiteral("111"));
+    }
+
     // A code typed by hand brings its own name and unit, as the entity
     // button does; one TABEMPRESA lacks is refused and leaves none of the
     // entity shown before.
@@ -778,13 +828,8 @@ private slots:
         QFETCH(QString, message);
         m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (3, 'Fundo Municipal de Saúde', 303)"));
         open(cleanFiles);
-        QApplication::setActiveWindow(m_window.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        auto *empresa = control<QLineEdit>("edEmpresa");
-        empresa->setFocus();
-        QTest::keyClick(empresa, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(empresa, typed);
-        QTest::keyClick(empresa, Qt::Key_Return);
+        typeEntity(typed);
+        QTest::keyClick(control<QLineEdit>("edEmpresa"), Qt::Key_Return);
         QCOMPARE(control<QLabel>("lblNome")->text(), nome);
         QCOMPARE(control<QLineEdit>("edUnidade")->text(), unidade);
         QCOMPARE(m_boxes.size(), message.isEmpty() ? 0 : 1);

@@ -233,14 +233,14 @@ private slots:
             + QStringLiteral("1") + QStringLiteral("000000") + QStringLiteral("000000") + QStringLiteral(" 203");
         QCOMPARE(janeiro.size(), 72);
 
-        QTest::addColumn<QString>("periodo");
+        QTest::addColumn<int>("mes");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("january") << QStringLiteral("01 - Janeiro") << QStringList{janeiro};
-        QTest::newRow("march") << QStringLiteral("03 - Março") << QStringList{marco};
+        QTest::newRow("january") << 1 << QStringList{janeiro};
+        QTest::newRow("march") << 3 << QStringList{marco};
     }
     void dotacao()
     {
-        QFETCH(QString, periodo);
+        QFETCH(int, mes);
         QFETCH(QStringList, expected);
         TestInstallation db;
         db.exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO, FONCODIGOTCE) "
@@ -262,7 +262,7 @@ private slots:
         db.exec(insert + QStringLiteral("(6, 1, 'N', '2024-04-01', '33903000', '0301', '0005', '0009', '10', '301', "
                                         "'0020', '2', '03', 9)"));
         StepHarness harness(db);
-        harness.inputs.periodo = periodo;
+        harness.inputs.mes = mes;
         const auto result = harness.run<DotacaoStep>(QStringLiteral("Dotacao.txt"));
 
         QCOMPARE(harness.records(QStringLiteral("Dotacao.txt")), expected);

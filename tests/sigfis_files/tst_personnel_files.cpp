@@ -92,7 +92,7 @@ private slots:
         db.exec(commitment, {8, 8, 1, QStringLiteral("3.1.90.11")});
         db.exec(payment, {8, march, 0});
         StepHarness harness(db);
-        harness.inputs.entidade = QStringLiteral("2");
+        harness.inputs.entidade = 2;
         harness.run<FolhaPgtStep>(QStringLiteral("FolhaPgt.txt"));
 
         QStringList numbers;

@@ -250,8 +250,8 @@ private slots:
         db.exec(QStringLiteral("INSERT INTO CADFISCAL (CODIGO, NOME, CREA, CPF) VALUES (?, ?, ?, ?)"),
                 {7, QStringLiteral("José d'Ávila"), QStringLiteral("RJ-123456/D"), QStringLiteral("111.444.777-35")});
         StepHarness harness(db);
-        harness.inputs.periodo = QStringLiteral("07 - Julho");
-        harness.inputs.entidade = QStringLiteral("5");
+        harness.inputs.mes = 7;
+        harness.inputs.entidade = 5;
         const auto result = harness.run<FiscalStep>(QStringLiteral("Fiscal.txt"));
 
         QCOMPARE(result.status[0].status, FileStatus::Gerado);

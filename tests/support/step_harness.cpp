@@ -24,14 +24,14 @@ std::vector<std::unique_ptr<FileStep>> remittanceStepsNamed(const QString &mexer
 
 StepHarness::StepHarness(TestInstallation &installation) : m_installation(installation)
 {
-    inputs.periodo = QStringLiteral("03 - Março");
+    inputs.mes = 3;
     inputs.nome = QStringLiteral("Maria da Conceição Souza");
     inputs.cpf = QStringLiteral("111.444.777-35");
     inputs.dataInicioMandato = QStringLiteral("01/01/2021");
     inputs.tipoAto = QStringLiteral("1 - Lei");
     inputs.caminho = outputFolder();
     inputs.unidade = QStringLiteral("1234");
-    inputs.entidade = QStringLiteral("1");
+    inputs.entidade = 1;
     inputs.nomeEntidade = QStringLiteral("Prefeitura Municipal");
     QDir().mkpath(outputFolder());
 

@@ -1,6 +1,7 @@
 #include "generation/ui/tfrm_gera_arquivo_txt.h"
 
 #include "common/sigfis_error.h"
+#include "format/month_period.h"
 #include "generation/file_step.h"
 #include "generation/remittance_run.h"
 #include "generation/run_inputs.h"
@@ -38,6 +39,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
@@ -203,7 +205,7 @@ void TfrmGeraArquivoTXT::buildControls()
 
     cboMes = named(new QComboBox(this), "cboMes");
     for (int month = 1; month <= 12; ++month)
-        cboMes->addItem(periodoText(month));
+        cboMes->addItem(monthLabel(month), month);
     cboMes->setCurrentIndex(-1);
 
     edNome = named(new QLineEdit(this), "edNome");
@@ -221,6 +223,8 @@ void TfrmGeraArquivoTXT::buildControls()
     edUnidade = named(new QLineEdit(this), "edUnidade");
     edEmpresa = named(new QLineEdit(this), "edEmpresa");
     edEmpresa->setMaximumWidth(80);
+    // Only a code reaches the run: digits, as many as an integer holds.
+    edEmpresa->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), edEmpresa));
     btnEntidade = named(new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), this),
                         "btnEntidade");
     lblNome = named(new QLabel(this), "lblNome");
@@ -466,24 +470,25 @@ void TfrmGeraArquivoTXT::putInputs(const RunInputs &inputs)
     cbAto->setCurrentText(inputs.tipoAto);
     edCaminho->setText(inputs.caminho);
     edUnidade->setText(inputs.unidade);
-    edEmpresa->setText(inputs.entidade);
+    edEmpresa->setText(inputs.entidade ? QString::number(*inputs.entidade) : QString());
     lblNome->setText(inputs.nomeEntidade);
-    m_entidadeMostrada = inputs.entidade;
-    cboMes->setCurrentIndex(cboMes->findText(inputs.periodo));
+    m_entidadeMostrada = edEmpresa->text();
+    cboMes->setCurrentIndex(inputs.mes ? cboMes->findData(*inputs.mes) : -1);
     evDtInicio->setDateText(inputs.dataInicioMandato);
 }
 
 RunInputs TfrmGeraArquivoTXT::inputsFromControls() const
 {
     RunInputs inputs;
-    inputs.periodo = cboMes->currentText();
+    if (cboMes->currentIndex() >= 0)
+        inputs.mes = cboMes->currentData().toInt();
     inputs.nome = edNome->text();
     inputs.cpf = edCPF->text();
     inputs.dataInicioMandato = evDtInicio->dateText();
     inputs.tipoAto = cbAto->currentText();
     inputs.caminho = edCaminho->text();
     inputs.unidade = edUnidade->text();
-    inputs.entidade = edEmpresa->text();
+    inputs.entidade = entityCodeOfText(edEmpresa->text());
     inputs.nomeEntidade = lblNome->text();
     inputs.ignorarContasSemRelacionamento = chContas->isChecked();
     return inputs;
@@ -547,22 +552,21 @@ void TfrmGeraArquivoTXT::showEntity(const EntityRecord &entity)
 // them; those of the entity shown before never stay beside it.
 void TfrmGeraArquivoTXT::edEmpresaExit()
 {
-    const QString typed = edEmpresa->text().trimmed();
+    const QString typed = edEmpresa->text();
     if (typed == m_entidadeMostrada)
         return;
     m_entidadeMostrada = typed;
     lblNome->clear();
     edUnidade->clear();
-    bool isNumber = false;
-    const int empresa = typed.toInt(&isNumber);
-    // Not a code: "Gerar Arquivos" says what is wrong with it.
-    if (!isNumber)
+    const std::optional<int> empresa = entityCodeOfText(typed);
+    // Erased: "Gerar Arquivos" asks for one.
+    if (!empresa)
         return;
-    if (const auto entity = m_session.entidade(empresa)) {
+    if (const auto entity = m_session.entidade(*empresa)) {
         showEntity(*entity);
         return;
     }
-    MessageBox::information(this, kAtencao, RemittanceRun::unknownEntityMessage(empresa));
+    MessageBox::information(this, kAtencao, RemittanceRun::unknownEntityMessage(*empresa));
     edEmpresa->setFocus();
 }
 
@@ -638,8 +642,8 @@ void TfrmGeraArquivoTXT::runOrCheck(RunMode mode)
             return;
         }
         // A run would label another entity's files with this code.
-        if (!m_session.entidade(inputs.entidade.toInt())) {
-            MessageBox::information(this, kAtencao, RemittanceRun::unknownEntityMessage(inputs.entidade.toInt()));
+        if (!m_session.entidade(*inputs.entidade)) {
+            MessageBox::information(this, kAtencao, RemittanceRun::unknownEntityMessage(*inputs.entidade));
             edEmpresa->setFocus();
             return;
         }
