@@ -42,19 +42,6 @@ QString chosen(const StatementOptions &options, const QString &name, const QStri
     return value;
 }
 
-// A choice the statement's data refuses is refused by the command line with
-// the same message.
-StatementBuilder refusing(StatementBuilder build)
-{
-    return [build](const StatementOptions &options, QSqlDatabase database, const Installation &installation) {
-        try {
-            return build(options, database, installation);
-        } catch (const StatementInputError &refused) {
-            throw InvalidStatementInput(refused.message());
-        }
-    };
-}
-
 // The entity code as the windows' entity lists give it: two digits at least,
 // "00" for every entity.
 QString entityCode(const StatementOptions &options)
@@ -213,47 +200,49 @@ report::Report advances(const StatementOptions &, QSqlDatabase database, const I
 
 } // namespace
 
-QList<StatementModel> annexStatements()
+const QList<StatementModel> &annexStatements()
 {
-    return {
-        {QStringLiteral("2"), QStringLiteral("Demonstrativos dos Adiantamentos Concedidos"), refusing(advances), {}},
-        {QStringLiteral("5"), QStringLiteral("Relação de Restos a Pagar"), refusing(remainingPayables),
+    using Id = StatementId;
+    using Opening = StatementOpening;
+    static const QList<StatementModel> statements{
+        {QStringLiteral("2"), QStringLiteral("Demonstrativos dos Adiantamentos Concedidos"), advances, {}, Id::Modelo2, QStringLiteral("MODELO 2"), Opening::DirectPrint},
+        {QStringLiteral("5"), QStringLiteral("Relação de Restos a Pagar"), remainingPayables,
          {{kConsolidado,
            QStringLiteral("Restos a pagar de todas as entidades (\"Imprimir Consolidado\"); sem esta opção, só os da "
                           "entidade de --entidade."),
            {}},
           {kProcessados, QStringLiteral("Restos processados: sim (padrão) ou nao (\"..:: Processados ::..\")."),
-           QStringLiteral("sim|nao")}}},
-        {QStringLiteral("6"), QStringLiteral("Conciliação Bancária"), refusing(bankReconciliation), {}},
-        {QStringLiteral("ix"), QStringLiteral("Relação de Pagamentos Realizados"), refusing(annexIx), {}},
+           QStringLiteral("sim|nao")}}, Id::Modelo5, QStringLiteral("MODELO 5"), Opening::Window},
+        {QStringLiteral("6"), QStringLiteral("Conciliação Bancária"), bankReconciliation, {}, Id::Modelo6, QStringLiteral("MODELO 6"), Opening::WindowOverWait},
+        {QStringLiteral("ix"), QStringLiteral("Relação de Pagamentos Realizados"), annexIx, {}, Id::AnexoIx, QStringLiteral("ANEXO IX"), Opening::Dialog},
         {QStringLiteral("11"), QStringLiteral("Bens Patrimoniais (Arrolamento das Existências)"),
-         refusing(assetListing),
+         assetListing,
          {{kExistenciasEm,
            QStringLiteral("Modelo 11: arrolamento das existências em 31/12 do exercício anterior (padrão) ou do "
                           "exercício atual."),
            QStringLiteral("anterior|atual")},
           {kSemNovaPagina, QStringLiteral("Modelos 11 e 12 (analítico): não inicia nova página por órgão/unidade."),
-           {}}}},
-        {QStringLiteral("12"), QStringLiteral("Demonstrativo de Movimentação dos Bens Patrimoniais"),
-         refusing(assetMovement),
+           {}}}, Id::Modelo11, QStringLiteral("MODELO 11"), Opening::Window},
+        {QStringLiteral("12"), QStringLiteral("Bens Patrimoniais (Demonstrativo da Movimentação)"),
+         assetMovement,
          {{kImpressao,
            QStringLiteral("Modelo 12: analitico (padrão), por unidade de controle agrupado por plano de contas, ou "
                           "sintetico, agrupado por plano de contas."),
            QStringLiteral("analitico|sintetico")},
           {kSemNovaPagina,
-           QStringLiteral("Modelos 11 e 12 (analítico): não inicia nova página por órgão/unidade."), {}}}},
-        {QStringLiteral("17"), QStringLiteral("Bens Patrimoniais (Termo de Baixa Definitiva)"), refusing(writeOffTerm),
+           QStringLiteral("Modelos 11 e 12 (analítico): não inicia nova página por órgão/unidade."), {}}}, Id::Modelo12, QStringLiteral("MODELO 12"), Opening::Window},
+        {QStringLiteral("17"), QStringLiteral("Bens Patrimoniais (Termo de Baixa Definitiva)"), writeOffTerm,
          {{kJustificativa,
            QStringLiteral("Modelo 17: o texto de \"Tendo em vista:\" (padrão: o gravado pela janela em "
                           "TCERJMODELO17.txt)."),
-           QStringLiteral("TEXTO")}}},
-        {QStringLiteral("18"), QStringLiteral("Ficha Individual de Bens Patrimoniais - FBP"), refusing(assetSheets),
+           QStringLiteral("TEXTO")}}, Id::Modelo17, QStringLiteral("MODELO 17"), Opening::Window},
+        {QStringLiteral("18"), QStringLiteral("Ficha Individual de Bens Patrimoniais - FBP"), assetSheets,
          {{kItens,
            QStringLiteral("Modelo 18: todos (padrão), todos os itens movimentados no exercício, ou baixados, "
                           "somente os baixados."),
-           QStringLiteral("todos|baixados")}}},
+           QStringLiteral("todos|baixados")}}, Id::Modelo18, QStringLiteral("MODELO 18"), Opening::WindowOverWait},
         {QStringLiteral("20"), QStringLiteral("Bens em Almoxarifado (Arrolamento das Existências)"),
-         refusing(stockList),
+         stockList,
          {{kArrolamento,
            QStringLiteral("Modelo 20: unidade (padrão), uma página por unidade/setor de destino, ou geral, todo o "
                           "almoxarifado."),
@@ -263,13 +252,22 @@ QList<StatementModel> annexStatements()
                           "modelo 20 e % no 21)."),
            QStringLiteral("MASCARA")},
           {kMascaraDestino, QStringLiteral("Modelo 20 por unidade: máscara dos destinos (padrão %)."),
-           QStringLiteral("MASCARA")}}},
+           QStringLiteral("MASCARA")}}, Id::Modelo20, QStringLiteral("MODELO 20"), Opening::WindowOverWait},
         {QStringLiteral("21"), QStringLiteral("Bens em Almoxarifado - Demonstrativo Mensal das Operações"),
-         refusing(stockOperations),
+         stockOperations,
          {{kTipo, QStringLiteral("Modelo 21: consumo (padrão), permanente ou ambos."),
-           QStringLiteral("consumo|permanente|ambos")}}},
+           QStringLiteral("consumo|permanente|ambos")}}, Id::Modelo21, QStringLiteral("MODELO 21"), Opening::WindowOverWait},
         {QStringLiteral("pagamentos"), QStringLiteral("Relação de Pagamentos Realizados da Educação"),
-         refusing(educationPayments), {}},
-        {QStringLiteral("quadro-a"), QStringLiteral("Consolidado"), refusing(budgetCredits), {}},
+         educationPayments, {}, Id::PagamentosEducacao, QStringLiteral("Quadro"), Opening::Dialog},
+        {QStringLiteral("quadro-a"), QStringLiteral("Consolidado"), budgetCredits, {}, Id::QuadroA, QStringLiteral("Quadro A"), Opening::Dialog},
     };
+    return statements;
+}
+
+const StatementModel &annexStatement(StatementId id)
+{
+    for (const StatementModel &statement : annexStatements())
+        if (statement.id == id)
+            return statement;
+    throw SigfisError(QStringLiteral("Demonstrativo sem linha na tabela."));
 }

@@ -1,4 +1,5 @@
 #include "annexes/annex_statements.h"
+#include "annexes/statement_input_error.h"
 #include "pdf_text.h"
 #include "shell/installation.h"
 #include "statement_fixtures.h"
@@ -43,7 +44,7 @@ private:
     {
         try {
             builder(modelo)(options, m_db.database(), Installation(m_db.folder()));
-        } catch (const InvalidStatementInput &refused) {
+        } catch (const StatementInputError &refused) {
             return refused.message();
         }
         return {};

@@ -1,5 +1,6 @@
 #include "app/annex_command_line.h"
 #include "annexes/statement_frame.h"
+#include "annexes/statement_input_error.h"
 #include "annexes/write_off_justification.h"
 #include "pdf_text.h"
 #include "shell/installation.h"
@@ -39,7 +40,7 @@ StatementModel echoModel(const QString &modelo)
     model.options = {{QStringLiteral("consolidado"), QStringLiteral("Imprime consolidado."), {}}};
     model.build = [modelo](const StatementOptions &options, QSqlDatabase database, const Installation &) {
         if (options.conta == QLatin1String("recusada"))
-            throw InvalidStatementInput(QStringLiteral("Empresa Não Localizada!"));
+            throw StatementInputError(QStringLiteral("Empresa Não Localizada!"));
         using namespace report;
         ReportDefinition definition = framedStatement(StatementHeading::read(database),
                                                       {QStringLiteral("ECO ") + modelo, QStringLiteral("Modelo eco"),

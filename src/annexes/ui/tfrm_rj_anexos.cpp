@@ -38,7 +38,7 @@ const QStringList kMeses{
 } // namespace
 
 TfrmRJ_ANEXOS::TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
-                             QHash<QString, StatementWindowOpener> windows, QWidget *parent)
+                             StatementWindowOpener openWindow, QWidget *parent)
     : QWidget(parent),
       PnTitulo(new TitlePanel(QStringLiteral("Deliberação TCE-RJ Nº 200/96"), this)),
       GroupBox1(new QGroupBox(QStringLiteral(" Mês de Referência "), PnTitulo)),
@@ -47,7 +47,7 @@ TfrmRJ_ANEXOS::TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
       lstMunicipal(new QTreeView(this)),
       m_installation(std::move(installation)),
       m_dm(dm),
-      m_windows(std::move(windows)),
+      m_openWindow(std::move(openWindow)),
       m_openDocument(openDocument),
       m_model(new AnnexListModel(this))
 {
@@ -184,15 +184,8 @@ void TfrmRJ_ANEXOS::runEntry(int row)
 {
     const AnnexEntry &entry = m_model->entry(row);
     if (entry.isTemplate()) {
-        AbrirWord(entry.target);
+        AbrirWord(entry.templateFile);
         m_model->tick(row);
-        return;
-    }
-    const StatementWindowOpener open = m_windows.value(entry.target);
-    if (!open) {
-        MessageBox::information(this, QStringLiteral("Atenção"),
-                                QStringLiteral("O demonstrativo \"%1 - %2\" ainda não está disponível nesta versão.")
-                                    .arg(entry.modelo, entry.descricao));
         return;
     }
     const AnnexContext context{m_installation, m_dm, m_periodo, m_mexer, cbMesMun->currentIndex(),
@@ -201,7 +194,7 @@ void TfrmRJ_ANEXOS::runEntry(int row)
         std::unique_ptr<WaitWindow> wait;
         if (entry.usesWaitWindow())
             wait = std::make_unique<WaitWindow>();
-        open(this, context);
+        m_openWindow(*entry.statement, this, context);
     } catch (const SigfisError &error) {
         MessageBox::error(this, QStringLiteral("Atenção"), error.message());
         return;

@@ -29,7 +29,7 @@ public:
     using DocumentOpener = std::function<bool(const QUrl &document)>;
 
     TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
-                  QHash<QString, StatementWindowOpener> windows = statementWindows(), QWidget *parent = nullptr);
+                  StatementWindowOpener openWindow = openStatementWindow, QWidget *parent = nullptr);
     ~TfrmRJ_ANEXOS() override;
 
     TitlePanel *PnTitulo;
@@ -62,7 +62,7 @@ private:
 
     Installation m_installation;
     DatabaseSession &m_dm;
-    QHash<QString, StatementWindowOpener> m_windows;
+    StatementWindowOpener m_openWindow;
     DocumentOpener m_openDocument;
     AnnexListModel *m_model;
     AnnexPeriod m_periodo;
