@@ -10,7 +10,7 @@ AnnexEntry wordTemplate(const QString &number, const QString &descricao)
             QStringLiteral("Modelo.%1.doc").arg(number), std::nullopt};
 }
 
-AnnexEntry statement(StatementId id)
+AnnexEntry statementEntry(StatementId id)
 {
     const StatementModel &row = annexStatement(id);
     return {row.rotulo, row.descricao, AnnexEntry::Icon::Statement, {}, id};
@@ -31,25 +31,25 @@ const QList<AnnexEntry> &AnnexEntry::all()
     using Id = StatementId;
     static const QList<AnnexEntry> entries{
         wordTemplate(QStringLiteral("01"), QStringLiteral("Relação dos Responsáveis - *doc")),
-        statement(Id::Modelo2),
-        statement(Id::Modelo5),
-        statement(Id::Modelo6),
+        statementEntry(Id::Modelo2),
+        statementEntry(Id::Modelo5),
+        statementEntry(Id::Modelo6),
         wordTemplate(QStringLiteral("07"),
                      QStringLiteral("Termo de Verificação dos Valores Existentes na Tesouraria - *doc")),
         wordTemplate(QStringLiteral("08"), QStringLiteral("Relatório do Responsável pelo Setor Contábil - *doc")),
         wordTemplate(QStringLiteral("09"), QStringLiteral("Termo de Transferência de Responsabilidade - *doc")),
         wordTemplate(QStringLiteral("10"), QStringLiteral("Termo de Entrega de Bens e Valores - *doc")),
-        statement(Id::Modelo11),
-        statement(Id::Modelo12),
+        statementEntry(Id::Modelo11),
+        statementEntry(Id::Modelo12),
         wordTemplate(QStringLiteral("13"), QStringLiteral("Termo de Conferência Anual - *doc")),
         wordTemplate(QStringLiteral("14"), QStringLiteral("Pronunciamento do Diregente - *doc")),
         wordTemplate(QStringLiteral("15"), QStringLiteral("Declaração do Responsável pelo Setor Contábil - *doc")),
         wordTemplate(QStringLiteral("16"), QStringLiteral("Termo de Transferência de Responsabilidade - *doc")),
-        statement(Id::Modelo17),
-        statement(Id::Modelo18),
+        statementEntry(Id::Modelo17),
+        statementEntry(Id::Modelo18),
         wordTemplate(QStringLiteral("19"), QStringLiteral("Termo de Entrega de Bens e Valores - *doc")),
-        statement(Id::Modelo20),
-        statement(Id::Modelo21),
+        statementEntry(Id::Modelo20),
+        statementEntry(Id::Modelo21),
         wordTemplate(QStringLiteral("22"), QStringLiteral("Bens em Almoxarifado - Termo de Verficação - *doc")),
         wordTemplate(QStringLiteral("23"),
                      QStringLiteral("Bens em Almoxarifado - Pronunciamento do Dirigente - *doc")),
@@ -59,9 +59,9 @@ const QList<AnnexEntry> &AnnexEntry::all()
                      QStringLiteral("Bens em Almoxarifado - Termo de Transferência de Responsabilidade - *doc")),
         wordTemplate(QStringLiteral("26"),
                      QStringLiteral("Bens em Almoxarifado - Termo de Entrega de Bens e Valores - *doc")),
-        statement(Id::AnexoIx),
-        statement(Id::PagamentosEducacao),
-        statement(Id::QuadroA),
+        statementEntry(Id::AnexoIx),
+        statementEntry(Id::PagamentosEducacao),
+        statementEntry(Id::QuadroA),
     };
     return entries;
 }

@@ -42,13 +42,6 @@ QString chosen(const StatementOptions &options, const QString &name, const QStri
     return value;
 }
 
-// The entity code as the windows' entity lists give it: two digits at least,
-// "00" for every entity.
-QString entityCode(const StatementOptions &options)
-{
-    return QStringLiteral("%1").arg(options.entidade.value_or(0), 2, 10, QLatin1Char('0'));
-}
-
 BudgetNature natureOf(const StatementOptions &options)
 {
     return {options.natureza != Natureza::Extra, options.natureza != Natureza::Orcamentaria};
@@ -58,7 +51,7 @@ report::Report annexIx(const StatementOptions &options, QSqlDatabase database, c
 {
     AnnexIxChoices choices;
     choices.period = {options.inicio, options.fim};
-    choices.entity = entityCode(options);
+    choices.entity = options.entidade;
     choices.linkGroup = options.vinculoGrupo;
     choices.linkCode = options.vinculoCodigo;
     choices.account = options.conta;
@@ -70,7 +63,7 @@ report::Report educationPayments(const StatementOptions &options, QSqlDatabase d
 {
     EducationPaymentsChoices choices;
     choices.period = {options.inicio, options.fim};
-    choices.entity = entityCode(options);
+    choices.entity = options.entidade;
     choices.fundebOnly = options.fundeb;
     choices.nature = natureOf(options);
     return educationPaymentsStatement(database, choices);
@@ -92,14 +85,14 @@ report::Report bankReconciliation(const StatementOptions &options, QSqlDatabase 
     } else {
         throw StatementInputError(QStringLiteral("Empresa Não Localizada!"));
     }
-    return bankReconciliationStatement(database, accounts, entity, options.period.final,
-                                       options.period.final.year(), installation.keboIni());
+    return bankReconciliationStatement(database, accounts, entity, options.period.last(),
+                                       options.period.year(), installation.keboIni());
 }
 
 report::Report budgetCredits(const StatementOptions &options, QSqlDatabase database, const Installation &)
 {
     return budgetCreditsStatement(database,
-                                  {options.inicio, options.fim, options.period.month, options.period.final.year()});
+                                  {options.inicio, options.fim, options.period.month(), options.period.year()});
 }
 
 report::Report remainingPayables(const StatementOptions &options, QSqlDatabase database, const Installation &)
@@ -112,7 +105,7 @@ report::Report remainingPayables(const StatementOptions &options, QSqlDatabase d
     choices.processed = processados == QLatin1String("sim");
     choices.consolidated = options.proprias.contains(kConsolidado);
     choices.currentEntity = options.entidade;
-    choices.exercise = options.period.final.year();
+    choices.exercise = options.period.year();
     return remainingPayablesStatement(database, choices);
 }
 
@@ -134,7 +127,7 @@ report::Report assetListing(const StatementOptions &options, QSqlDatabase databa
     const bool anterior = chosen(options, kExistenciasEm, QStringLiteral("Arrolamento das existências"),
                                  {QStringLiteral("anterior"), QStringLiteral("atual")})
         == QLatin1String("anterior");
-    choices.data = assetListingDate(options.period.final.year(), anterior);
+    choices.data = assetListingDate(options.period.year(), anterior);
     choices.newPagePerUnit = !options.proprias.contains(kSemNovaPagina);
     return assetListingStatement(database, choices, installation.keboIni());
 }
@@ -159,7 +152,7 @@ report::Report assetSheets(const StatementOptions &options, QSqlDatabase databas
             == QLatin1String("todos")
         ? AssetSheetItems::Todos
         : AssetSheetItems::Baixados;
-    return assetSheetStatement(database, options.period.final.year(), items);
+    return assetSheetStatement(database, options.period.year(), items);
 }
 
 report::Report stockList(const StatementOptions &options, QSqlDatabase database, const Installation &installation)

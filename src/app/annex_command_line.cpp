@@ -1,6 +1,7 @@
 #include "app/annex_command_line.h"
 
 #include "annexes/statement_input_error.h"
+#include "format/month_period.h"
 #include "shell/console.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
@@ -122,12 +123,7 @@ int monthOf(const QCommandLineParser &parser)
 {
     if (!parser.isSet(kMes))
         throw StatementInputError(QStringLiteral("Escolha o Mês de Referência !"));
-    bool ok = false;
-    const int month = parser.value(kMes).toInt(&ok);
-    if (!ok || month < 1 || month > 12)
-        throw StatementInputError(
-            QStringLiteral("Mês de referência inválido: %1 (use de 01 a 12).").arg(parser.value(kMes)));
-    return month;
+    return MonthPeriod::monthOfText(parser.value(kMes));
 }
 
 QDate dateOf(const QCommandLineParser &parser, const QString &option)
@@ -262,7 +258,8 @@ int runAnnexCommandLine(const QStringList &arguments, const QList<StatementModel
         month = monthOf(parser);
         chosen = optionsOf(parser, models);
         jobs = jobsOf(parser, models);
-    } catch (const StatementInputError &refused) {
+    } catch (const SigfisError &refused) {
+        // Nothing was read yet: every failure here is a refused input.
         standardError() << refused.message() << '\n';
         return AnnexExitCode::EntradaInvalida;
     }
@@ -272,10 +269,10 @@ int runAnnexCommandLine(const QStringList &arguments, const QList<StatementModel
         const Installation installation(parser.isSet(kInstalacao) ? parser.value(kInstalacao)
                                                                   : Installation::executableFolder());
         DatabaseSession session(installation);
-        chosen.period = AnnexPeriod::of(month, session.cliente().mexer);
+        chosen.period = MonthPeriod::of(month, MonthPeriod::yearOfText(session.cliente().mexer));
         if (!chosen.inicio.isValid()) {
-            chosen.inicio = chosen.period.inicial;
-            chosen.fim = chosen.period.final;
+            chosen.inicio = chosen.period.first();
+            chosen.fim = chosen.period.last();
         }
         if (parser.isSet(kTodos) && !QDir().mkpath(parser.value(kSaida)))
             throw SigfisError(QStringLiteral("Não foi possível criar a pasta %1.").arg(parser.value(kSaida)));

@@ -27,9 +27,9 @@ private:
     static StatementOptions march()
     {
         StatementOptions options;
-        options.period = AnnexPeriod::of(3, QStringLiteral("2024"));
-        options.inicio = options.period.inicial;
-        options.fim = options.period.final;
+        options.period = MonthPeriod::of(3, 2024);
+        options.inicio = options.period.first();
+        options.fim = options.period.last();
         return options;
     }
 

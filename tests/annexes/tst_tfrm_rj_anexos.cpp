@@ -182,10 +182,10 @@ private slots:
         click(9); // MODELO 12
         QCOMPARE(m_opened.size(), 1);
         const AnnexContext &context = m_opened.front();
-        QCOMPARE(context.periodo.DATA_FINAL(), dataFinal);
-        QCOMPARE(context.periodo.DATA_FINAL_SQL(), QString(dataFinal).replace(u'/', u'.'));
-        QCOMPARE(context.periodo.DATA_INICIAL(), dataFinal.replace(0, 2, QStringLiteral("01")));
-        QCOMPARE(context.periodo.REFERENCIA(), QStringLiteral("%1").arg(month + 1, 2, 10, QLatin1Char('0')));
+        const QDate last = QDate::fromString(dataFinal, QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(context.periodo.last(), last);
+        QCOMPARE(context.periodo.first(), QDate(last.year(), last.month(), 1));
+        QCOMPARE(context.periodo.month(), month + 1);
         QCOMPARE(context.mexer, mexer);
         QCOMPARE(context.mesIndex, month);
         QVERIFY(QDir(dataFolder() + QStringLiteral("XLS")).exists());

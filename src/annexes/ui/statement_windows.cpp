@@ -16,7 +16,6 @@
 #include "shell/installation.h"
 #include "shell/session_values.h"
 
-#include <optional>
 #include <utility>
 
 namespace {
@@ -27,14 +26,6 @@ void showModal(QWidget *parent, Arguments &&...arguments)
 {
     Window window(std::forward<Arguments>(arguments)..., parent);
     window.exec();
-}
-
-// The entity chosen at start-up, when the registry names one.
-std::optional<int> currentEntity()
-{
-    bool isNumber = false;
-    const int entity = EMPRESA_ATUAL.trimmed().toInt(&isNumber);
-    return isNumber ? std::optional<int>(entity) : std::nullopt;
 }
 
 } // namespace
@@ -50,14 +41,14 @@ void openStatementWindow(StatementId statement, QWidget *parent, const AnnexCont
         return;
     }
     case StatementId::Modelo5:
-        showModal<TFRelD200_Modelo5>(parent, context.dm.database(), context.periodo.final.year(), currentEntity());
+        showModal<TFRelD200_Modelo5>(parent, context.dm.database(), context.periodo.year(), EMPRESA_ATUAL);
         return;
     case StatementId::Modelo6:
         showModal<TFRelD200_Modelo6>(parent, context.dm.database(), context.periodo,
                                      context.installation.keboIni());
         return;
     case StatementId::Modelo11:
-        showModal<TFRelD200_Modelo11>(parent, context.dm.database(), context.periodo.final.year(),
+        showModal<TFRelD200_Modelo11>(parent, context.dm.database(), context.periodo.year(),
                                       context.installation.keboIni());
         return;
     case StatementId::Modelo17:
@@ -65,7 +56,7 @@ void openStatementWindow(StatementId statement, QWidget *parent, const AnnexCont
                                       context.installation.DIRETORIO(Folder(FolderKind::Dados)));
         return;
     case StatementId::Modelo18:
-        showModal<TFRelD200_Modelo18>(parent, context.dm.database(), context.periodo.final.year());
+        showModal<TFRelD200_Modelo18>(parent, context.dm.database(), context.periodo.year());
         return;
     case StatementId::Modelo12:
         showModal<TFRelD200_Modelo12>(parent, context.dm.database(), context.periodo,
@@ -73,11 +64,11 @@ void openStatementWindow(StatementId statement, QWidget *parent, const AnnexCont
         return;
     case StatementId::Modelo20:
         showModal<TFRelD200_Modelo20>(parent, context.dm.database(), context.periodo,
-                                      context.installation.keboIni(), currentEntity());
+                                      context.installation.keboIni(), EMPRESA_ATUAL);
         return;
     case StatementId::Modelo21:
         showModal<TFRelD200_Modelo21>(parent, context.dm.database(), context.periodo,
-                                      context.installation.keboIni(), currentEntity());
+                                      context.installation.keboIni(), EMPRESA_ATUAL);
         return;
     case StatementId::AnexoIx:
         showModal<TFAnexo_IX>(parent, context.dm.database(), context.periodo);
@@ -87,7 +78,7 @@ void openStatementWindow(StatementId statement, QWidget *parent, const AnnexCont
         return;
     case StatementId::QuadroA:
         showModal<TFRelD200_QuadroA>(parent, context.dm.database(), context.mesIndex,
-                                     context.periodo.final.year());
+                                     context.periodo.year());
         return;
     }
 }

@@ -12,7 +12,7 @@ class TFAnexo_IX : public PaymentListWindow
     Q_OBJECT
 
 public:
-    TFAnexo_IX(QSqlDatabase database, const AnnexPeriod &month, QWidget *parent = nullptr);
+    TFAnexo_IX(QSqlDatabase database, const MonthPeriod &month, QWidget *parent = nullptr);
 
     QLineEdit *edConta() const { return m_edConta; }
     QLabel *lblConta() const { return m_lblConta; }

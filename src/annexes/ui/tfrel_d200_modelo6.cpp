@@ -40,7 +40,7 @@ QToolButton *lookupButton(const QString &name, QWidget *parent)
 
 } // namespace
 
-TFRelD200_Modelo6::TFRelD200_Modelo6(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+TFRelD200_Modelo6::TFRelD200_Modelo6(QSqlDatabase database, const MonthPeriod &period, const IniFile &keboIni,
                                      QWidget *parent)
     : StatementWindow(database, QStringLiteral("TCE - RJ"), QStringLiteral(" Conciliação Bancária"), parent),
       m_period(period), m_keboIni(keboIni), m_edConta(new QLineEdit(this)),
@@ -113,7 +113,7 @@ void TFRelD200_Modelo6::btnEntidadeClick()
 void TFRelD200_Modelo6::printAccounts(const QStringList &accounts, int entity)
 {
     printStatement([&] {
-        return bankReconciliationStatement(database(), accounts, entity, m_period.final, m_period.final.year(),
+        return bankReconciliationStatement(database(), accounts, entity, m_period.last(), m_period.year(),
                                            m_keboIni);
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/annex_period.h"
+#include "format/month_period.h"
 #include "annexes/ui/statement_window.h"
 #include "shell/ini_file.h"
 
@@ -16,7 +16,7 @@ class TFRelD200_Modelo6 : public StatementWindow
     Q_OBJECT
 
 public:
-    TFRelD200_Modelo6(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+    TFRelD200_Modelo6(QSqlDatabase database, const MonthPeriod &period, const IniFile &keboIni,
                       QWidget *parent = nullptr);
 
     QLineEdit *edConta() const { return m_edConta; }
@@ -32,7 +32,7 @@ public:
 private:
     void printAccounts(const QStringList &accounts, int entity);
 
-    AnnexPeriod m_period;
+    MonthPeriod m_period;
     IniFile m_keboIni;
     QLineEdit *m_edConta;
     QLabel *m_lblEmpresa;

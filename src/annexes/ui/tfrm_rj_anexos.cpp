@@ -166,7 +166,7 @@ void TfrmRJ_ANEXOS::lstMunicipalClick(const QModelIndex &index)
     }
     try {
         const QString ano = m_dm.cliente().mexer;
-        m_periodo = AnnexPeriod::of(cbMesMun->currentText().left(2).toInt(), ano);
+        m_periodo = MonthPeriod::of(cbMesMun->currentIndex() + 1, MonthPeriod::yearOfText(ano));
         m_mexer = ano;
         QDir().mkpath(QDir(m_installation.DIRETORIO(FolderKind::Dados)).filePath(QStringLiteral("XLS")));
     } catch (const SigfisError &error) {
