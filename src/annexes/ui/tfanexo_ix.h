@@ -16,8 +16,6 @@ public:
 
     QLineEdit *edConta() const { return m_edConta; }
     QLabel *lblConta() const { return m_lblConta; }
-    QLineEdit *edGrupo() const { return m_edGrupo; }
-    QLineEdit *edSubGr() const { return m_edSubGr; }
 
     void BitBtn1Click(); // the funding-link lookup
     void BitBtn2Click(); // the account lookup

@@ -4,6 +4,8 @@
 #include "annexes/ui/statement_window.h"
 #include "shell/ini_file.h"
 
+#include <optional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -20,7 +22,6 @@ public:
                       QWidget *parent = nullptr);
 
     QLineEdit *edConta() const { return m_edConta; }
-    QLabel *lblEmpresa() const { return m_lblEmpresa; }
     QCheckBox *checkBox1() const { return m_checkBox1; }
     QLineEdit *edEmpresa() const { return m_edEmpresa; }
     QPushButton *btnOK() const { return m_btnOK; }
@@ -35,7 +36,7 @@ private:
     MonthPeriod m_period;
     IniFile m_keboIni;
     QLineEdit *m_edConta;
-    QLabel *m_lblEmpresa;
+    std::optional<int> m_accountEntity; // of the account chosen in the lookup
     QCheckBox *m_checkBox1;
     QGroupBox *m_groupBox4;
     QLineEdit *m_edEmpresa;
