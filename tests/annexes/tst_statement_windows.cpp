@@ -212,7 +212,7 @@ private slots:
         db.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2012')"));
         TFRelD200_Modelo5 window(db.database(), 2012, current ? std::optional<int>(current) : std::nullopt);
         window.show();
-        auto *entity = window.findChild<QComboBox *>(QStringLiteral("cboEntidade"));
+        QComboBox *entity = window.cboEntidade();
         QVERIFY(entity);
         QCOMPARE(entity->count(), 2);
         QCOMPARE(entity->currentText(), shown);
@@ -239,7 +239,7 @@ private slots:
         window.btnConsumo()->click();
         QCOMPARE(m_messages, QStringList{"Atenção|Escolha a Entidade!"});
         QVERIFY(m_previews.isEmpty());
-        window.findChild<QComboBox *>(QStringLiteral("cboEntidade"))->setCurrentIndex(0);
+        window.cboEntidade()->setCurrentIndex(0);
         closePreviewSoon();
         window.btnConsumo()->click();
         QCOMPARE(m_previews.size(), 1);
