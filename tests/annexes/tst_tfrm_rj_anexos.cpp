@@ -186,8 +186,7 @@ private slots:
         QCOMPARE(context.periodo.last(), last);
         QCOMPARE(context.periodo.first(), QDate(last.year(), last.month(), 1));
         QCOMPARE(context.periodo.month(), month + 1);
-        QCOMPARE(context.mexer, mexer);
-        QCOMPARE(context.mesIndex, month);
+        QCOMPARE(context.periodo.year(), mexer.toInt());
         QVERIFY(QDir(dataFolder() + QStringLiteral("XLS")).exists());
         // Ticked once the window has closed, not before.
         QVERIFY(!m_tickedWhileOpen);

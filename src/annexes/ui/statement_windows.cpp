@@ -77,7 +77,7 @@ void openStatementWindow(StatementId statement, QWidget *parent, const AnnexCont
         showModal<TFAnexo_Pagamentos>(parent, context.dm.database(), context.periodo);
         return;
     case StatementId::QuadroA:
-        showModal<TFRelD200_QuadroA>(parent, context.dm.database(), context.mesIndex,
+        showModal<TFRelD200_QuadroA>(parent, context.dm.database(), context.periodo.month() - 1,
                                      context.periodo.year());
         return;
     }

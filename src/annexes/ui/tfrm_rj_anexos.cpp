@@ -26,17 +26,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const QStringList kMeses{
-    QStringLiteral("01 - Janeiro"),  QStringLiteral("02 - Fevereiro"), QStringLiteral("03 - Março"),
-    QStringLiteral("04 - Abril"),    QStringLiteral("05 - Maio"),      QStringLiteral("06 - Junho"),
-    QStringLiteral("07 - Julho"),    QStringLiteral("08 - Agosto"),    QStringLiteral("09 - Setembro"),
-    QStringLiteral("10 - Outubro"),  QStringLiteral("11 - Novembro"),  QStringLiteral("12 - Dezembro"),
-};
-
-} // namespace
-
 TfrmRJ_ANEXOS::TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
                              StatementWindowOpener openWindow, QWidget *parent)
     : QWidget(parent),
@@ -59,7 +48,8 @@ TfrmRJ_ANEXOS::TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setStyleSheet(QStringLiteral("QGroupBox { color: white; font-weight: bold; }"));
     cbMesMun->setObjectName(QStringLiteral("cbMesMun"));
-    cbMesMun->addItems(kMeses);
+    for (int month = 1; month <= 12; ++month)
+        cbMesMun->addItem(monthLabel(month));
     cbMesMun->setMaxVisibleItems(12);
     cbMesMun->setCurrentIndex(-1);
     cbMesMun->setMinimumSize(170, 24);
@@ -188,8 +178,7 @@ void TfrmRJ_ANEXOS::runEntry(int row)
         m_model->tick(row);
         return;
     }
-    const AnnexContext context{m_installation, m_dm, m_periodo, m_mexer, cbMesMun->currentIndex(),
-                               cbMesMun->currentText()};
+    const AnnexContext context{m_installation, m_dm, m_periodo};
     try {
         std::unique_ptr<WaitWindow> wait;
         if (entry.usesWaitWindow())
