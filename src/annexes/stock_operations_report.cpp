@@ -51,7 +51,7 @@ Report buildStockOperationsReport(const StockOperationsData &data, const StockOp
     appendBelow(definition.pageHeader, subtitle);
 
     const QDate final = choices.period.last();
-    const QString dataSaldo = choices.period.last().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString dataSaldo = final.toString(QStringLiteral("dd/MM/yyyy"));
     const QString mes = QStringLiteral("Mês de ") + QLocale(QLocale::Portuguese, QLocale::Brazil).monthName(final.month())
         + QStringLiteral(" de ") + QString::number(final.year());
     const bool permanente = choices.kind != StockKind::Consumo;
