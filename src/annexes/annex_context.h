@@ -1,8 +1,6 @@
 #pragma once
 
-#include "annexes/annex_period.h"
-
-#include <QString>
+#include "format/month_period.h"
 
 class DatabaseSession;
 class Installation;
@@ -13,8 +11,5 @@ struct AnnexContext
 {
     const Installation &installation;
     DatabaseSession &dm;
-    AnnexPeriod periodo;  // the month of the browser's box in the exercise year
-    QString mexer;        // the exercise year as the installation record holds it
-    int mesIndex = -1;    // the index of the browser's month box (0 for January)
-    QString mesTexto;     // its text, "02 - Fevereiro"
+    MonthPeriod periodo; // the month of the browser's box in the exercise year
 };

@@ -23,9 +23,9 @@ AnnexIxData AnnexIxData::load(const QSqlDatabase &database, const AnnexIxChoices
 
     QString conditions;
     QVariantList values{choices.period.inicio, choices.period.fim};
-    if (choices.entity.trimmed() != QLatin1String("00")) {
+    if (choices.entity) {
         conditions += QStringLiteral(" and DD.Empresa = ? ");
-        values.append(choices.entity.trimmed().toInt());
+        values.append(*choices.entity);
     }
     // No link chosen means no link condition: payments of commitments
     // without a link belong to the list too. A link's start is matched as

@@ -9,14 +9,16 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 // The choices of the "Relação de Pagamentos Realizados" window.
 struct AnnexIxChoices
 {
     PaymentPeriod period;
-    QString entity = QStringLiteral("00"); // entity code, "00" for every entity
-    QString linkGroup;                     // funding link, blank for any
+    std::optional<int> entity; // none: every entity
+    QString linkGroup;         // funding link, blank for any
     QString linkCode;
-    QString account;                       // paying account as typed, blank for any
+    QString account;           // paying account as typed, blank for any
     BudgetNature nature;
 };
 

@@ -42,26 +42,6 @@ QString chosen(const StatementOptions &options, const QString &name, const QStri
     return value;
 }
 
-// A choice the statement's data refuses is refused by the command line with
-// the same message.
-StatementBuilder refusing(StatementBuilder build)
-{
-    return [build](const StatementOptions &options, QSqlDatabase database, const Installation &installation) {
-        try {
-            return build(options, database, installation);
-        } catch (const StatementInputError &refused) {
-            throw InvalidStatementInput(refused.message());
-        }
-    };
-}
-
-// The entity code as the windows' entity lists give it: two digits at least,
-// "00" for every entity.
-QString entityCode(const StatementOptions &options)
-{
-    return QStringLiteral("%1").arg(options.entidade.value_or(0), 2, 10, QLatin1Char('0'));
-}
-
 BudgetNature natureOf(const StatementOptions &options)
 {
     return {options.natureza != Natureza::Extra, options.natureza != Natureza::Orcamentaria};
@@ -71,7 +51,7 @@ report::Report annexIx(const StatementOptions &options, QSqlDatabase database, c
 {
     AnnexIxChoices choices;
     choices.period = {options.inicio, options.fim};
-    choices.entity = entityCode(options);
+    choices.entity = options.entidade;
     choices.linkGroup = options.vinculoGrupo;
     choices.linkCode = options.vinculoCodigo;
     choices.account = options.conta;
@@ -83,7 +63,7 @@ report::Report educationPayments(const StatementOptions &options, QSqlDatabase d
 {
     EducationPaymentsChoices choices;
     choices.period = {options.inicio, options.fim};
-    choices.entity = entityCode(options);
+    choices.entity = options.entidade;
     choices.fundebOnly = options.fundeb;
     choices.nature = natureOf(options);
     return educationPaymentsStatement(database, choices);
@@ -105,14 +85,14 @@ report::Report bankReconciliation(const StatementOptions &options, QSqlDatabase 
     } else {
         throw StatementInputError(QStringLiteral("Empresa Não Localizada!"));
     }
-    return bankReconciliationStatement(database, accounts, entity, options.period.final,
-                                       options.period.final.year(), installation.keboIni());
+    return bankReconciliationStatement(database, accounts, entity, options.period.last(),
+                                       options.period.year(), installation.keboIni());
 }
 
 report::Report budgetCredits(const StatementOptions &options, QSqlDatabase database, const Installation &)
 {
     return budgetCreditsStatement(database,
-                                  {options.inicio, options.fim, options.period.month, options.period.final.year()});
+                                  {options.inicio, options.fim, options.period.month(), options.period.year()});
 }
 
 report::Report remainingPayables(const StatementOptions &options, QSqlDatabase database, const Installation &)
@@ -125,7 +105,7 @@ report::Report remainingPayables(const StatementOptions &options, QSqlDatabase d
     choices.processed = processados == QLatin1String("sim");
     choices.consolidated = options.proprias.contains(kConsolidado);
     choices.currentEntity = options.entidade;
-    choices.exercise = options.period.final.year();
+    choices.exercise = options.period.year();
     return remainingPayablesStatement(database, choices);
 }
 
@@ -147,7 +127,7 @@ report::Report assetListing(const StatementOptions &options, QSqlDatabase databa
     const bool anterior = chosen(options, kExistenciasEm, QStringLiteral("Arrolamento das existências"),
                                  {QStringLiteral("anterior"), QStringLiteral("atual")})
         == QLatin1String("anterior");
-    choices.data = assetListingDate(options.period.final.year(), anterior);
+    choices.data = assetListingDate(options.period.year(), anterior);
     choices.newPagePerUnit = !options.proprias.contains(kSemNovaPagina);
     return assetListingStatement(database, choices, installation.keboIni());
 }
@@ -172,7 +152,7 @@ report::Report assetSheets(const StatementOptions &options, QSqlDatabase databas
             == QLatin1String("todos")
         ? AssetSheetItems::Todos
         : AssetSheetItems::Baixados;
-    return assetSheetStatement(database, options.period.final.year(), items);
+    return assetSheetStatement(database, options.period.year(), items);
 }
 
 report::Report stockList(const StatementOptions &options, QSqlDatabase database, const Installation &installation)
@@ -213,47 +193,57 @@ report::Report advances(const StatementOptions &, QSqlDatabase database, const I
 
 } // namespace
 
-QList<StatementModel> annexStatements()
+const QList<StatementModel> &annexStatements()
 {
-    return {
-        {QStringLiteral("2"), QStringLiteral("Demonstrativos dos Adiantamentos Concedidos"), refusing(advances), {}},
-        {QStringLiteral("5"), QStringLiteral("Relação de Restos a Pagar"), refusing(remainingPayables),
+    using Id = StatementId;
+    using Opening = StatementOpening;
+    static const QList<StatementModel> statements{
+        {QStringLiteral("2"), QStringLiteral("Demonstrativos dos Adiantamentos Concedidos"), advances, {},
+         Id::Modelo2, QStringLiteral("MODELO 2"), Opening::DirectPrint},
+        {QStringLiteral("5"), QStringLiteral("Relação de Restos a Pagar"), remainingPayables,
          {{kConsolidado,
            QStringLiteral("Restos a pagar de todas as entidades (\"Imprimir Consolidado\"); sem esta opção, só os da "
                           "entidade de --entidade."),
            {}},
           {kProcessados, QStringLiteral("Restos processados: sim (padrão) ou nao (\"..:: Processados ::..\")."),
-           QStringLiteral("sim|nao")}}},
-        {QStringLiteral("6"), QStringLiteral("Conciliação Bancária"), refusing(bankReconciliation), {}},
-        {QStringLiteral("ix"), QStringLiteral("Relação de Pagamentos Realizados"), refusing(annexIx), {}},
+           QStringLiteral("sim|nao")}},
+         Id::Modelo5, QStringLiteral("MODELO 5"), Opening::Window},
+        {QStringLiteral("6"), QStringLiteral("Conciliação Bancária"), bankReconciliation, {},
+         Id::Modelo6, QStringLiteral("MODELO 6"), Opening::WindowOverWait},
+        {QStringLiteral("ix"), QStringLiteral("Relação de Pagamentos Realizados"), annexIx, {},
+         Id::AnexoIx, QStringLiteral("ANEXO IX"), Opening::Dialog},
         {QStringLiteral("11"), QStringLiteral("Bens Patrimoniais (Arrolamento das Existências)"),
-         refusing(assetListing),
+         assetListing,
          {{kExistenciasEm,
            QStringLiteral("Modelo 11: arrolamento das existências em 31/12 do exercício anterior (padrão) ou do "
                           "exercício atual."),
            QStringLiteral("anterior|atual")},
           {kSemNovaPagina, QStringLiteral("Modelos 11 e 12 (analítico): não inicia nova página por órgão/unidade."),
-           {}}}},
-        {QStringLiteral("12"), QStringLiteral("Demonstrativo de Movimentação dos Bens Patrimoniais"),
-         refusing(assetMovement),
+           {}}},
+         Id::Modelo11, QStringLiteral("MODELO 11"), Opening::Window},
+        {QStringLiteral("12"), QStringLiteral("Bens Patrimoniais (Demonstrativo da Movimentação)"),
+         assetMovement,
          {{kImpressao,
            QStringLiteral("Modelo 12: analitico (padrão), por unidade de controle agrupado por plano de contas, ou "
                           "sintetico, agrupado por plano de contas."),
            QStringLiteral("analitico|sintetico")},
           {kSemNovaPagina,
-           QStringLiteral("Modelos 11 e 12 (analítico): não inicia nova página por órgão/unidade."), {}}}},
-        {QStringLiteral("17"), QStringLiteral("Bens Patrimoniais (Termo de Baixa Definitiva)"), refusing(writeOffTerm),
+           QStringLiteral("Modelos 11 e 12 (analítico): não inicia nova página por órgão/unidade."), {}}},
+         Id::Modelo12, QStringLiteral("MODELO 12"), Opening::Window},
+        {QStringLiteral("17"), QStringLiteral("Bens Patrimoniais (Termo de Baixa Definitiva)"), writeOffTerm,
          {{kJustificativa,
            QStringLiteral("Modelo 17: o texto de \"Tendo em vista:\" (padrão: o gravado pela janela em "
                           "TCERJMODELO17.txt)."),
-           QStringLiteral("TEXTO")}}},
-        {QStringLiteral("18"), QStringLiteral("Ficha Individual de Bens Patrimoniais - FBP"), refusing(assetSheets),
+           QStringLiteral("TEXTO")}},
+         Id::Modelo17, QStringLiteral("MODELO 17"), Opening::Window},
+        {QStringLiteral("18"), QStringLiteral("Ficha Individual de Bens Patrimoniais - FBP"), assetSheets,
          {{kItens,
            QStringLiteral("Modelo 18: todos (padrão), todos os itens movimentados no exercício, ou baixados, "
                           "somente os baixados."),
-           QStringLiteral("todos|baixados")}}},
+           QStringLiteral("todos|baixados")}},
+         Id::Modelo18, QStringLiteral("MODELO 18"), Opening::WindowOverWait},
         {QStringLiteral("20"), QStringLiteral("Bens em Almoxarifado (Arrolamento das Existências)"),
-         refusing(stockList),
+         stockList,
          {{kArrolamento,
            QStringLiteral("Modelo 20: unidade (padrão), uma página por unidade/setor de destino, ou geral, todo o "
                           "almoxarifado."),
@@ -263,13 +253,26 @@ QList<StatementModel> annexStatements()
                           "modelo 20 e % no 21)."),
            QStringLiteral("MASCARA")},
           {kMascaraDestino, QStringLiteral("Modelo 20 por unidade: máscara dos destinos (padrão %)."),
-           QStringLiteral("MASCARA")}}},
+           QStringLiteral("MASCARA")}},
+         Id::Modelo20, QStringLiteral("MODELO 20"), Opening::WindowOverWait},
         {QStringLiteral("21"), QStringLiteral("Bens em Almoxarifado - Demonstrativo Mensal das Operações"),
-         refusing(stockOperations),
+         stockOperations,
          {{kTipo, QStringLiteral("Modelo 21: consumo (padrão), permanente ou ambos."),
-           QStringLiteral("consumo|permanente|ambos")}}},
+           QStringLiteral("consumo|permanente|ambos")}},
+         Id::Modelo21, QStringLiteral("MODELO 21"), Opening::WindowOverWait},
         {QStringLiteral("pagamentos"), QStringLiteral("Relação de Pagamentos Realizados da Educação"),
-         refusing(educationPayments), {}},
-        {QStringLiteral("quadro-a"), QStringLiteral("Consolidado"), refusing(budgetCredits), {}},
+         educationPayments, {},
+         Id::PagamentosEducacao, QStringLiteral("Quadro"), Opening::Dialog},
+        {QStringLiteral("quadro-a"), QStringLiteral("Consolidado"), budgetCredits, {},
+         Id::QuadroA, QStringLiteral("Quadro A"), Opening::Dialog},
     };
+    return statements;
+}
+
+const StatementModel &annexStatement(StatementId id)
+{
+    for (const StatementModel &statement : annexStatements())
+        if (statement.id == id)
+            return statement;
+    throw SigfisError(QStringLiteral("Demonstrativo sem linha na tabela."));
 }

@@ -106,9 +106,9 @@ Report buildAssetMovementReport(const AssetMovementData &data, const AssetMoveme
                                 const StatementHeading &heading, const AssetMovementSigners &signers)
 {
     const bool sintetico = choices.print == AssetMovementPrint::Sintetico;
-    const QDate inicio(choices.period.final.year(), 1, 1);
+    const QDate inicio(choices.period.year(), 1, 1);
     const QString inicial = inicio.toString(QStringLiteral("dd/MM/yyyy"));
-    const QString final = choices.period.DATA_FINAL();
+    const QString final = choices.period.last().toString(QStringLiteral("dd/MM/yyyy"));
     const QString titulo = sintetico ? QStringLiteral("DEMONSTRATIVO DA MOVIMENTAÇÃO (RESUMO) DE ")
                                      : QStringLiteral("DEMONSTRATIVO DA MOVIMENTAÇÃO DE ");
     ReportDefinition definition = framedStatement(
@@ -161,8 +161,8 @@ Report buildAssetMovementReport(const AssetMovementData &data, const AssetMoveme
 Report assetMovementStatement(const QSqlDatabase &database, const AssetMovementChoices &choices,
                               const IniFile &keboIni)
 {
-    const QDate inicio(choices.period.final.year(), 1, 1);
-    const AssetMovementData data = AssetMovementData::load(database, choices.print, inicio, choices.period.final);
+    const QDate inicio(choices.period.year(), 1, 1);
+    const AssetMovementData data = AssetMovementData::load(database, choices.print, inicio, choices.period.last());
     const SignerSettings settings(keboIni);
     return buildAssetMovementReport(data, choices, StatementHeading::read(database),
                                     {settings.read(SignerSettings::kPatrimonioElaborador),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/annex_period.h"
+#include "format/month_period.h"
 #include "annexes/asset_movement_data.h"
 #include "annexes/statement_heading.h"
 #include "registries/signer_settings.h"
@@ -12,7 +12,7 @@ struct AssetMovementChoices
 {
     AssetMovementPrint print = AssetMovementPrint::Analitico;
     bool newPagePerUnit = true; // "Iniciar Nova Página por Órgão/Unidade", analytic print only
-    AnnexPeriod period;         // the reference month of the exercise
+    MonthPeriod period;         // the reference month of the exercise
 };
 
 // Who prepared and who checked the statement.

@@ -71,7 +71,6 @@ BankReconciliationData BankReconciliationData::load(const QSqlDatabase &database
                        "WHERE DESCON.CONTA = ? AND DESCON.EMPRESA = ? ORDER BY DESCON.CONTA"),
         {account, entity});
     if (row.next()) {
-        data.accountFound = true;
         data.conta = row.value(0).toString();
         data.contac = row.value(1).toString();
         data.banco = row.value(2).toString();

@@ -28,7 +28,6 @@ struct BankReconciliationData
     QString banco;
     QString recur;
     int empresa = 0;
-    bool accountFound = false;
 
     QList<BankReconciliationItem> cheques;   // issued and not yet presented
     QList<BankReconciliationItem> depositos; // ANEXO I, not yet credited

@@ -1,6 +1,7 @@
 #include "annexes/education_payments_data.h"
 
 #include "format/decimal.h"
+#include "annexes/entity_choice.h"
 #include "annexes/statement_query.h"
 
 #include <QVariantList>
@@ -15,11 +16,10 @@ EducationPaymentsData EducationPaymentsData::load(const QSqlDatabase &database,
     data.filterLine = QStringLiteral("Função = 12 ");
     QString conditions;
     QVariantList values{choices.period.inicio, choices.period.fim};
-    const QString entity = choices.entity.trimmed();
-    if (entity != QLatin1String("00")) {
+    if (choices.entity) {
         conditions += QStringLiteral(" AND (D.EMPRESA = ?) ");
-        values.append(entity.toInt());
-        data.filterLine += QStringLiteral(" - Empresa = ") + entity;
+        values.append(*choices.entity);
+        data.filterLine += QStringLiteral(" - Empresa = ") + entity_choice::codeText(*choices.entity);
     }
     conditions += QStringLiteral(" AND (D.FUNCAO = 12) ");
     if (choices.fundebOnly) {

@@ -9,12 +9,14 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 // The choices of the "Relação de Pagamentos Realizados da Educação" window.
 struct EducationPaymentsChoices
 {
     PaymentPeriod period;
-    QString entity = QStringLiteral("00"); // entity code, "00" for every entity
-    bool fundebOnly = false;               // "SOMENTE FUNDEB"
+    std::optional<int> entity; // none: every entity
+    bool fundebOnly = false;   // "SOMENTE FUNDEB"
     BudgetNature nature;
 };
 

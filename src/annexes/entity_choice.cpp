@@ -4,29 +4,26 @@
 
 namespace entity_choice {
 
-namespace {
-
-QString itemText(int entity, const QString &name)
-{
-    return QStringLiteral("%1 - %2").arg(entity, 2, 10, QLatin1Char('0')).arg(name);
-}
-
-} // namespace
-
 QStringList items(const QSqlDatabase &database)
 {
     QStringList result{kConsolidated};
     QSqlQuery query =
         runStatementQuery(database, QStringLiteral("select EMPRESA, NOME from tabempresa order by empresa ascending"));
     while (query.next())
-        result.append(itemText(query.value(0).toInt(), query.value(1).toString()));
+        result.append(codeText(query.value(0).toInt()) + QStringLiteral(" - ") + query.value(1).toString());
     return result;
 }
 
-QString codeOfItem(const QString &item)
+std::optional<int> entityOfItem(const QString &item)
 {
     const qsizetype separator = item.indexOf(QStringLiteral(" - "));
-    return (separator < 0 ? item : item.left(separator)).trimmed();
+    const int entity = (separator < 0 ? item : item.left(separator)).trimmed().toInt();
+    return entity == 0 ? std::nullopt : std::optional<int>(entity);
+}
+
+QString codeText(int entity)
+{
+    return QStringLiteral("%1").arg(entity, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace entity_choice

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The entity lists of the statement windows: "00 - CONSOLIDADO", then one
 // item per entity, its code with at least two digits, " - " and its name.
 namespace entity_choice {
@@ -14,8 +16,12 @@ inline const QString kConsolidated = QStringLiteral("00 - CONSOLIDADO");
 // the query fails.
 QStringList items(const QSqlDatabase &database);
 
-// The entity code of an item: the text before " - " ("103 - FUNDO" gives
-// "103"), the whole trimmed text when it has no " - ".
-QString codeOfItem(const QString &item);
+// The entity of an item: the number before " - " ("103 - FUNDO" gives 103);
+// none for the consolidated item, every entity.
+std::optional<int> entityOfItem(const QString &item);
+
+// An entity's code as the items and the printed filters show it: two
+// digits at least.
+QString codeText(int entity);
 
 } // namespace entity_choice

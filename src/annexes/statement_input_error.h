@@ -2,9 +2,9 @@
 
 #include "common/sigfis_error.h"
 
-// A choice of a statement's window that cannot be printed: the window shows
-// the message under "Atenção" and focuses the control; the command line
-// refuses the call with the same message.
+// A choice of a statement that cannot be printed: the window shows the
+// message under "Atenção" and focuses the control; the command line refuses
+// the call with the same message, and its own bad arguments the same way.
 class StatementInputError : public SigfisError
 {
 public:

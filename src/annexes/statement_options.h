@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/annex_period.h"
+#include "format/month_period.h"
 
 #include <QDate>
 #include <QHash>
@@ -16,7 +16,7 @@ enum class Natureza { Orcamentaria, Extra, Ambas };
 // the ones its window has.
 struct StatementOptions
 {
-    AnnexPeriod period;          // the reference month of the exercise year
+    MonthPeriod period;          // the reference month of the exercise year
     std::optional<int> entidade; // none: every entity (the consolidated statement)
     QString conta;               // bank account; empty: none chosen
     QDate inicio;                // explicit period; the month's days unless given

@@ -9,7 +9,7 @@ using namespace report;
 Report buildStockListReport(Rows rows, const StockListChoices &choices, const StatementHeading &heading,
                             const StockSigners &signers)
 {
-    const QString data = choices.period.DATA_FINAL();
+    const QString data = choices.period.last().toString(QStringLiteral("dd/MM/yyyy"));
     ReportDefinition definition = framedStatement(
         heading, {QStringLiteral("BENS EM ALMOXARIFADO - ARROLAMENTO DAS EXISTÊNCIAS EM ") + data,
                   QStringLiteral("Deliberação TCE-RJ Nº 200/96 - Modelo 20"), QPageLayout::Landscape});
@@ -62,8 +62,8 @@ Report buildStockListReport(Rows rows, const StockListChoices &choices, const St
 
 Report stockListStatement(const QSqlDatabase &database, const StockListChoices &choices, const IniFile &keboIni)
 {
-    Rows rows = loadStockList(database, choices.porDestino, QDate(choices.period.final.year(), 1, 1),
-                              choices.period.final, choices.masks);
+    Rows rows = loadStockList(database, choices.porDestino, QDate(choices.period.year(), 1, 1),
+                              choices.period.last(), choices.masks);
     return buildStockListReport(std::move(rows), choices, StatementHeading::read(database),
                                 readStockSigners(keboIni));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/annex_period.h"
+#include "format/month_period.h"
 #include "annexes/statement_heading.h"
 #include "annexes/stock_list_data.h"
 #include "annexes/stock_operations_report.h"
@@ -11,7 +11,7 @@
 struct StockListChoices
 {
     bool porDestino = true; // "(UNIDADE SETOR)"; false: "(GERAL)"
-    AnnexPeriod period;     // the reference month; the list runs from 1 January
+    MonthPeriod period;     // the reference month; the list runs from 1 January
     StockMasks masks;
     QString empresa;        // the entity code printed as "Órgão / Entidade"
 };

@@ -50,8 +50,8 @@ Report buildStockOperationsReport(const StockOperationsData &data, const StockOp
         text({0, 0, width, 6}, QStringLiteral("DEMONSTRATIVO MENSAL DAS OPERAÇÕES"), bold(10, Qt::AlignHCenter))};
     appendBelow(definition.pageHeader, subtitle);
 
-    const QDate final = choices.period.final;
-    const QString dataSaldo = choices.period.DATA_FINAL();
+    const QDate final = choices.period.last();
+    const QString dataSaldo = final.toString(QStringLiteral("dd/MM/yyyy"));
     const QString mes = QStringLiteral("Mês de ") + QLocale(QLocale::Portuguese, QLocale::Brazil).monthName(final.month())
         + QStringLiteral(" de ") + QString::number(final.year());
     const bool permanente = choices.kind != StockKind::Consumo;
@@ -145,7 +145,7 @@ StockSigners readStockSigners(const IniFile &keboIni)
 Report stockOperationsStatement(const QSqlDatabase &database, const StockOperationsChoices &choices,
                                 const IniFile &keboIni)
 {
-    const StockOperationsData data = StockOperationsData::load(database, choices.kind, choices.period.inicial,
-                                                               choices.period.final, choices.classMask);
+    const StockOperationsData data = StockOperationsData::load(database, choices.kind, choices.period.first(),
+                                                               choices.period.last(), choices.classMask);
     return buildStockOperationsReport(data, choices, StatementHeading::read(database), readStockSigners(keboIni));
 }

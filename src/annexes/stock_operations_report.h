@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/annex_period.h"
+#include "format/month_period.h"
 #include "annexes/statement_heading.h"
 #include "annexes/stock_operations_data.h"
 #include "registries/signer_settings.h"
@@ -11,7 +11,7 @@
 struct StockOperationsChoices
 {
     StockKind kind = StockKind::Consumo;
-    AnnexPeriod period;                            // the reference month
+    MonthPeriod period;                            // the reference month
     QString classMask = QStringLiteral("%");      // item codes, a LIKE mask
     QString empresa;                               // the entity code printed as "Órgão / Entidade"
 };

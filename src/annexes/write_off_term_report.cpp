@@ -19,8 +19,8 @@ Report buildWriteOffTermReport(Rows rows, const WriteOffTermChoices &choices, co
         heading, {QStringLiteral("BENS PATRIMONIAS - TERMO DE BAIXA DEFINITIVA"),
                   QStringLiteral("Deliberação TCE-RJ Nº 200/96 - Modelo 17"), QPageLayout::Landscape});
     const double width = definition.page.bodyWidth();
-    const QString mes = QStringLiteral("Mês de ") + NOME_MES(choices.period.REFERENCIA()) + QStringLiteral(" de ")
-        + QString::number(choices.period.final.year());
+    const QString mes = QStringLiteral("Mês de ") + NOME_MES(choices.period.twoDigits()) + QStringLiteral(" de ")
+        + QString::number(choices.period.year());
 
     Group entity;
     entity.field = QStringLiteral("UNIDADE");
@@ -57,6 +57,6 @@ Report buildWriteOffTermReport(Rows rows, const WriteOffTermChoices &choices, co
 
 Report writeOffTermStatement(const QSqlDatabase &database, const WriteOffTermChoices &choices)
 {
-    return buildWriteOffTermReport(loadWrittenOffAssets(database, choices.period.inicial, choices.period.final),
+    return buildWriteOffTermReport(loadWrittenOffAssets(database, choices.period.first(), choices.period.last()),
                                    choices, StatementHeading::read(database));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/annex_period.h"
+#include "format/month_period.h"
 #include "annexes/statement_heading.h"
 #include "report/report.h"
 
@@ -10,7 +10,7 @@
 // The choices of "Bens Patrimoniais (Termo de Baixa Definitiva)".
 struct WriteOffTermChoices
 {
-    AnnexPeriod period;         // the reference month
+    MonthPeriod period;         // the reference month
     QStringList justificativa;  // the lines of " Tendo em vista:"
 };
 

@@ -1,5 +1,7 @@
 #include "app/annex_command_line.h"
 
+#include "annexes/statement_input_error.h"
+#include "format/month_period.h"
 #include "shell/console.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
@@ -117,28 +119,18 @@ QString helpText(const QList<StatementModel> &models, const QList<StatementOptio
     return text;
 }
 
-// An input the command line refuses before reading the database.
-struct Refusal
-{
-    QString message;
-};
-
 int monthOf(const QCommandLineParser &parser)
 {
     if (!parser.isSet(kMes))
-        throw Refusal{QStringLiteral("Escolha o Mês de Referência !")};
-    bool ok = false;
-    const int month = parser.value(kMes).toInt(&ok);
-    if (!ok || month < 1 || month > 12)
-        throw Refusal{QStringLiteral("Mês de referência inválido: %1 (use de 01 a 12).").arg(parser.value(kMes))};
-    return month;
+        throw StatementInputError(QStringLiteral("Escolha o Mês de Referência !"));
+    return MonthPeriod::monthOfText(parser.value(kMes));
 }
 
 QDate dateOf(const QCommandLineParser &parser, const QString &option)
 {
     const QDate date = QDate::fromString(parser.value(option).trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!date.isValid())
-        throw Refusal{QStringLiteral("Data inválida: %1 (use dd/mm/aaaa).").arg(parser.value(option))};
+        throw StatementInputError(QStringLiteral("Data inválida: %1 (use dd/mm/aaaa).").arg(parser.value(option)));
     return date;
 }
 
@@ -150,25 +142,26 @@ StatementOptions optionsOf(const QCommandLineParser &parser, const QList<Stateme
         bool ok = false;
         const int entidade = parser.value(kEntidade).trimmed().toInt(&ok);
         if (!ok || entidade < 0)
-            throw Refusal{QStringLiteral("Entidade inválida: %1 (informe o código numérico da entidade).")
-                              .arg(parser.value(kEntidade))};
+            throw StatementInputError(QStringLiteral("Entidade inválida: %1 (informe o código numérico da entidade).")
+                                          .arg(parser.value(kEntidade)));
         options.entidade = entidade;
     }
     options.conta = parser.value(kConta).trimmed();
     if (parser.isSet(kInicio) != parser.isSet(kFim))
-        throw Refusal{QStringLiteral("A Data Inicial e Final, devem ser devidamente preenchidas...")};
+        throw StatementInputError(QStringLiteral("A Data Inicial e Final, devem ser devidamente preenchidas..."));
     if (parser.isSet(kInicio)) {
         options.inicio = dateOf(parser, kInicio);
         options.fim = dateOf(parser, kFim);
         if (options.inicio > options.fim)
-            throw Refusal{QStringLiteral("A Data Inicial não pode ser posterior à Data Final.")};
+            throw StatementInputError(QStringLiteral("A Data Inicial não pode ser posterior à Data Final."));
     }
     if (parser.isSet(kVinculo)) {
         static const QRegularExpression vinculo(QStringLiteral("^(\\d{1,3})(?:/(\\d{1,3}))?$"));
         const QRegularExpressionMatch match = vinculo.match(parser.value(kVinculo).trimmed());
         if (!match.hasMatch())
-            throw Refusal{QStringLiteral("Vínculo inválido: %1 (use GGG/CCC, o grupo e o código com até 3 dígitos).")
-                              .arg(parser.value(kVinculo))};
+            throw StatementInputError(
+                QStringLiteral("Vínculo inválido: %1 (use GGG/CCC, o grupo e o código com até 3 dígitos).")
+                    .arg(parser.value(kVinculo)));
         options.vinculoGrupo = match.captured(1);
         options.vinculoCodigo = match.captured(2);
     }
@@ -181,8 +174,8 @@ StatementOptions optionsOf(const QCommandLineParser &parser, const QList<Stateme
         else if (natureza == QLatin1String("ambas"))
             options.natureza = Natureza::Ambas;
         else
-            throw Refusal{QStringLiteral("Natureza inválida: %1 (use orcamentaria, extra ou ambas).")
-                              .arg(parser.value(kNatureza))};
+            throw StatementInputError(QStringLiteral("Natureza inválida: %1 (use orcamentaria, extra ou ambas).")
+                                          .arg(parser.value(kNatureza)));
     }
     options.fundeb = parser.isSet(kFundeb);
     for (const StatementOption &option : ownOptions(models))
@@ -198,9 +191,10 @@ QList<std::pair<const StatementModel *, QString>> jobsOf(const QCommandLineParse
     QList<std::pair<const StatementModel *, QString>> jobs;
     if (parser.isSet(kTodos)) {
         if (parser.isSet(kModelo) || parser.isSet(kPdf) || parser.isSet(kXlsx))
-            throw Refusal{QStringLiteral("Com --todos, informe só a pasta de saída (--saida), sem --modelo, --pdf ou --xlsx.")};
+            throw StatementInputError(QStringLiteral(
+                "Com --todos, informe só a pasta de saída (--saida), sem --modelo, --pdf ou --xlsx."));
         if (parser.value(kSaida).trimmed().isEmpty())
-            throw Refusal{QStringLiteral("Informe a pasta de saída (--saida) dos demonstrativos.")};
+            throw StatementInputError(QStringLiteral("Informe a pasta de saída (--saida) dos demonstrativos."));
         const QDir saida(parser.value(kSaida));
         for (const StatementModel &model : models)
             if (model.build)
@@ -208,7 +202,7 @@ QList<std::pair<const StatementModel *, QString>> jobsOf(const QCommandLineParse
         return jobs;
     }
     if (!parser.isSet(kModelo))
-        throw Refusal{QStringLiteral("Informe o modelo do demonstrativo (--modelo).")};
+        throw StatementInputError(QStringLiteral("Informe o modelo do demonstrativo (--modelo)."));
     const QString name = parser.value(kModelo).trimmed().toLower();
     const auto found = std::find_if(models.begin(), models.end(),
                                     [&name](const StatementModel &model) { return model.modelo == name; });
@@ -216,15 +210,16 @@ QList<std::pair<const StatementModel *, QString>> jobsOf(const QCommandLineParse
         QStringList names;
         for (const StatementModel &model : models)
             names << model.modelo;
-        throw Refusal{QStringLiteral("Modelo desconhecido: %1 (use %2).")
-                          .arg(parser.value(kModelo), names.join(QStringLiteral(", ")))};
+        throw StatementInputError(QStringLiteral("Modelo desconhecido: %1 (use %2).")
+                                      .arg(parser.value(kModelo), names.join(QStringLiteral(", "))));
     }
     if (parser.value(kPdf).trimmed().isEmpty())
-        throw Refusal{QStringLiteral("Informe o arquivo PDF a gravar (--pdf).")};
+        throw StatementInputError(QStringLiteral("Informe o arquivo PDF a gravar (--pdf)."));
     if (parser.isSet(kSaida))
-        throw Refusal{QStringLiteral("A pasta de saída (--saida) só vale com --todos.")};
+        throw StatementInputError(QStringLiteral("A pasta de saída (--saida) só vale com --todos."));
     if (!found->build)
-        throw Refusal{QStringLiteral("O demonstrativo do modelo %1 ainda não está disponível.").arg(found->modelo)};
+        throw StatementInputError(
+            QStringLiteral("O demonstrativo do modelo %1 ainda não está disponível.").arg(found->modelo));
     jobs.append({&*found, parser.value(kPdf)});
     return jobs;
 }
@@ -258,12 +253,14 @@ int runAnnexCommandLine(const QStringList &arguments, const QList<StatementModel
     int month = 0;
     try {
         if (!parser.positionalArguments().isEmpty())
-            throw Refusal{QStringLiteral("Argumento não reconhecido: %1").arg(parser.positionalArguments().first())};
+            throw StatementInputError(
+                QStringLiteral("Argumento não reconhecido: %1").arg(parser.positionalArguments().first()));
         month = monthOf(parser);
         chosen = optionsOf(parser, models);
         jobs = jobsOf(parser, models);
-    } catch (const Refusal &refusal) {
-        standardError() << refusal.message << '\n';
+    } catch (const SigfisError &refused) {
+        // Nothing was read yet: every failure here is a refused input.
+        standardError() << refused.message() << '\n';
         return AnnexExitCode::EntradaInvalida;
     }
 
@@ -272,10 +269,10 @@ int runAnnexCommandLine(const QStringList &arguments, const QList<StatementModel
         const Installation installation(parser.isSet(kInstalacao) ? parser.value(kInstalacao)
                                                                   : Installation::executableFolder());
         DatabaseSession session(installation);
-        chosen.period = AnnexPeriod::of(month, session.cliente().mexer);
+        chosen.period = MonthPeriod::of(month, MonthPeriod::yearOfText(session.cliente().mexer));
         if (!chosen.inicio.isValid()) {
-            chosen.inicio = chosen.period.inicial;
-            chosen.fim = chosen.period.final;
+            chosen.inicio = chosen.period.first();
+            chosen.fim = chosen.period.last();
         }
         if (parser.isSet(kTodos) && !QDir().mkpath(parser.value(kSaida)))
             throw SigfisError(QStringLiteral("Não foi possível criar a pasta %1.").arg(parser.value(kSaida)));
@@ -288,7 +285,7 @@ int runAnnexCommandLine(const QStringList &arguments, const QList<StatementModel
                     report.exportSpreadsheet(parser.value(kXlsx));
                     standardOutput() << parser.value(kXlsx) << '\n' << Qt::flush;
                 }
-            } catch (const InvalidStatementInput &refused) {
+            } catch (const StatementInputError &refused) {
                 // With --todos the other statements still print.
                 standardError() << QStringLiteral("Modelo %1: ").arg(model->modelo) << refused.message() << '\n';
                 exitCode = AnnexExitCode::EntradaInvalida;

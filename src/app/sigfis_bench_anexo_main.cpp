@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     parser.process(app);
     QTextStream out(stdout);
 
-    const QList<StatementModel> models = annexStatements();
+    const QList<StatementModel> &models = annexStatements();
     const auto model = std::find_if(models.cbegin(), models.cend(), [&](const StatementModel &candidate) {
         return candidate.modelo == parser.value(QStringLiteral("modelo"));
     });
@@ -60,9 +60,10 @@ int main(int argc, char *argv[])
         const Installation &installation = served ? served->installation() : local;
         DatabaseSession session(installation);
         StatementOptions options;
-        options.period = AnnexPeriod::of(parser.value(QStringLiteral("mes")).toInt(), session.cliente().mexer);
-        options.inicio = options.period.inicial;
-        options.fim = options.period.final;
+        options.period = MonthPeriod::of(MonthPeriod::monthOfText(parser.value(QStringLiteral("mes"))),
+                                         MonthPeriod::yearOfText(session.cliente().mexer));
+        options.inicio = options.period.first();
+        options.fim = options.period.last();
         for (const QString &option : parser.values(QStringLiteral("opcao"))) {
             const qsizetype equals = option.indexOf(QLatin1Char('='));
             options.proprias.insert(option.left(equals), equals < 0 ? QString() : option.mid(equals + 1));

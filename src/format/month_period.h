@@ -9,6 +9,9 @@
 class MonthPeriod
 {
 public:
+    // No month yet, for a value filled in later: null dates, month 0.
+    MonthPeriod() = default;
+
     // Throws SigfisError for a month outside 1 to 12 or a year outside 1 to
     // 9999.
     static MonthPeriod of(int month, int year);

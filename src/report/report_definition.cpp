@@ -208,11 +208,6 @@ Decimal Context::sum(const QString &field, SumScope scope) const
     return {};
 }
 
-int Context::rowNumber() const
-{
-    return m_current >= 0 && m_current < m_rows->size() ? m_current + 1 : 0;
-}
-
 const RowSet &Context::subReportRows(const QString &name) const
 {
     const auto found = m_subReports.constFind(name);

@@ -197,7 +197,6 @@ public:
     const Row &row() const;
     QVariant value(const QString &field) const;
     Decimal sum(const QString &field, SumScope scope) const;
-    int rowNumber() const; // of the current row, from 1; 0 when there is none
     // Of the rows of a sub-report of the band being printed.
     Decimal subReportSum(const QString &subReport, const QString &field) const;
     int subReportRowCount(const QString &subReport) const;

@@ -1,4 +1,4 @@
 #include "shell/session_values.h"
 
-QString EMPRESA_ATUAL;
+std::optional<int> EMPRESA_ATUAL;
 bool MULTI_EMPRESA = false;

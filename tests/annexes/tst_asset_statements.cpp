@@ -53,7 +53,7 @@ private:
 
     QStringList writeOffTerm(const QStringList &justificativa, const QString &name)
     {
-        return pages(writeOffTermStatement(m_db.database(), {AnnexPeriod::of(3, QStringLiteral("2012")), justificativa}),
+        return pages(writeOffTermStatement(m_db.database(), {MonthPeriod::of(3, 2012), justificativa}),
                      name);
     }
 

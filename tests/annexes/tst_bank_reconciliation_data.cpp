@@ -32,7 +32,7 @@ private slots:
     {
         const BankReconciliationData data =
             BankReconciliationData::load(m_db.database(), QStringLiteral("0001"), 1, QDate(2024, 3, 31), 2024);
-        QVERIFY(data.accountFound);
+        QCOMPARE(data.conta, QStringLiteral("0001"));
         QCOMPARE(data.contac, QStringLiteral("12345-6"));
         QCOMPARE(data.banco, QStringLiteral("001"));
 
@@ -104,7 +104,7 @@ private slots:
     {
         const BankReconciliationData data =
             BankReconciliationData::load(m_db.database(), QStringLiteral("0002"), 1, QDate(2024, 3, 31), 2024);
-        QVERIFY(data.accountFound);
+        QCOMPARE(data.conta, QStringLiteral("0002"));
         QVERIFY(data.cheques.isEmpty() && data.depositos.isEmpty() && data.debitos.isEmpty()
                 && data.creditos.isEmpty());
         QCOMPARE(data.saldoContabil, Decimal());

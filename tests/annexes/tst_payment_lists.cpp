@@ -93,7 +93,7 @@ private slots:
         QFETCH(bool, extra);
         AnnexIxChoices choices;
         choices.period = march();
-        choices.entity = entity_choice::codeOfItem(entityItem);
+        choices.entity = entity_choice::entityOfItem(entityItem);
         choices.linkGroup = group;
         choices.linkCode = code;
         choices.account = account;
@@ -153,20 +153,22 @@ private slots:
         }
     }
 
-    void entityCodeIsTheTextBeforeTheDash_data()
+    // 0: no entity, every entity.
+    void entityIsTheNumberBeforeTheDash_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("code");
-        QTest::newRow("consolidated") << entity_choice::kConsolidated << "00";
-        QTest::newRow("two digits") << "03 - FUNDO" << "03";
-        QTest::newRow("three digits") << "103 - AUTARQUIA" << "103";
-        QTest::newRow("dash in the name") << "12 - SAUDE - FUNDO" << "12";
+        QTest::addColumn<int>("entity");
+        QTest::newRow("consolidated") << entity_choice::kConsolidated << 0;
+        QTest::newRow("two digits") << "03 - FUNDO" << 3;
+        QTest::newRow("three digits") << "103 - AUTARQUIA" << 103;
+        QTest::newRow("dash in the name") << "12 - SAUDE - FUNDO" << 12;
     }
 
-    void entityCodeIsTheTextBeforeTheDash()
+    void entityIsTheNumberBeforeTheDash()
     {
         QFETCH(QString, item);
-        QTEST(entity_choice::codeOfItem(item), "code");
+        QFETCH(int, entity);
+        QCOMPARE(entity_choice::entityOfItem(item), entity ? std::optional<int>(entity) : std::nullopt);
     }
 
     void entityItems()
@@ -177,7 +179,7 @@ private slots:
 
     void educationPayments_data()
     {
-        QTest::addColumn<QString>("entity");
+        QTest::addColumn<int>("entity"); // 0: every entity
         QTest::addColumn<bool>("fundeb");
         QTest::addColumn<int>("rows");
         QTest::addColumn<Decimal>("committed");
@@ -186,21 +188,22 @@ private slots:
 
         // Commitment 6 has two payments on the same day: one line whose
         // committed amount counts the commitment once per payment.
-        QTest::newRow("defaults") << "00" << false << 2 << Decimal::parse("1250.10") << Decimal::parse("550.15") << "Função = 12 ";
-        QTest::newRow("fundeb") << "00" << true << 1 << Decimal::parse("1000.00") << Decimal::parse("300.05")
+        QTest::newRow("defaults") << 0 << false << 2 << Decimal::parse("1250.10") << Decimal::parse("550.15") << "Função = 12 ";
+        QTest::newRow("fundeb") << 0 << true << 1 << Decimal::parse("1000.00") << Decimal::parse("300.05")
                                 << "Função = 12  - Tipo = \"FM\",\"FO\"";
-        QTest::newRow("entity 03") << "03" << false << 2 << Decimal::parse("1250.10") << Decimal::parse("550.15")
+        QTest::newRow("entity 03") << 3 << false << 2 << Decimal::parse("1250.10") << Decimal::parse("550.15")
                                    << "Função = 12  - Empresa = 03";
-        QTest::newRow("entity 01") << "01" << false << 0 << Decimal() << Decimal() << "Função = 12  - Empresa = 01";
+        QTest::newRow("entity 01") << 1 << false << 0 << Decimal() << Decimal() << "Função = 12  - Empresa = 01";
     }
 
     void educationPayments()
     {
-        QFETCH(QString, entity);
+        QFETCH(int, entity);
         QFETCH(bool, fundeb);
         EducationPaymentsChoices choices;
         choices.period = march();
-        choices.entity = entity;
+        if (entity)
+            choices.entity = entity;
         choices.fundebOnly = fundeb;
         const EducationPaymentsData data = EducationPaymentsData::load(m_db.database(), choices);
         QTEST(int(data.rows.size()), "rows");

@@ -1,4 +1,5 @@
 #include "annexes/annex_statements.h"
+#include "annexes/statement_input_error.h"
 #include "pdf_text.h"
 #include "shell/installation.h"
 #include "statement_fixtures.h"
@@ -26,9 +27,9 @@ private:
     static StatementOptions march()
     {
         StatementOptions options;
-        options.period = AnnexPeriod::of(3, QStringLiteral("2024"));
-        options.inicio = options.period.inicial;
-        options.fim = options.period.final;
+        options.period = MonthPeriod::of(3, 2024);
+        options.inicio = options.period.first();
+        options.fim = options.period.last();
         return options;
     }
 
@@ -43,7 +44,7 @@ private:
     {
         try {
             builder(modelo)(options, m_db.database(), Installation(m_db.folder()));
-        } catch (const InvalidStatementInput &refused) {
+        } catch (const StatementInputError &refused) {
             return refused.message();
         }
         return {};

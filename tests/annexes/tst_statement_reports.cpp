@@ -62,7 +62,7 @@ private:
         AssetMovementChoices choices;
         choices.print = print;
         choices.newPagePerUnit = newPagePerUnit;
-        choices.period = AnnexPeriod::of(3, QStringLiteral("2012"));
+        choices.period = MonthPeriod::of(3, 2012);
         return pages(assetMovementStatement(db.database(), choices, kebo), name);
     }
 
@@ -80,7 +80,7 @@ private:
             {"ALMOX_NOMECONF", "Vera Visto"}, {"ALMOX_CARGOCONF", "Secretária"}, {"ALMOX_MATRICONF", "333"}};
         for (const auto &[key, value] : keys)
             kebo.writeString(QStringLiteral("ZADUD"), QString::fromLatin1(key), QString::fromUtf8(value));
-        choices.period = AnnexPeriod::of(2, QStringLiteral("2013"));
+        choices.period = MonthPeriod::of(2, 2013);
         return pages(statement(db.database(), choices, kebo), name);
     }
 
@@ -389,7 +389,7 @@ private slots:
     {
         TestInstallation db(QStringLiteral("2013"));
         StockListChoices choices;
-        choices.period = AnnexPeriod::of(2, QStringLiteral("2013"));
+        choices.period = MonthPeriod::of(2, 2013);
         choices.masks.destino = QStringLiteral("0000000001");
         QVERIFY_THROWS_EXCEPTION(StatementInputError,
                                  stockListStatement(db.database(), choices, IniFile(db.keboIniPath())));

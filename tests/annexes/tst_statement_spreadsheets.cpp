@@ -77,18 +77,18 @@ private:
             {QStringLiteral("12"), {QStringLiteral("2012"), fillAssetMovementFixture, [](TestInstallation &db) {
                                         AssetMovementChoices choices;
                                         choices.print = AssetMovementPrint::Sintetico;
-                                        choices.period = AnnexPeriod::of(3, QStringLiteral("2012"));
+                                        choices.period = MonthPeriod::of(3, 2012);
                                         return assetMovementStatement(db.database(), choices,
                                                                       IniFile(db.keboIniPath()));
                                     }}},
             {QStringLiteral("20"), {QStringLiteral("2013"), fillStockFixture, [](TestInstallation &db) {
                                         StockListChoices choices;
-                                        choices.period = AnnexPeriod::of(2, QStringLiteral("2013"));
+                                        choices.period = MonthPeriod::of(2, 2013);
                                         return stockListStatement(db.database(), choices, IniFile(db.keboIniPath()));
                                     }}},
             {QStringLiteral("21"), {QStringLiteral("2013"), fillStockFixture, [](TestInstallation &db) {
                                         StockOperationsChoices choices;
-                                        choices.period = AnnexPeriod::of(2, QStringLiteral("2013"));
+                                        choices.period = MonthPeriod::of(2, 2013);
                                         return stockOperationsStatement(db.database(), choices,
                                                                         IniFile(db.keboIniPath()));
                                     }}},

@@ -75,7 +75,7 @@ private slots:
 
     void annexIxStartsOnTheBrowsersMonth()
     {
-        TFAnexo_IX window(m_payments.database(), AnnexPeriod::of(2, QStringLiteral("2012")));
+        TFAnexo_IX window(m_payments.database(), MonthPeriod::of(2, 2012));
         QCOMPARE(window.windowTitle(), QStringLiteral("FAnexo_IX"));
         QCOMPARE(window.evDateIni()->date(), QDate(2012, 2, 1));
         QCOMPARE(window.evDateFim()->date(), QDate(2012, 2, 29));
@@ -86,7 +86,7 @@ private slots:
 
     void annexIxEnterOrder()
     {
-        TFAnexo_IX window(m_payments.database(), AnnexPeriod::of(3, QStringLiteral("2024")));
+        TFAnexo_IX window(m_payments.database(), MonthPeriod::of(3, 2024));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.edConta()->setFocus();
@@ -102,7 +102,7 @@ private slots:
     {
         m_payments.exec(QStringLiteral("UPDATE OR INSERT INTO DESCON (CONTA, RECUR) VALUES ('0001', 'MOVIMENTO') "
                                        "MATCHING (CONTA)"));
-        TFAnexo_IX window(m_payments.database(), AnnexPeriod::of(3, QStringLiteral("2024")));
+        TFAnexo_IX window(m_payments.database(), MonthPeriod::of(3, 2024));
         window.edConta()->setText(QStringLiteral("0001 "));
         window.edContaExit();
         QCOMPARE(window.lblConta()->text(), QStringLiteral("MOVIMENTO"));
@@ -113,7 +113,7 @@ private slots:
 
     void annexIxWithoutDateIsRefused()
     {
-        TFAnexo_IX window(m_payments.database(), AnnexPeriod::of(3, QStringLiteral("2024")));
+        TFAnexo_IX window(m_payments.database(), MonthPeriod::of(3, 2024));
         window.evDateFim()->setDate(window.evDateFim()->minimumDate());
         window.btnOk()->click();
         QCOMPARE(m_messages,
@@ -123,10 +123,10 @@ private slots:
 
     void paymentListsPreview()
     {
-        TFAnexo_IX annex(m_payments.database(), AnnexPeriod::of(3, QStringLiteral("2024")));
+        TFAnexo_IX annex(m_payments.database(), MonthPeriod::of(3, 2024));
         closePreviewSoon();
         annex.btnOk()->click();
-        TFAnexo_Pagamentos education(m_payments.database(), AnnexPeriod::of(3, QStringLiteral("2024")));
+        TFAnexo_Pagamentos education(m_payments.database(), MonthPeriod::of(3, 2024));
         QVERIFY(!education.chFundeb()->isChecked());
         closePreviewSoon();
         education.btnOk()->click();
@@ -136,7 +136,7 @@ private slots:
 
     void bankReconciliationRefusals()
     {
-        TFRelD200_Modelo6 window(m_bank.database(), AnnexPeriod::of(3, QStringLiteral("2024")),
+        TFRelD200_Modelo6 window(m_bank.database(), MonthPeriod::of(3, 2024),
                                  IniFile(m_bank.keboIniPath()));
         // An account typed by hand has no entity.
         window.edConta()->setText(QStringLiteral("0001"));
@@ -153,7 +153,7 @@ private slots:
 
     void bankReconciliationOfEveryAccount()
     {
-        TFRelD200_Modelo6 window(m_bank.database(), AnnexPeriod::of(3, QStringLiteral("2024")),
+        TFRelD200_Modelo6 window(m_bank.database(), MonthPeriod::of(3, 2024),
                                  IniFile(m_bank.keboIniPath()));
         window.checkBox1()->setChecked(true);
         window.edEmpresa()->setText(QStringLiteral("1"));
@@ -212,7 +212,7 @@ private slots:
         db.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2012')"));
         TFRelD200_Modelo5 window(db.database(), 2012, current ? std::optional<int>(current) : std::nullopt);
         window.show();
-        auto *entity = window.findChild<QComboBox *>(QStringLiteral("cboEntidade"));
+        QComboBox *entity = window.cboEntidade();
         QVERIFY(entity);
         QCOMPARE(entity->count(), 2);
         QCOMPARE(entity->currentText(), shown);
@@ -233,13 +233,13 @@ private slots:
         fillStockFixture(stock);
         stock.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2013')"));
         stock.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
-        TFRelD200_Modelo21 window(stock.database(), AnnexPeriod::of(2, QStringLiteral("2013")),
+        TFRelD200_Modelo21 window(stock.database(), MonthPeriod::of(2, 2013),
                                   IniFile(stock.keboIniPath()), std::nullopt);
         window.show();
         window.btnConsumo()->click();
         QCOMPARE(m_messages, QStringList{"Atenção|Escolha a Entidade!"});
         QVERIFY(m_previews.isEmpty());
-        window.findChild<QComboBox *>(QStringLiteral("cboEntidade"))->setCurrentIndex(0);
+        window.cboEntidade()->setCurrentIndex(0);
         closePreviewSoon();
         window.btnConsumo()->click();
         QCOMPARE(m_previews.size(), 1);
@@ -247,7 +247,7 @@ private slots:
 
     void assetMovementNewPageOnlyForTheAnalyticPrint()
     {
-        TFRelD200_Modelo12 window(m_bank.database(), AnnexPeriod::of(3, QStringLiteral("2024")),
+        TFRelD200_Modelo12 window(m_bank.database(), MonthPeriod::of(3, 2024),
                                   IniFile(m_bank.keboIniPath()));
         QVERIFY(window.analitico()->isChecked());
         QVERIFY(window.chPag()->isChecked() && window.chPag()->isEnabled());
@@ -284,7 +284,7 @@ private slots:
     void writeOffJustificationSavedAndLoaded()
     {
         QTemporaryDir dataFolder;
-        const AnnexPeriod march = AnnexPeriod::of(3, QStringLiteral("2024"));
+        const MonthPeriod march = MonthPeriod::of(3, 2024);
         {
             TFRelD200_Modelo17 window(m_bank.database(), march, dataFolder.path());
             window.show();
@@ -303,7 +303,7 @@ private slots:
 
     void writeOffJustificationSaveFailureIsNoSuccess()
     {
-        TFRelD200_Modelo17 window(m_bank.database(), AnnexPeriod::of(3, QStringLiteral("2024")),
+        TFRelD200_Modelo17 window(m_bank.database(), MonthPeriod::of(3, 2024),
                                   QStringLiteral("/nonexistent/folder"));
         window.Memo1()->setPlainText(QStringLiteral("texto"));
         window.btnSalvar()->click();
@@ -334,7 +334,7 @@ private slots:
         fillStockFixture(stock);
         stock.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2013')"));
         stock.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
-        TFRelD200_Modelo21 window(stock.database(), AnnexPeriod::of(2, QStringLiteral("2013")),
+        TFRelD200_Modelo21 window(stock.database(), MonthPeriod::of(2, 2013),
                                   IniFile(stock.keboIniPath()), 1);
         QVERIFY(window.tipo(StockKind::Consumo)->isChecked());
         QCOMPARE(window.saldo(3)->text(), QStringLiteral("2.290,00"));
@@ -354,7 +354,7 @@ private slots:
         fillStockFixture(stock);
         stock.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')"));
         QSqlDatabase database = stock.database();
-        TFRelD200_Modelo21 window(database, AnnexPeriod::of(2, QStringLiteral("2013")), IniFile(stock.keboIniPath()), 1);
+        TFRelD200_Modelo21 window(database, MonthPeriod::of(2, 2013), IniFile(stock.keboIniPath()), 1);
         database.close();
         window.tipo(StockKind::Permanente)->setChecked(true);
         QCOMPARE(m_messages.size(), 1);

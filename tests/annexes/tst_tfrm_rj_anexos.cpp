@@ -1,3 +1,4 @@
+#include "annexes/annex_statements.h"
 #include "annexes/ui/annex_list_model.h"
 #include "annexes/ui/tfrm_rj_anexos.h"
 #include "shell/database_session.h"
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<TfrmRJ_ANEXOS> m_window;
     QList<MessageBox::Shown> m_shown;
     std::vector<AnnexContext> m_opened;
+    QList<StatementId> m_openedStatements;
     QList<QUrl> m_documents;
     bool m_documentOpens = true;
     bool m_tickedWhileOpen = false;
@@ -53,14 +55,13 @@ private:
         m_db = std::make_unique<TestInstallation>(mexer);
         m_db->exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'Município', ?)"), {mexer});
         m_session = std::make_unique<DatabaseSession>(Installation(m_db->folder()), QStringLiteral("anexos"));
-        QHash<QString, StatementWindowOpener> windows;
-        windows.insert(QStringLiteral("TFRelD200_Modelo12"), [this](QWidget *, const AnnexContext &context) {
+        const StatementWindowOpener windows = [this](StatementId statement, QWidget *, const AnnexContext &context) {
+            m_openedStatements.append(statement);
+            if (statement == StatementId::Modelo6)
+                throw SigfisError(QStringLiteral("Falha no banco"));
             m_opened.push_back(context);
             m_tickedWhileOpen = m_window->model()->isTicked(9);
-        });
-        windows.insert(QStringLiteral("TFRelD200_Modelo6"), [](QWidget *, const AnnexContext &) {
-            throw SigfisError(QStringLiteral("Falha no banco"));
-        });
+        };
         m_window = std::make_unique<TfrmRJ_ANEXOS>(Installation(m_db->folder()), *m_session, windows);
         m_window->setDocumentOpener([this](const QUrl &document) {
             m_documents.append(document);
@@ -78,6 +79,7 @@ private slots:
     {
         m_shown.clear();
         m_opened.clear();
+        m_openedStatements.clear();
         m_documents.clear();
         m_documentOpens = true;
         recordMessageBoxes(m_shown);
@@ -110,9 +112,9 @@ private slots:
         QCOMPARE(text(26, 1), QStringLiteral("Consolidado"));
         // Same descriptions, different templates.
         QCOMPARE(text(6, 1), text(13, 1));
-        QCOMPARE(model->entry(6).target, QStringLiteral("Modelo.09.doc"));
-        QCOMPARE(model->entry(13).target, QStringLiteral("Modelo.16.doc"));
-        QCOMPARE(model->entry(16).target, QStringLiteral("Modelo.19.doc"));
+        QCOMPARE(model->entry(6).templateFile, QStringLiteral("Modelo.09.doc"));
+        QCOMPARE(model->entry(13).templateFile, QStringLiteral("Modelo.16.doc"));
+        QCOMPARE(model->entry(16).templateFile, QStringLiteral("Modelo.19.doc"));
         int templates = 0;
         for (int row = 0; row < 27; ++row) {
             QCOMPARE(model->index(row, 0).data(Qt::BackgroundRole).value<QColor>(),
@@ -180,12 +182,11 @@ private slots:
         click(9); // MODELO 12
         QCOMPARE(m_opened.size(), 1);
         const AnnexContext &context = m_opened.front();
-        QCOMPARE(context.periodo.DATA_FINAL(), dataFinal);
-        QCOMPARE(context.periodo.DATA_FINAL_SQL(), QString(dataFinal).replace(u'/', u'.'));
-        QCOMPARE(context.periodo.DATA_INICIAL(), dataFinal.replace(0, 2, QStringLiteral("01")));
-        QCOMPARE(context.periodo.REFERENCIA(), QStringLiteral("%1").arg(month + 1, 2, 10, QLatin1Char('0')));
-        QCOMPARE(context.mexer, mexer);
-        QCOMPARE(context.mesIndex, month);
+        const QDate last = QDate::fromString(dataFinal, QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(context.periodo.last(), last);
+        QCOMPARE(context.periodo.first(), QDate(last.year(), last.month(), 1));
+        QCOMPARE(context.periodo.month(), month + 1);
+        QCOMPARE(context.periodo.year(), mexer.toInt());
         QVERIFY(QDir(dataFolder() + QStringLiteral("XLS")).exists());
         // Ticked once the window has closed, not before.
         QVERIFY(!m_tickedWhileOpen);
@@ -203,15 +204,30 @@ private slots:
         QVERIFY(!m_window->model()->isTicked(3));
     }
 
-    void statementNotAvailableSaysSo()
+    // Each statement of the table is in the list once, with the table's
+    // captions, and a click on it opens that statement's window.
+    void everyStatementOpensItsOwnWindow()
     {
         open();
         m_window->cbMesMun->setCurrentIndex(0);
-        click(24); // ANEXO IX, no window registered here
-        QCOMPARE(m_shown.size(), 1);
-        QVERIFY(m_shown.first().text.contains(QStringLiteral("ainda não está disponível")));
-        QVERIFY(m_shown.first().text.contains(QStringLiteral("ANEXO IX")));
-        QVERIFY(!m_window->model()->isTicked(24));
+        const AnnexListModel *model = m_window->model();
+        QList<StatementId> listed;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const AnnexEntry &entry = model->entry(row);
+            if (entry.isTemplate())
+                continue;
+            const StatementModel &statement = annexStatement(*entry.statement);
+            QCOMPARE(entry.modelo, statement.rotulo);
+            QCOMPARE(entry.descricao, statement.descricao);
+            listed.append(*entry.statement);
+            m_shown.clear();
+            m_openedStatements.clear();
+            click(row);
+            QCOMPARE(m_openedStatements, QList<StatementId>{*entry.statement});
+        }
+        QCOMPARE(listed.size(), annexStatements().size());
+        for (const StatementModel &statement : annexStatements())
+            QCOMPARE(listed.count(statement.id), 1);
     }
 
     void clickOnNoEntry()

@@ -1,5 +1,8 @@
 #include "app/annex_command_line.h"
+#include "annexes/annex_entry.h"
+#include "annexes/annex_statements.h"
 #include "annexes/statement_frame.h"
+#include "annexes/statement_input_error.h"
 #include "annexes/write_off_justification.h"
 #include "pdf_text.h"
 #include "shell/installation.h"
@@ -39,7 +42,7 @@ StatementModel echoModel(const QString &modelo)
     model.options = {{QStringLiteral("consolidado"), QStringLiteral("Imprime consolidado."), {}}};
     model.build = [modelo](const StatementOptions &options, QSqlDatabase database, const Installation &) {
         if (options.conta == QLatin1String("recusada"))
-            throw InvalidStatementInput(QStringLiteral("Empresa Não Localizada!"));
+            throw StatementInputError(QStringLiteral("Empresa Não Localizada!"));
         using namespace report;
         ReportDefinition definition = framedStatement(StatementHeading::read(database),
                                                       {QStringLiteral("ECO ") + modelo, QStringLiteral("Modelo eco"),
@@ -50,8 +53,9 @@ StatementModel echoModel(const QString &modelo)
                                  : options.natureza == Natureza::Extra ? QStringLiteral("extra")
                                                                        : QStringLiteral("orcamentaria");
         const QStringList lines{
-            QStringLiteral("REF %1 %2 a %3").arg(options.period.REFERENCIA(), options.period.DATA_INICIAL(),
-                                                 options.period.DATA_FINAL()),
+            QStringLiteral("REF %1 %2 a %3")
+                .arg(options.period.twoDigits(), options.period.first().toString(QStringLiteral("dd/MM/yyyy")),
+                     options.period.last().toString(QStringLiteral("dd/MM/yyyy"))),
             QStringLiteral("DATAS %1 a %2").arg(options.inicio.toString(QStringLiteral("dd/MM/yyyy")),
                                                 options.fim.toString(QStringLiteral("dd/MM/yyyy"))),
             QStringLiteral("ENTIDADE %1").arg(options.entidade ? QString::number(*options.entidade) : QStringLiteral("todas")),
@@ -91,6 +95,22 @@ private slots:
                                         QStringLiteral("quadro-a"), QStringLiteral("Código de saída")})
             QVERIFY2(outcome.out.contains(expected), qPrintable(outcome.out));
         QVERIFY(!outcome.out.contains(QStringLiteral("Usage")));
+    }
+
+    // The models are described as the annex browser lists them.
+    void helpDescribesTheStatementsAsTheBrowser()
+    {
+        const QStringList lines = anexo({QStringLiteral("--help")}).out.split(u'\n');
+        for (const AnnexEntry &entry : AnnexEntry::all()) {
+            if (entry.isTemplate())
+                continue;
+            const QString modelo = annexStatement(*entry.statement).modelo;
+            const auto line = std::find_if(lines.begin(), lines.end(), [&modelo](const QString &candidate) {
+                return candidate.startsWith(QStringLiteral("  ") + modelo + u' ');
+            });
+            QVERIFY2(line != lines.end(), qPrintable(modelo));
+            QCOMPARE(line->mid(2 + modelo.size()).trimmed(), entry.descricao);
+        }
     }
 
     // MODELO stands for a model: one the test gives in process, model 6 of

@@ -80,7 +80,7 @@ private slots:
         for (const QString &account : BankReconciliationData::accountsOf(database(), entity)) {
             const BankReconciliationData data =
                 BankReconciliationData::load(database(), account, entity, QDate(2024, 3, 31), 2024);
-            QVERIFY(data.accountFound);
+            QCOMPARE(data.conta, account);
             pending = pending || !data.cheques.isEmpty() || !data.depositos.isEmpty();
             QVERIFY(!data.saldoContabil.isZero());
         }

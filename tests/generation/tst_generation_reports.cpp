@@ -47,13 +47,11 @@ private slots:
         QFile(dir.filePath(QStringLiteral("Fonte.txt"))).open(QIODevice::WriteOnly);
         bool seen = false;
         QString caption, heading, text;
-        int tag = 0;
         whileModal<TFrmErros>(
             [&](TFrmErros *window) {
                 caption = window->windowTitle();
                 heading = window->lblTitulo->text();
                 text = window->text();
-                tag = window->tag();
                 QCOMPARE(window->btnVerificar->text(), QStringLiteral("Verificar Novamente"));
             },
             &seen);
@@ -62,7 +60,6 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Relação de Arquivos para Importar"));
         QCOMPARE(heading, QStringLiteral("SEQUENCIA DE ARQUIVOS PARA IMPORTAR NO SIGFIS"));
         QCOMPARE(text, buildImportGuide(dir.path()));
-        QCOMPARE(tag, 2);
     }
 
     void printPreviewsTheTextAsEdited()

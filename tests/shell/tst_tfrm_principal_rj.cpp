@@ -110,7 +110,7 @@ private slots:
         m_shown.clear();
         recordMessageBoxes(m_shown);
         qputenv("SIGFIS_REGISTRO", m_dir.filePath(QStringLiteral("nao_existe.ini")).toLocal8Bit());
-        EMPRESA_ATUAL = QStringLiteral("valor anterior");
+        EMPRESA_ATUAL = 77;
         MULTI_EMPRESA = true;
     }
 
@@ -125,23 +125,23 @@ private slots:
         QTest::addColumn<QByteArray>("registry");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("multi");
-        QTest::addColumn<QString>("empresa");
-        QTest::newRow("no key") << QByteArray() << QStringLiteral("rótulo de desenho") << false << QString();
+        QTest::addColumn<int>("empresa"); // 0: none
+        QTest::newRow("no key") << QByteArray() << QStringLiteral("rótulo de desenho") << false << 0;
         QTest::newRow("one entity") << QByteArray("[KEBO8]\r\nMULT=NAO\r\nEMPRESA=2\r\n")
-                                    << QStringLiteral("rótulo de desenho") << false << QStringLiteral("2");
+                                    << QStringLiteral("rótulo de desenho") << false << 2;
         QTest::newRow("MULT not exactly SIM") << QByteArray("[KEBO8]\r\nMULT=sim\r\nEMPRESA=2\r\n")
-                                              << QStringLiteral("rótulo de desenho") << false << QStringLiteral("2");
+                                              << QStringLiteral("rótulo de desenho") << false << 2;
         QTest::newRow("known entity") << QByteArray("[KEBO8]\r\nMULT=SIM\r\nEMPRESA=2\r\n")
-                                      << QStringLiteral("2. Fundo Municipal de Saúde") << true << QStringLiteral("2");
+                                      << QStringLiteral("2. Fundo Municipal de Saúde") << true << 2;
         QTest::newRow("unknown entity") << QByteArray("[KEBO8]\r\nMULT=SIM\r\nEMPRESA=9\r\n") << QString() << false
-                                        << QStringLiteral("9");
+                                        << 9;
     }
     void showReadsTheEntityValues()
     {
         QFETCH(QByteArray, registry);
         QFETCH(QString, label);
         QFETCH(bool, multi);
-        QFETCH(QString, empresa);
+        QFETCH(int, empresa);
         if (!registry.isEmpty())
             writeRegistry(registry);
         MainWindowFixture fixture;
@@ -150,7 +150,7 @@ private slots:
         window.show();
         QCOMPARE(window.LBLENTIDADE->text(), label);
         QCOMPARE(MULTI_EMPRESA, multi);
-        QCOMPARE(EMPRESA_ATUAL, empresa);
+        QCOMPARE(EMPRESA_ATUAL, empresa ? std::optional<int>(empresa) : std::nullopt);
         QVERIFY(m_shown.isEmpty());
     }
 

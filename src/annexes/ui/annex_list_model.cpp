@@ -42,7 +42,7 @@ QVariant AnnexListModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         return QColor(Qt::black);
     case Qt::ToolTipRole:
-        return annex.isTemplate() ? QStringLiteral("Abre o modelo %1 no editor de documentos").arg(annex.target)
+        return annex.isTemplate() ? QStringLiteral("Abre o modelo %1 no editor de documentos").arg(annex.templateFile)
                                   : QStringLiteral("Abre o demonstrativo");
     default:
         return {};

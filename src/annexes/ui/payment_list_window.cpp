@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PaymentListWindow::PaymentListWindow(QSqlDatabase database, const AnnexPeriod &month, const QString &caption,
+PaymentListWindow::PaymentListWindow(QSqlDatabase database, const MonthPeriod &month, const QString &caption,
                                      const QString &title, QWidget *parent)
     : StatementWindow(database, caption, title, parent),
       EvDateINI(optionalDateEdit(QStringLiteral("EvDateINI"), this)),
@@ -26,8 +26,8 @@ PaymentListWindow::PaymentListWindow(QSqlDatabase database, const AnnexPeriod &m
     ckOrca->setObjectName(QStringLiteral("ckOrca"));
     ckOrca->setChecked(true);
     ckExtra->setObjectName(QStringLiteral("ckExtra"));
-    EvDateINI->setDate(month.inicial);
-    EvDateFIM->setDate(month.final);
+    EvDateINI->setDate(month.first());
+    EvDateFIM->setDate(month.last());
 
     m_grid->addWidget(new QLabel(QStringLiteral("Data Inicial:"), this), 0, 0);
     m_grid->addWidget(EvDateINI, 0, 1);
@@ -66,9 +66,9 @@ PaymentPeriod PaymentListWindow::period() const
     return {EvDateINI->chosenDate(), EvDateFIM->chosenDate()};
 }
 
-QString PaymentListWindow::entityCode() const
+std::optional<int> PaymentListWindow::entity() const
 {
-    return entity_choice::codeOfItem(CboEnt->currentText());
+    return entity_choice::entityOfItem(CboEnt->currentText());
 }
 
 BudgetNature PaymentListWindow::nature() const

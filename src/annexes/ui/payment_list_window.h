@@ -1,9 +1,9 @@
 #pragma once
 
-#include "annexes/annex_period.h"
 #include "annexes/budget_nature.h"
 #include "annexes/payment_period.h"
 #include "annexes/ui/statement_window.h"
+#include "format/month_period.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +17,7 @@ class PaymentListWindow : public StatementWindow
 
 public:
     // The dates start at the annex browser's month.
-    PaymentListWindow(QSqlDatabase database, const AnnexPeriod &month, const QString &caption, const QString &title,
+    PaymentListWindow(QSqlDatabase database, const MonthPeriod &month, const QString &caption, const QString &title,
                       QWidget *parent);
 
     OptionalDateEdit *evDateIni() const { return EvDateINI; }
@@ -32,7 +32,7 @@ public:
 
 protected:
     PaymentPeriod period() const;
-    QString entityCode() const;
+    std::optional<int> entity() const;
     BudgetNature nature() const;
     // The nature line of the previous print, kept between prints.
     QString &natureLine() { return m_natureLine; }

@@ -96,7 +96,7 @@ QComboBox *StatementWindow::addEntityChoice(std::optional<int> current)
     m_cboEntidade->addItems(entities);
     m_cboEntidade->setCurrentIndex(-1);
     for (qsizetype i = 0; current && i < entities.size(); ++i) {
-        if (entity_choice::codeOfItem(entities.at(i)).toInt() == *current)
+        if (entity_choice::entityOfItem(entities.at(i)) == current)
             m_cboEntidade->setCurrentIndex(int(i));
     }
     auto *row = new QHBoxLayout;
@@ -110,7 +110,7 @@ std::optional<int> StatementWindow::chosenEntity() const
 {
     if (!m_cboEntidade || m_cboEntidade->currentIndex() < 0)
         return std::nullopt;
-    return entity_choice::codeOfItem(m_cboEntidade->currentText()).toInt();
+    return entity_choice::entityOfItem(m_cboEntidade->currentText());
 }
 
 int StatementWindow::requiredEntity() const

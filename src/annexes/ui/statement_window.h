@@ -30,6 +30,9 @@ class StatementWindow : public QDialog
 public:
     StatementWindow(QSqlDatabase database, const QString &caption, const QString &title, QWidget *parent);
 
+    // The entity list of the statements that name one; null elsewhere.
+    QComboBox *cboEntidade() const { return m_cboEntidade; }
+
 protected:
     QSqlDatabase database() const { return m_database; }
     QVBoxLayout *choices() const { return m_choices; }

@@ -16,7 +16,7 @@
 #include "shell/installation.h"
 #include "shell/session_values.h"
 
-#include <optional>
+#include <utility>
 
 namespace {
 
@@ -28,75 +28,57 @@ void showModal(QWidget *parent, Arguments &&...arguments)
     window.exec();
 }
 
-// The entity chosen at start-up, when the registry names one.
-std::optional<int> currentEntity()
-{
-    bool isNumber = false;
-    const int entity = EMPRESA_ATUAL.trimmed().toInt(&isNumber);
-    return isNumber ? std::optional<int>(entity) : std::nullopt;
-}
-
 } // namespace
 
-QHash<QString, StatementWindowOpener> statementWindows()
+void openStatementWindow(StatementId statement, QWidget *parent, const AnnexContext &context)
 {
-    return {
-        {QStringLiteral("TFRelD200_Modelo2"),
-         [](QWidget *parent, const AnnexContext &context) {
-             // Printed at once: the window is never shown.
-             TFRelD200_Modelo2 window(context.dm.database(), parent);
-             window.BtnImprimirClick();
-         }},
-        {QStringLiteral("TFRelD200_Modelo5"),
-         [](QWidget *parent, const AnnexContext &context) {
-             showModal<TFRelD200_Modelo5>(parent, context.dm.database(), context.periodo.final.year(), currentEntity());
-         }},
-        {QStringLiteral("TFRelD200_Modelo6"),
-         [](QWidget *parent, const AnnexContext &context) {
-             showModal<TFRelD200_Modelo6>(parent, context.dm.database(), context.periodo,
-                                          context.installation.keboIni());
-         }},
-        {QStringLiteral("TFRelD200_Modelo11"),
-         [](QWidget *parent, const AnnexContext &context) {
-             showModal<TFRelD200_Modelo11>(parent, context.dm.database(), context.periodo.final.year(),
-                                           context.installation.keboIni());
-         }},
-        {QStringLiteral("TFRelD200_Modelo17"),
-         [](QWidget *parent, const AnnexContext &context) {
-             showModal<TFRelD200_Modelo17>(parent, context.dm.database(), context.periodo,
-                                           context.installation.DIRETORIO(Folder(FolderKind::Dados)));
-         }},
-        {QStringLiteral("TFRelD200_Modelo18"),
-         [](QWidget *parent, const AnnexContext &context) {
-             showModal<TFRelD200_Modelo18>(parent, context.dm.database(), context.periodo.final.year());
-         }},
-        {QStringLiteral("TFRelD200_Modelo12"),
-         [](QWidget *parent, const AnnexContext &context) {
-             showModal<TFRelD200_Modelo12>(parent, context.dm.database(), context.periodo,
-                                           context.installation.keboIni());
-         }},
-        {QStringLiteral("TFRelD200_Modelo20"),
-         [](QWidget *parent, const AnnexContext &context) {
-             showModal<TFRelD200_Modelo20>(parent, context.dm.database(), context.periodo,
-                                           context.installation.keboIni(), currentEntity());
-         }},
-        {QStringLiteral("TFRelD200_Modelo21"),
-         [](QWidget *parent, const AnnexContext &context) {
-             showModal<TFRelD200_Modelo21>(parent, context.dm.database(), context.periodo,
-                                           context.installation.keboIni(), currentEntity());
-         }},
-        {QStringLiteral("TFAnexo_IX"),
-         [](QWidget *parent, const AnnexContext &context) {
-             showModal<TFAnexo_IX>(parent, context.dm.database(), context.periodo);
-         }},
-        {QStringLiteral("TFAnexo_Pagamentos"),
-         [](QWidget *parent, const AnnexContext &context) {
-             showModal<TFAnexo_Pagamentos>(parent, context.dm.database(), context.periodo);
-         }},
-        {QStringLiteral("TFRelD200_QuadroA"),
-         [](QWidget *parent, const AnnexContext &context) {
-             showModal<TFRelD200_QuadroA>(parent, context.dm.database(), context.mesIndex,
-                                          context.periodo.final.year());
-         }},
-    };
+    // No default: the compiler names a statement left without its window.
+    switch (statement) {
+    case StatementId::Modelo2: {
+        // Printed at once: the window is never shown.
+        TFRelD200_Modelo2 window(context.dm.database(), parent);
+        window.BtnImprimirClick();
+        return;
+    }
+    case StatementId::Modelo5:
+        showModal<TFRelD200_Modelo5>(parent, context.dm.database(), context.periodo.year(), EMPRESA_ATUAL);
+        return;
+    case StatementId::Modelo6:
+        showModal<TFRelD200_Modelo6>(parent, context.dm.database(), context.periodo,
+                                     context.installation.keboIni());
+        return;
+    case StatementId::Modelo11:
+        showModal<TFRelD200_Modelo11>(parent, context.dm.database(), context.periodo.year(),
+                                      context.installation.keboIni());
+        return;
+    case StatementId::Modelo17:
+        showModal<TFRelD200_Modelo17>(parent, context.dm.database(), context.periodo,
+                                      context.installation.DIRETORIO(Folder(FolderKind::Dados)));
+        return;
+    case StatementId::Modelo18:
+        showModal<TFRelD200_Modelo18>(parent, context.dm.database(), context.periodo.year());
+        return;
+    case StatementId::Modelo12:
+        showModal<TFRelD200_Modelo12>(parent, context.dm.database(), context.periodo,
+                                      context.installation.keboIni());
+        return;
+    case StatementId::Modelo20:
+        showModal<TFRelD200_Modelo20>(parent, context.dm.database(), context.periodo,
+                                      context.installation.keboIni(), EMPRESA_ATUAL);
+        return;
+    case StatementId::Modelo21:
+        showModal<TFRelD200_Modelo21>(parent, context.dm.database(), context.periodo,
+                                      context.installation.keboIni(), EMPRESA_ATUAL);
+        return;
+    case StatementId::AnexoIx:
+        showModal<TFAnexo_IX>(parent, context.dm.database(), context.periodo);
+        return;
+    case StatementId::PagamentosEducacao:
+        showModal<TFAnexo_Pagamentos>(parent, context.dm.database(), context.periodo);
+        return;
+    case StatementId::QuadroA:
+        showModal<TFRelD200_QuadroA>(parent, context.dm.database(), context.periodo.month() - 1,
+                                     context.periodo.year());
+        return;
+    }
 }

@@ -17,7 +17,7 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
-TFAnexo_IX::TFAnexo_IX(QSqlDatabase database, const AnnexPeriod &month, QWidget *parent)
+TFAnexo_IX::TFAnexo_IX(QSqlDatabase database, const MonthPeriod &month, QWidget *parent)
     : PaymentListWindow(database, month, QStringLiteral("FAnexo_IX"),
                         QStringLiteral(" Relação de Pagamentos Realizados"), parent),
       m_edConta(new QLineEdit(this)), m_lblConta(new QLabel(QStringLiteral("..."), this)),
@@ -122,7 +122,7 @@ report::Report TFAnexo_IX::Imprime()
 {
     AnnexIxChoices choices;
     choices.period = period();
-    choices.entity = entityCode();
+    choices.entity = entity();
     choices.linkGroup = m_edGrupo->text();
     choices.linkCode = m_edSubGr->text();
     choices.account = m_edConta->text();

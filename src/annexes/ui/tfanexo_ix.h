@@ -12,12 +12,10 @@ class TFAnexo_IX : public PaymentListWindow
     Q_OBJECT
 
 public:
-    TFAnexo_IX(QSqlDatabase database, const AnnexPeriod &month, QWidget *parent = nullptr);
+    TFAnexo_IX(QSqlDatabase database, const MonthPeriod &month, QWidget *parent = nullptr);
 
     QLineEdit *edConta() const { return m_edConta; }
     QLabel *lblConta() const { return m_lblConta; }
-    QLineEdit *edGrupo() const { return m_edGrupo; }
-    QLineEdit *edSubGr() const { return m_edSubGr; }
 
     void BitBtn1Click(); // the funding-link lookup
     void BitBtn2Click(); // the account lookup

@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 
-TFAnexo_Pagamentos::TFAnexo_Pagamentos(QSqlDatabase database, const AnnexPeriod &month, QWidget *parent)
+TFAnexo_Pagamentos::TFAnexo_Pagamentos(QSqlDatabase database, const MonthPeriod &month, QWidget *parent)
     : PaymentListWindow(database, month, QStringLiteral("FAnexo_Pagamentos"),
                         QStringLiteral(" Relação de Pagamentos Realizados da Educação"), parent),
       m_chFUNDEB(new QCheckBox(QStringLiteral("SOMENTE FUNDEB"), this))
@@ -26,7 +26,7 @@ report::Report TFAnexo_Pagamentos::Imprime()
 {
     EducationPaymentsChoices choices;
     choices.period = period();
-    choices.entity = entityCode();
+    choices.entity = entity();
     choices.fundebOnly = m_chFUNDEB->isChecked();
     choices.nature = nature();
     return educationPaymentsStatement(database(), choices, natureLine());

@@ -9,7 +9,7 @@ class TFAnexo_Pagamentos : public PaymentListWindow
     Q_OBJECT
 
 public:
-    TFAnexo_Pagamentos(QSqlDatabase database, const AnnexPeriod &month, QWidget *parent = nullptr);
+    TFAnexo_Pagamentos(QSqlDatabase database, const MonthPeriod &month, QWidget *parent = nullptr);
 
     QCheckBox *chFundeb() const { return m_chFUNDEB; }
 

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TFRelD200_Modelo12::TFRelD200_Modelo12(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+TFRelD200_Modelo12::TFRelD200_Modelo12(QSqlDatabase database, const MonthPeriod &period, const IniFile &keboIni,
                                        QWidget *parent)
     : StatementWindow(database, QStringLiteral("Demonstrativo de Movimentação  -  TCE - RJ"),
                       QStringLiteral(" BENS PATRIMONIAS"), parent),

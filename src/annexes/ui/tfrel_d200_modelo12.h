@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/annex_period.h"
+#include "format/month_period.h"
 #include "annexes/ui/statement_window.h"
 #include "shell/ini_file.h"
 
@@ -15,7 +15,7 @@ class TFRelD200_Modelo12 : public StatementWindow
     Q_OBJECT
 
 public:
-    TFRelD200_Modelo12(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+    TFRelD200_Modelo12(QSqlDatabase database, const MonthPeriod &period, const IniFile &keboIni,
                        QWidget *parent = nullptr);
 
     QRadioButton *analitico() const { return m_analitico; }
@@ -27,7 +27,7 @@ public:
     void BtnImprimirClick();
 
 private:
-    AnnexPeriod m_period;
+    MonthPeriod m_period;
     IniFile m_keboIni;
     QRadioButton *m_analitico;
     QRadioButton *m_sintetico;

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFRelD200_Modelo17::TFRelD200_Modelo17(QSqlDatabase database, const AnnexPeriod &period, const QString &dataFolder,
+TFRelD200_Modelo17::TFRelD200_Modelo17(QSqlDatabase database, const MonthPeriod &period, const QString &dataFolder,
                                        QWidget *parent)
     : StatementWindow(database, QStringLiteral("TCE - RJ"), QStringLiteral(" TERMO DE BAIXA DEFINITIVA"), parent),
       m_period(period), m_justification(dataFolder), m_Memo1(new QPlainTextEdit(this)),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/annex_period.h"
+#include "format/month_period.h"
 #include "annexes/ui/statement_window.h"
 #include "annexes/write_off_justification.h"
 
@@ -15,7 +15,7 @@ class TFRelD200_Modelo17 : public StatementWindow
 
 public:
     // `dataFolder`: the year's data folder, which keeps the justification.
-    TFRelD200_Modelo17(QSqlDatabase database, const AnnexPeriod &period, const QString &dataFolder,
+    TFRelD200_Modelo17(QSqlDatabase database, const MonthPeriod &period, const QString &dataFolder,
                        QWidget *parent = nullptr);
 
     QPlainTextEdit *Memo1() const { return m_Memo1; }
@@ -34,7 +34,7 @@ protected:
 private:
     QStringList lines() const;
 
-    AnnexPeriod m_period;
+    MonthPeriod m_period;
     WriteOffJustification m_justification;
     bool m_shown = false;
     QPlainTextEdit *m_Memo1;

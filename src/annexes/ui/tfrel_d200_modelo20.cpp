@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TFRelD200_Modelo20::TFRelD200_Modelo20(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+TFRelD200_Modelo20::TFRelD200_Modelo20(QSqlDatabase database, const MonthPeriod &period, const IniFile &keboIni,
                                        std::optional<int> currentEntity, QWidget *parent)
     : StatementWindow(database, QStringLiteral("TCE-RJ"), QStringLiteral(" BENS EM ALMOXARIFADO"), parent),
       m_period(period), m_keboIni(keboIni),

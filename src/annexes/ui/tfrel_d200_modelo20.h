@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/annex_period.h"
+#include "format/month_period.h"
 #include "annexes/ui/statement_window.h"
 #include "shell/ini_file.h"
 
@@ -16,7 +16,7 @@ class TFRelD200_Modelo20 : public StatementWindow
 public:
     // The entity printed as "Órgão / Entidade" is chosen in the window, at
     // first `currentEntity`, the one chosen at start-up.
-    TFRelD200_Modelo20(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+    TFRelD200_Modelo20(QSqlDatabase database, const MonthPeriod &period, const IniFile &keboIni,
                        std::optional<int> currentEntity, QWidget *parent = nullptr);
 
     QRadioButton *unidade() const { return m_unidade; }
@@ -26,7 +26,7 @@ public:
     void BtnImprimirClick();
 
 private:
-    AnnexPeriod m_period;
+    MonthPeriod m_period;
     IniFile m_keboIni;
     QRadioButton *m_unidade;
     QRadioButton *m_geral;

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-TFRelD200_Modelo21::TFRelD200_Modelo21(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+TFRelD200_Modelo21::TFRelD200_Modelo21(QSqlDatabase database, const MonthPeriod &period, const IniFile &keboIni,
                                        std::optional<int> currentEntity, QWidget *parent)
     : StatementWindow(database, QStringLiteral("Bens em Almoxarifado"), QStringLiteral(" BENS EM ALMOXARIFADO"),
                       parent),
@@ -68,7 +68,7 @@ void TFRelD200_Modelo21::loadTotals()
     m_data.reset();
     for (QLabel *label : m_saldo)
         label->clear();
-    m_data = StockOperationsData::load(database(), m_kind, m_period.inicial, m_period.final, QStringLiteral("%"));
+    m_data = StockOperationsData::load(database(), m_kind, m_period.first(), m_period.last(), QStringLiteral("%"));
     const Decimal values[4] = {m_data->saldoAnterior, m_data->entradas, m_data->saidas, m_data->saldoAtual};
     for (int i = 0; i < 4; ++i)
         m_saldo[i]->setText(report::formatDisplay((values[i]).toString(), QStringLiteral("#,0.00")));

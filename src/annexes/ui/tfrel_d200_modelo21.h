@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/annex_period.h"
+#include "format/month_period.h"
 #include "annexes/stock_operations_data.h"
 #include "annexes/ui/statement_window.h"
 #include "shell/ini_file.h"
@@ -20,7 +20,7 @@ class TFRelD200_Modelo21 : public StatementWindow
 public:
     // The entity printed as "Órgão / Entidade" is chosen in the window, at
     // first `currentEntity`, the one chosen at start-up.
-    TFRelD200_Modelo21(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+    TFRelD200_Modelo21(QSqlDatabase database, const MonthPeriod &period, const IniFile &keboIni,
                        std::optional<int> currentEntity, QWidget *parent = nullptr);
 
     QRadioButton *tipo(StockKind kind) const;
@@ -35,7 +35,7 @@ private:
     // Reads the totals of the kind chosen into the labels; throws SigfisError.
     void loadTotals();
 
-    AnnexPeriod m_period;
+    MonthPeriod m_period;
     IniFile m_keboIni;
     StockKind m_kind = StockKind::Consumo;
     std::optional<StockOperationsData> m_data;

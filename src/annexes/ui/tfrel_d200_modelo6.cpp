@@ -40,18 +40,15 @@ QToolButton *lookupButton(const QString &name, QWidget *parent)
 
 } // namespace
 
-TFRelD200_Modelo6::TFRelD200_Modelo6(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+TFRelD200_Modelo6::TFRelD200_Modelo6(QSqlDatabase database, const MonthPeriod &period, const IniFile &keboIni,
                                      QWidget *parent)
     : StatementWindow(database, QStringLiteral("TCE - RJ"), QStringLiteral(" Conciliação Bancária"), parent),
       m_period(period), m_keboIni(keboIni), m_edConta(new QLineEdit(this)),
-      m_lblEmpresa(new QLabel(QStringLiteral("-"), this)),
       m_checkBox1(new QCheckBox(QStringLiteral("Imprimir Todas as Contas por Entidade"), this)),
       m_groupBox4(new QGroupBox(QStringLiteral(" Entidade Contábil: "), this)), m_edEmpresa(new QLineEdit(this)),
       m_lblNome(new QLabel(this))
 {
     m_edConta->setObjectName(QStringLiteral("edConta"));
-    m_lblEmpresa->setObjectName(QStringLiteral("lblEmpresa"));
-    m_lblEmpresa->hide();
     m_checkBox1->setObjectName(QStringLiteral("CheckBox1"));
     m_groupBox4->setObjectName(QStringLiteral("GroupBox4"));
     m_groupBox4->hide();
@@ -89,7 +86,8 @@ void TFRelD200_Modelo6::BitBtn2Click()
         if (lookup.exec() == QDialog::Accepted)
             if (const auto chosen = lookup.current()) {
                 m_edConta->setText(chosen->conta);
-                m_lblEmpresa->setText(chosen->empresa.toString());
+                m_accountEntity = chosen->empresa.isNull() ? std::nullopt
+                                                           : std::optional<int>(chosen->empresa.toInt());
             }
     } catch (const SigfisError &error) {
         MessageBox::error(this, QStringLiteral("Erro"), error.message());
@@ -113,7 +111,7 @@ void TFRelD200_Modelo6::btnEntidadeClick()
 void TFRelD200_Modelo6::printAccounts(const QStringList &accounts, int entity)
 {
     printStatement([&] {
-        return bankReconciliationStatement(database(), accounts, entity, m_period.final, m_period.final.year(),
+        return bankReconciliationStatement(database(), accounts, entity, m_period.last(), m_period.year(),
                                            m_keboIni);
     });
 }
@@ -122,13 +120,12 @@ void TFRelD200_Modelo6::btnOKClick()
 {
     if (!m_checkBox1->isChecked()) {
         // The account's entity comes from the lookup only.
-        const std::optional<int> entity = entityIn(m_lblEmpresa->text());
-        if (!entity) {
+        if (!m_accountEntity) {
             MessageBox::information(this, QStringLiteral("Atenção"), QStringLiteral("Empresa Não Localizada!"));
             m_edConta->setFocus();
             return;
         }
-        printAccounts({m_edConta->text()}, *entity);
+        printAccounts({m_edConta->text()}, *m_accountEntity);
         return;
     }
     const std::optional<int> entity = entityIn(m_edEmpresa->text());

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "annexes/annex_period.h"
+#include "format/month_period.h"
 #include "annexes/ui/statement_window.h"
 #include "shell/ini_file.h"
+
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -16,11 +18,10 @@ class TFRelD200_Modelo6 : public StatementWindow
     Q_OBJECT
 
 public:
-    TFRelD200_Modelo6(QSqlDatabase database, const AnnexPeriod &period, const IniFile &keboIni,
+    TFRelD200_Modelo6(QSqlDatabase database, const MonthPeriod &period, const IniFile &keboIni,
                       QWidget *parent = nullptr);
 
     QLineEdit *edConta() const { return m_edConta; }
-    QLabel *lblEmpresa() const { return m_lblEmpresa; }
     QCheckBox *checkBox1() const { return m_checkBox1; }
     QLineEdit *edEmpresa() const { return m_edEmpresa; }
     QPushButton *btnOK() const { return m_btnOK; }
@@ -32,10 +33,10 @@ public:
 private:
     void printAccounts(const QStringList &accounts, int entity);
 
-    AnnexPeriod m_period;
+    MonthPeriod m_period;
     IniFile m_keboIni;
     QLineEdit *m_edConta;
-    QLabel *m_lblEmpresa;
+    std::optional<int> m_accountEntity; // of the account chosen in the lookup
     QCheckBox *m_checkBox1;
     QGroupBox *m_groupBox4;
     QLineEdit *m_edEmpresa;

@@ -1,7 +1,7 @@
 #include "annexes/ui/tfrel_d200_quadro_a.h"
 
 #include "annexes/budget_credits_report.h"
-#include "format/calendar.h"
+#include "format/month_period.h"
 #include "widgets/optional_date_edit.h"
 
 #include <QComboBox>
@@ -17,7 +17,7 @@ TFRelD200_QuadroA::TFRelD200_QuadroA(QSqlDatabase database, int monthIndex, int 
 {
     m_cbMes->setObjectName(QStringLiteral("cbMes"));
     for (int month = 1; month <= 12; ++month)
-        m_cbMes->addItem(QStringLiteral("%1 - %2").arg(month, 2, 10, QLatin1Char('0')).arg(NOME_MES(QString::number(month))));
+        m_cbMes->addItem(monthLabel(month));
     m_cbMes->setMaxVisibleItems(12);
     m_cbMes->setCurrentIndex(monthIndex);
 

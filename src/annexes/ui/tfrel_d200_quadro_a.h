@@ -15,8 +15,6 @@ public:
     // is MEXER.
     TFRelD200_QuadroA(QSqlDatabase database, int monthIndex, int exercise, QWidget *parent = nullptr);
 
-    OptionalDateEdit *evDataIni() const { return m_evDataIni; }
-    OptionalDateEdit *evDataFim() const { return m_evDataFim; }
     QComboBox *cbMes() const { return m_cbMes; }
     QPushButton *btnOK() const { return m_btnOK; }
 

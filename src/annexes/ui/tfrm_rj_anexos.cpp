@@ -26,19 +26,8 @@
 
 #include <algorithm>
 
-namespace {
-
-const QStringList kMeses{
-    QStringLiteral("01 - Janeiro"),  QStringLiteral("02 - Fevereiro"), QStringLiteral("03 - Março"),
-    QStringLiteral("04 - Abril"),    QStringLiteral("05 - Maio"),      QStringLiteral("06 - Junho"),
-    QStringLiteral("07 - Julho"),    QStringLiteral("08 - Agosto"),    QStringLiteral("09 - Setembro"),
-    QStringLiteral("10 - Outubro"),  QStringLiteral("11 - Novembro"),  QStringLiteral("12 - Dezembro"),
-};
-
-} // namespace
-
 TfrmRJ_ANEXOS::TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
-                             QHash<QString, StatementWindowOpener> windows, QWidget *parent)
+                             StatementWindowOpener openWindow, QWidget *parent)
     : QWidget(parent),
       PnTitulo(new TitlePanel(QStringLiteral("Deliberação TCE-RJ Nº 200/96"), this)),
       GroupBox1(new QGroupBox(QStringLiteral(" Mês de Referência "), PnTitulo)),
@@ -47,7 +36,7 @@ TfrmRJ_ANEXOS::TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
       lstMunicipal(new QTreeView(this)),
       m_installation(std::move(installation)),
       m_dm(dm),
-      m_windows(std::move(windows)),
+      m_openWindow(std::move(openWindow)),
       m_openDocument(openDocument),
       m_model(new AnnexListModel(this))
 {
@@ -59,7 +48,8 @@ TfrmRJ_ANEXOS::TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setStyleSheet(QStringLiteral("QGroupBox { color: white; font-weight: bold; }"));
     cbMesMun->setObjectName(QStringLiteral("cbMesMun"));
-    cbMesMun->addItems(kMeses);
+    for (int month = 1; month <= 12; ++month)
+        cbMesMun->addItem(monthLabel(month));
     cbMesMun->setMaxVisibleItems(12);
     cbMesMun->setCurrentIndex(-1);
     cbMesMun->setMinimumSize(170, 24);
@@ -166,7 +156,7 @@ void TfrmRJ_ANEXOS::lstMunicipalClick(const QModelIndex &index)
     }
     try {
         const QString ano = m_dm.cliente().mexer;
-        m_periodo = AnnexPeriod::of(cbMesMun->currentText().left(2).toInt(), ano);
+        m_periodo = MonthPeriod::of(cbMesMun->currentIndex() + 1, MonthPeriod::yearOfText(ano));
         m_mexer = ano;
         QDir().mkpath(QDir(m_installation.DIRETORIO(FolderKind::Dados)).filePath(QStringLiteral("XLS")));
     } catch (const SigfisError &error) {
@@ -184,24 +174,16 @@ void TfrmRJ_ANEXOS::runEntry(int row)
 {
     const AnnexEntry &entry = m_model->entry(row);
     if (entry.isTemplate()) {
-        AbrirWord(entry.target);
+        AbrirWord(entry.templateFile);
         m_model->tick(row);
         return;
     }
-    const StatementWindowOpener open = m_windows.value(entry.target);
-    if (!open) {
-        MessageBox::information(this, QStringLiteral("Atenção"),
-                                QStringLiteral("O demonstrativo \"%1 - %2\" ainda não está disponível nesta versão.")
-                                    .arg(entry.modelo, entry.descricao));
-        return;
-    }
-    const AnnexContext context{m_installation, m_dm, m_periodo, m_mexer, cbMesMun->currentIndex(),
-                               cbMesMun->currentText()};
+    const AnnexContext context{m_installation, m_dm, m_periodo};
     try {
         std::unique_ptr<WaitWindow> wait;
         if (entry.usesWaitWindow())
             wait = std::make_unique<WaitWindow>();
-        open(this, context);
+        m_openWindow(*entry.statement, this, context);
     } catch (const SigfisError &error) {
         MessageBox::error(this, QStringLiteral("Atenção"), error.message());
         return;

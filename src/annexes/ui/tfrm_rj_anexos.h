@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/annex_period.h"
+#include "format/month_period.h"
 #include "annexes/ui/statement_windows.h"
 #include "shell/installation.h"
 
@@ -29,7 +29,7 @@ public:
     using DocumentOpener = std::function<bool(const QUrl &document)>;
 
     TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
-                  QHash<QString, StatementWindowOpener> windows = statementWindows(), QWidget *parent = nullptr);
+                  StatementWindowOpener openWindow = openStatementWindow, QWidget *parent = nullptr);
     ~TfrmRJ_ANEXOS() override;
 
     TitlePanel *PnTitulo;
@@ -40,7 +40,7 @@ public:
 
     AnnexListModel *model() const { return m_model; }
     // The period of the last click; the month not chosen yet: month 0.
-    const AnnexPeriod &periodo() const { return m_periodo; }
+    const MonthPeriod &periodo() const { return m_periodo; }
     QString mexer() const { return m_mexer; }
 
     // How a template's local copy is opened: the desktop's program for
@@ -62,9 +62,9 @@ private:
 
     Installation m_installation;
     DatabaseSession &m_dm;
-    QHash<QString, StatementWindowOpener> m_windows;
+    StatementWindowOpener m_openWindow;
     DocumentOpener m_openDocument;
     AnnexListModel *m_model;
-    AnnexPeriod m_periodo;
+    MonthPeriod m_periodo;
     QString m_mexer;
 };

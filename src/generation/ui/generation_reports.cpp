@@ -27,6 +27,5 @@ void showImportGuide(QWidget *parent, const QString &outputFolder)
     frmErros.setWindowTitle(QStringLiteral("Relação de Arquivos para Importar"));
     frmErros.setHeading(QStringLiteral("SEQUENCIA DE ARQUIVOS PARA IMPORTAR NO SIGFIS"));
     frmErros.setText(buildImportGuide(outputFolder));
-    frmErros.setTag(2);
     frmErros.exec();
 }

@@ -7,8 +7,8 @@ class QPushButton;
 class QTextEdit;
 
 // The list window: a heading, a text area and "Imprimir", "Verificar
-// Novamente" and "Voltar". The caller sets the caption, the heading, the
-// text and the tag before showing it.
+// Novamente" (which does nothing) and "Voltar". The caller sets the caption,
+// the heading and the text before showing it.
 class TFrmErros : public QDialog
 {
     Q_OBJECT
@@ -19,8 +19,6 @@ public:
     void setHeading(const QString &heading);
     QString text() const;
     void setText(const QString &text);
-    int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
 
     // Previews the print of the text as it is now.
     void btnImprimirClick();
@@ -30,7 +28,4 @@ public:
     QPushButton *btnImprimir = nullptr;
     QPushButton *btnVerificar = nullptr;
     QPushButton *btnVoltar = nullptr;
-
-private:
-    int m_tag = 0;
 };

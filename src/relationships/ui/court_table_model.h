@@ -24,7 +24,6 @@ public:
     // Rows whose `field` equals `value` are painted as headings.
     void setHeadingRule(const QString &field, const QString &value);
 
-    bool hasTable() const { return m_table.has_value(); }
     const CourtTable &table() const { return *m_table; }
     QString value(int row, const QString &field) const;
 

@@ -29,7 +29,6 @@ public:
     bool locate(int empresa, const QString &codre);
 
     QComboBox *cboEnt() const { return m_cboEnt; }
-    QPushButton *BitAplicar() const { return m_BitAplicar; }
 
 protected:
     void DBGrid1F2() override;

@@ -244,13 +244,13 @@ void TFrmPrincipalRJ::FormShow()
     try {
         const KeboRegistryValues registry = readKeboRegistry(m_installation.folder());
         MULTI_EMPRESA = registry.mult == QLatin1String("SIM");
-        EMPRESA_ATUAL = registry.empresa;
+        bool isNumber = false;
+        const int empresa = registry.empresa.toInt(&isNumber);
+        EMPRESA_ATUAL = isNumber ? std::optional<int>(empresa) : std::nullopt;
         if (MULTI_EMPRESA) {
-            bool isNumber = false;
-            const int empresa = EMPRESA_ATUAL.toInt(&isNumber);
-            if (!isNumber)
-                throw SigfisError(QStringLiteral("'%1' não é um valor inteiro válido.").arg(EMPRESA_ATUAL));
-            if (const std::optional<EntityRecord> entity = m_dm.entidade(empresa)) {
+            if (!EMPRESA_ATUAL)
+                throw SigfisError(QStringLiteral("'%1' não é um valor inteiro válido.").arg(registry.empresa));
+            if (const std::optional<EntityRecord> entity = m_dm.entidade(*EMPRESA_ATUAL)) {
                 LBLENTIDADE->setText(QString::number(entity->empresa) + QStringLiteral(". ") + entity->nome);
             } else {
                 LBLENTIDADE->clear();
