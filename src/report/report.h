@@ -21,8 +21,8 @@ struct Primitive;
 // A report laid out on its pages for its rows: drawn on screen, printed,
 // written as PDF or as a spreadsheet. Laying out measures text, so a
 // QGuiApplication must exist (the offscreen platform will do). Its pages
-// are counted once and laid out again when drawn, a few at a time, so a
-// report of thousands of pages takes no more memory than its rows.
+// are counted once and laid out again when drawn, a few at a time: the
+// memory of a report of thousands of pages does not grow with its pages.
 class Report
 {
 public:
