@@ -2,6 +2,7 @@
 
 #include "common/sigfis_error.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -21,12 +22,23 @@ QSqlQuery runStatementQuery(const QSqlDatabase &database, const QString &sql, co
 
 report::Rows rowsOf(QSqlQuery &query)
 {
+    // The names are read once and every row shares them, as rows share each
+    // text that repeats (a unit's name on thousands of rows): a long
+    // statement holds one copy of each, not one per row.
+    const QSqlRecord record = query.record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    QSet<QString> texts;
     report::Rows rows;
     while (query.next()) {
-        const QSqlRecord record = query.record();
         report::Row row;
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), record.value(i));
+        for (int i = 0; i < names.size(); ++i) {
+            QVariant value = query.value(i);
+            if (value.typeId() == QMetaType::QString && !value.isNull())
+                value = *texts.insert(value.toString());
+            row.insert(names.at(i), value);
+        }
         rows.append(row);
     }
     return rows;

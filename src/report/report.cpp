@@ -8,11 +8,16 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cstdlib>
+#include <stdexcept>
+
 namespace report {
 
 namespace {
 
 constexpr double kMmPerInch = 25.4;
+// The pages on either side of one drawn that are kept with it.
+constexpr int kNearPages = 1;
 
 void scaleToMillimetres(QPainter &painter, const QPaintDevice &device)
 {
@@ -22,9 +27,10 @@ void scaleToMillimetres(QPainter &painter, const QPaintDevice &device)
 } // namespace
 
 Report::Report(ReportDefinition definition, Rows rows)
-    : m_definition(std::move(definition)), m_rows(std::move(rows))
+    : m_definition(std::make_unique<const ReportDefinition>(std::move(definition))),
+      m_rows(std::make_unique<const RowSet>(std::move(rows))),
+      m_pagination(std::make_unique<const layout::Pagination>(*m_definition, *m_rows))
 {
-    m_pages = layout::paginate(m_definition, m_rows, layout::walk(m_definition, m_rows));
 }
 
 Report::~Report() = default;
@@ -33,17 +39,34 @@ Report &Report::operator=(Report &&) noexcept = default;
 
 int Report::pageCount() const
 {
-    return int(m_pages.size());
+    return m_pagination->pageCount();
+}
+
+const Report::Page &Report::nearPage(int index) const
+{
+    if (index < 0 || index >= pageCount())
+        throw std::out_of_range("report page");
+    if (!m_nearPages.contains(index)) {
+        std::map<int, Page> near;
+        for (auto &[kept, page] : m_nearPages)
+            if (std::abs(kept - index) <= kNearPages)
+                near.emplace(kept, std::move(page));
+        m_pagination->layOutPages(index - kNearPages, index + kNearPages, [&near](int laid, Page &&page) {
+            near.try_emplace(laid, std::move(page));
+        });
+        m_nearPages = std::move(near);
+    }
+    return m_nearPages.at(index);
 }
 
 void Report::paintPage(QPainter &painter, int index) const
 {
-    layout::paint(painter, m_pages.at(index), index + 1, pageCount());
+    layout::paint(painter, nearPage(index), index + 1, pageCount());
 }
 
 QImage Report::pageImage(int index, double dotsPerInch) const
 {
-    const QSizeF paper = m_definition.page.paperSize() * (dotsPerInch / kMmPerInch);
+    const QSizeF paper = m_definition->page.paperSize() * (dotsPerInch / kMmPerInch);
     QImage image(paper.toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -58,17 +81,18 @@ void Report::print(QPagedPaintDevice &device, int first, int last) const
 {
     first = std::max(first, 1);
     last = last <= 0 ? pageCount() : std::min(last, pageCount());
-    const PageSetup &page = m_definition.page;
+    const PageSetup &page = m_definition->page;
     device.setPageLayout(QPageLayout(QPageSize(page.paper), page.orientation, QMarginsF()));
     QPainter painter(&device);
-    for (int i = first - 1; i < last; ++i) {
-        if (i > first - 1)
+    // Each page drawn as soon as it is laid out, and then let go.
+    m_pagination->layOutPages(first - 1, last - 1, [&](int index, layout::Page &&laid) {
+        if (index > first - 1)
             device.newPage();
         painter.save();
         scaleToMillimetres(painter, device);
-        paintPage(painter, i);
+        layout::paint(painter, laid, index + 1, pageCount());
         painter.restore();
-    }
+    });
 }
 
 void Report::exportPdf(const QString &path) const
@@ -81,14 +105,14 @@ void Report::exportPdf(const QString &path) const
     }
     QPdfWriter writer(path);
     writer.setResolution(1200);
-    writer.setTitle(m_definition.name);
+    writer.setTitle(m_definition->name);
     writer.setCreator(QStringLiteral("SIGFIS TCE-RJ"));
     print(writer);
 }
 
 void Report::exportSpreadsheet(const QString &path) const
 {
-    writeSpreadsheet(m_definition, m_rows, path);
+    writeSpreadsheet(*m_definition, *m_rows, path);
 }
 
 } // namespace report

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -12,12 +14,15 @@ class QPainter;
 namespace report {
 
 namespace layout {
+class Pagination;
 struct Primitive;
 }
 
 // A report laid out on its pages for its rows: drawn on screen, printed,
 // written as PDF or as a spreadsheet. Laying out measures text, so a
-// QGuiApplication must exist (the offscreen platform will do).
+// QGuiApplication must exist (the offscreen platform will do). Its pages
+// are counted once and laid out again when drawn, a few at a time: the
+// memory of a report of thousands of pages does not grow with its pages.
 class Report
 {
 public:
@@ -28,8 +33,8 @@ public:
     Report(Report &&) noexcept;
     Report &operator=(Report &&) noexcept;
 
-    const ReportDefinition &definition() const { return m_definition; }
-    const Rows &rows() const { return m_rows.rows(); }
+    const ReportDefinition &definition() const { return *m_definition; }
+    const Rows &rows() const { return m_rows->rows(); }
     int pageCount() const;
 
     // Draws one page (from 0); the painter's unit must be the millimetre and
@@ -49,9 +54,17 @@ public:
     void exportSpreadsheet(const QString &path) const;
 
 private:
-    ReportDefinition m_definition;
-    RowSet m_rows;
-    std::vector<std::vector<layout::Primitive>> m_pages;
+    using Page = std::vector<layout::Primitive>;
+
+    const Page &nearPage(int index) const;
+
+    // On the heap: the pagination points into them, and a report is moved.
+    std::unique_ptr<const ReportDefinition> m_definition;
+    std::unique_ptr<const RowSet> m_rows;
+    std::unique_ptr<const layout::Pagination> m_pagination;
+    // The page last drawn and its neighbours, so that paging back and forth
+    // and zooming lay out one page at a time.
+    mutable std::map<int, Page> m_nearPages;
 };
 
 } // namespace report

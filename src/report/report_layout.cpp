@@ -9,6 +9,9 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <optional>
 
 namespace report::layout {
 
@@ -119,7 +122,7 @@ class Walker
 public:
     Walker(const ReportDefinition &definition, const RowSet &rows) : m_definition(definition), m_rows(rows) {}
 
-    std::vector<BandInstance> run()
+    std::vector<FlowBand> run()
     {
         QList<const Band *> bands{&m_definition.pageHeader, &m_definition.title, &m_definition.detail,
                                   &m_definition.summary, &m_definition.pageFooter};
@@ -131,26 +134,31 @@ public:
         requireFields(bands, groupFields, m_rows.rows(), m_definition.name);
 
         const int count = m_rows.size();
-        add(m_definition.title, BandKind::Title, Context(m_rows, count ? 0 : -1, {0, count}, 0));
+        add(m_definition.title, BandKind::Title, count ? 0 : -1, {0, count}, 0);
         if (count)
             walkGroups(0, {0, count});
-        add(m_definition.summary, BandKind::Summary, Context(m_rows, count - 1, {0, count}, count));
-        return std::move(m_instances);
+        add(m_definition.summary, BandKind::Summary, count - 1, {0, count}, count);
+        return std::move(m_flow);
     }
 
 private:
-    void add(const Band &band, BandKind kind, const Context &context)
+    FlowBand &add(const Band &band, BandKind kind, int current, Context::Range range, int carriedEnd)
     {
-        m_instances.push_back(evaluate(band, kind, context));
+        FlowBand flow;
+        flow.kind = kind;
+        flow.band = &band;
+        flow.current = current;
+        flow.range = range;
+        flow.carriedEnd = carriedEnd;
+        m_flow.push_back(flow);
+        return m_flow.back();
     }
 
     void walkGroups(int level, Context::Range range)
     {
         if (level == m_definition.groups.size()) {
-            for (int row = range.first; row < range.end; ++row) {
-                add(m_definition.detail, BandKind::Detail, Context(m_rows, row, range, row + 1));
-                m_instances.back().row = row;
-            }
+            for (int row = range.first; row < range.end; ++row)
+                add(m_definition.detail, BandKind::Detail, row, range, row + 1);
             return;
         }
         const Group &group = m_definition.groups.at(level);
@@ -159,21 +167,21 @@ private:
             int end = first + 1;
             while (end < range.end && m_rows.rows().at(end).value(group.field) == key)
                 ++end;
-            const size_t header = m_instances.size();
-            add(group.header, BandKind::GroupHeader, Context(m_rows, first, {first, end}, first));
-            m_instances.back().keepTogether = group.keepTogether;
-            m_instances.back().newPage = group.newPage;
-            m_instances.back().repeatHeader = group.repeatHeader;
+            const size_t header = m_flow.size();
+            FlowBand &added = add(group.header, BandKind::GroupHeader, first, {first, end}, first);
+            added.keepTogether = group.keepTogether;
+            added.newPage = group.newPage;
+            added.repeatHeader = group.repeatHeader;
             walkGroups(level + 1, {first, end});
-            add(group.footer, BandKind::GroupFooter, Context(m_rows, end - 1, {first, end}, end));
-            m_instances[header].groupEnd = int(m_instances.size() - 1);
+            add(group.footer, BandKind::GroupFooter, end - 1, {first, end}, end);
+            m_flow[header].groupEnd = int(m_flow.size() - 1);
             first = end;
         }
     }
 
     const ReportDefinition &m_definition;
     const RowSet &m_rows;
-    std::vector<BandInstance> m_instances;
+    std::vector<FlowBand> m_flow;
 };
 
 // Where each element of a band ends up once the growing ones have grown.
@@ -422,80 +430,153 @@ bool splitBand(LaidBand &band, double available, LaidBand &first)
     return true;
 }
 
+// Lays pages out from where one starts, handing each over when done. When
+// counting it goes to the end and records where every page starts.
 class Paginator
 {
 public:
-    Paginator(const ReportDefinition &definition, const RowSet &rows, const std::vector<BandInstance> &instances)
-        : m_definition(definition), m_rows(rows), m_instances(instances)
+    using Take = std::function<void(int index, Page &&page)>;
+
+    Paginator(const ReportDefinition &definition, const RowSet &rows, const std::vector<FlowBand> &flow)
+        : m_definition(definition), m_rows(rows), m_flow(flow)
     {
         const QSizeF paper = definition.page.paperSize();
-        const double footer = layOutPageBand(definition.pageFooter, BandKind::PageFooter, -1).height;
+        const double footer = layOutPageBand(definition.pageFooter, -1).height;
         m_bodyBottom = paper.height() - definition.page.margins.bottom() - footer;
     }
 
-    std::vector<Page> run()
+    std::vector<Pagination::PageStart> count()
     {
-        m_laid.reserve(m_instances.size());
-        for (const BandInstance &instance : m_instances)
-            m_laid.push_back(layOut(instance, m_definition.fontFamily));
+        std::vector<Pagination::PageStart> starts;
+        m_starts = &starts;
+        run({}, 0);
+        return starts;
+    }
 
-        startPage(0);
-        for (size_t i = 0; i < m_instances.size(); ++i) {
-            const BandInstance &instance = m_instances[i];
-            if (instance.kind == BandKind::GroupHeader)
-                keepGroupStart(i);
-            place(m_laid[i], i);
-            if (instance.kind == BandKind::GroupHeader)
-                m_openGroups.push_back(i);
-            else if (instance.kind == BandKind::GroupFooter)
-                m_openGroups.pop_back();
-            else if (instance.kind == BandKind::Detail)
-                m_carried = instance.row + 1;
-        }
-        endPage();
-        return std::move(m_pages);
+    void layOut(const Pagination::PageStart &start, int index, int last, const Take &take)
+    {
+        m_last = last;
+        m_take = &take;
+        run(start, index);
     }
 
 private:
-    LaidBand layOutPageBand(const Band &band, BandKind kind, int current) const
+    void run(const Pagination::PageStart &start, int index)
     {
-        const int count = m_rows.size();
-        return layOut(evaluate(band, kind, Context(m_rows, current, {0, count}, m_carried)),
-                      m_definition.fontFamily);
+        m_openGroups = start.openGroups;
+        m_carried = start.carriedEnd;
+        m_index = index - 1;
+        std::optional<LaidBand> rest;
+        if (start.cutCount > 0) {
+            // The band cut by the breaks before this page, cut again the same way.
+            rest = layOutFlow(start.band);
+            LaidBand above;
+            for (size_t i = 0; i < start.cutCount; ++i)
+                splitBand(*rest, start.cuts->at(i), above);
+        }
+        startPage(start.band, start.cutCount);
+        for (size_t i = start.band; i < m_flow.size() && !m_done; ++i) {
+            const FlowBand &flow = m_flow[i];
+            // The first band's start was kept before its page began.
+            if (flow.kind == BandKind::GroupHeader && i != start.band) {
+                keepGroupStart(i);
+                if (m_done)
+                    return;
+            }
+            if (i == start.band && rest)
+                place(std::move(*rest), i, start.cutCount);
+            else
+                place(takeLaid(i), i, 0);
+            if (m_done)
+                return;
+            if (flow.kind == BandKind::GroupHeader) {
+                m_openGroups.push_back(i);
+            } else if (flow.kind == BandKind::GroupFooter) {
+                m_repeatedHeaders.erase(m_openGroups.back());
+                m_openGroups.pop_back();
+            } else if (flow.kind == BandKind::Detail) {
+                m_carried = flow.current + 1;
+            }
+        }
+        endPage();
     }
 
-    // The row of the next detail from the instance on, or the last row.
+    LaidBand layOutPageBand(const Band &band, int current) const
+    {
+        const int count = m_rows.size();
+        return report::layout::layOut(evaluate(band, Context(m_rows, current, {0, count}, m_carried)),
+                                      m_definition.fontFamily);
+    }
+
+    LaidBand layOutFlow(size_t index) const
+    {
+        return report::layout::layOut(m_flow[index].evaluate(m_rows), m_definition.fontFamily);
+    }
+
+    // Bands looked at before their turn are kept until placed.
+    const LaidBand &laid(size_t index)
+    {
+        auto found = m_ahead.find(index);
+        if (found == m_ahead.end())
+            found = m_ahead.emplace(index, layOutFlow(index)).first;
+        return found->second;
+    }
+
+    LaidBand takeLaid(size_t index)
+    {
+        auto node = m_ahead.extract(index);
+        return node ? std::move(node.mapped()) : layOutFlow(index);
+    }
+
+    const LaidBand &repeatedHeader(size_t header)
+    {
+        auto found = m_repeatedHeaders.find(header);
+        if (found == m_repeatedHeaders.end())
+            found = m_repeatedHeaders.emplace(header, layOutFlow(header)).first;
+        return found->second;
+    }
+
+    // The row of the next detail from the band on, or the last row.
     int nextRow(size_t from) const
     {
-        for (size_t i = from; i < m_instances.size(); ++i)
-            if (m_instances[i].kind == BandKind::Detail)
-                return m_instances[i].row;
+        for (size_t i = from; i < m_flow.size(); ++i)
+            if (m_flow[i].kind == BandKind::Detail)
+                return m_flow[i].current;
         return m_rows.size() - 1;
     }
 
-    void startPage(size_t nextInstance)
+    // `cutCount`: page breaks that cut the band before this page.
+    void startPage(size_t nextBand, size_t cutCount)
     {
-        m_pages.emplace_back();
+        if (++m_index > m_last) {
+            m_done = true;
+            return;
+        }
+        if (m_starts)
+            m_starts->push_back({nextBand, cutCount ? m_cuts : nullptr, cutCount, m_openGroups, m_carried});
+        m_page.clear();
         m_y = m_definition.page.margins.top();
-        put(layOutPageBand(m_definition.pageHeader, BandKind::PageHeader, nextRow(nextInstance)));
+        put(layOutPageBand(m_definition.pageHeader, nextRow(nextBand)));
         m_flowTop = m_y;
         m_freshHeight = m_bodyBottom - m_flowTop;
         for (const size_t header : m_openGroups)
-            if (m_instances[header].repeatHeader)
-                put(m_laid[header]);
+            if (m_flow[header].repeatHeader)
+                put(repeatedHeader(header));
     }
 
     void endPage()
     {
         const int last = m_carried - 1;
         m_y = m_bodyBottom;
-        put(layOutPageBand(m_definition.pageFooter, BandKind::PageFooter, last));
+        put(layOutPageBand(m_definition.pageFooter, last));
+        if (m_take)
+            (*m_take)(m_index, std::move(m_page));
     }
 
-    void newPage(size_t nextInstance)
+    void newPage(size_t nextBand, size_t cutCount = 0)
     {
         endPage();
-        startPage(nextInstance);
+        startPage(nextBand, cutCount);
     }
 
     bool pageHasFlow() const { return m_y > m_flowTop + kEpsilon; }
@@ -505,7 +586,7 @@ private:
     {
         for (Primitive primitive : band.primitives) {
             primitive.rect.translate(m_definition.page.margins.left(), m_y);
-            m_pages.back().push_back(primitive);
+            m_page.push_back(std::move(primitive));
         }
         m_y += band.height;
     }
@@ -514,20 +595,21 @@ private:
     // its header with the band that follows) would fit there but not here.
     void keepGroupStart(size_t header)
     {
-        const BandInstance &instance = m_instances[header];
+        const FlowBand &flow = m_flow[header];
         if (!pageHasFlow())
             return;
-        if (instance.newPage) {
+        if (flow.newPage) {
             newPage(header);
             return;
         }
-        double needed = m_laid[header].height;
-        if (header + 1 < m_laid.size())
-            needed += m_laid[header + 1].height;
-        if (instance.keepTogether) {
+        double needed = laid(header).height;
+        if (header + 1 < m_flow.size())
+            needed += laid(header + 1).height;
+        if (flow.keepTogether) {
+            // Summed only while it could still fit a page: a long group is never held whole.
             double group = 0;
-            for (int i = int(header); i <= instance.groupEnd; ++i)
-                group += m_laid[i].height;
+            for (int i = int(header); i <= flow.groupEnd && group <= m_freshHeight + kEpsilon; ++i)
+                group += laid(i).height;
             if (group <= m_freshHeight + kEpsilon)
                 needed = group;
         }
@@ -535,7 +617,8 @@ private:
             newPage(header);
     }
 
-    void place(LaidBand band, size_t index)
+    // `cutCount`: page breaks that cut the band before.
+    void place(LaidBand band, size_t index, size_t cutCount)
     {
         for (;;) {
             if (band.height <= remaining() + kEpsilon || (!pageHasFlow() && !band.splittable)) {
@@ -543,22 +626,38 @@ private:
                 return;
             }
             LaidBand first;
-            if (band.splittable && splitBand(band, remaining(), first)) {
+            const double available = remaining();
+            if (band.splittable && splitBand(band, available, first)) {
                 put(first);
+                if (m_starts) {
+                    if (cutCount == 0)
+                        m_cuts = std::make_shared<std::vector<double>>();
+                    m_cuts->push_back(available);
+                }
+                ++cutCount;
             } else if (!pageHasFlow()) {
                 put(band); // taller than a page and cannot be cut: drawn as far as it goes
                 return;
             }
-            newPage(index);
+            newPage(index, cutCount);
+            if (m_done)
+                return;
         }
     }
 
     const ReportDefinition &m_definition;
     const RowSet &m_rows;
-    const std::vector<BandInstance> &m_instances;
-    std::vector<LaidBand> m_laid;
+    const std::vector<FlowBand> &m_flow;
+    std::map<size_t, LaidBand> m_ahead;
+    std::map<size_t, LaidBand> m_repeatedHeaders;
     std::vector<size_t> m_openGroups; // headers of the groups being printed, outermost first
-    std::vector<Page> m_pages;
+    std::vector<Pagination::PageStart> *m_starts = nullptr; // when counting
+    std::shared_ptr<std::vector<double>> m_cuts;            // of the band being cut, when counting
+    const Take *m_take = nullptr;
+    int m_last = std::numeric_limits<int>::max();
+    int m_index = -1;
+    bool m_done = false;
+    Page m_page;
     double m_bodyBottom = 0;
     double m_flowTop = 0;
     double m_freshHeight = 0;
@@ -568,7 +667,7 @@ private:
 
 } // namespace
 
-std::vector<BandInstance> walk(const ReportDefinition &definition, const RowSet &rows)
+std::vector<FlowBand> walk(const ReportDefinition &definition, const RowSet &rows)
 {
     return Walker(definition, rows).run();
 }
@@ -582,19 +681,23 @@ std::vector<BandInstance> evaluateSubReport(const SubReport &sub, const RowSet &
     const int count = rows.size();
     std::vector<BandInstance> bands;
     bands.reserve(count + 2);
-    bands.push_back(evaluate(sub.header, BandKind::SubReport, Context(rows, count ? 0 : -1, {0, count}, 0)));
+    bands.push_back(evaluate(sub.header, Context(rows, count ? 0 : -1, {0, count}, 0)));
     for (int row = 0; row < count; ++row)
-        bands.push_back(evaluate(sub.detail, BandKind::SubReport, Context(rows, row, {0, count}, row + 1)));
-    bands.push_back(evaluate(sub.footer, BandKind::SubReport, Context(rows, count - 1, {0, count}, count)));
+        bands.push_back(evaluate(sub.detail, Context(rows, row, {0, count}, row + 1)));
+    bands.push_back(evaluate(sub.footer, Context(rows, count - 1, {0, count}, count)));
     return bands;
 }
 
 } // namespace
 
-BandInstance evaluate(const Band &band, BandKind kind, const Context &outer)
+BandInstance FlowBand::evaluate(const RowSet &rows) const
+{
+    return layout::evaluate(*band, Context(rows, current, range, carriedEnd));
+}
+
+BandInstance evaluate(const Band &band, const Context &outer)
 {
     BandInstance instance;
-    instance.kind = kind;
     instance.band = &band;
     instance.values.resize(band.elements.size());
 
@@ -649,10 +752,20 @@ BandInstance evaluate(const Band &band, BandKind kind, const Context &outer)
     return instance;
 }
 
-std::vector<Page> paginate(const ReportDefinition &definition, const RowSet &rows,
-                           const std::vector<BandInstance> &instances)
+Pagination::Pagination(const ReportDefinition &definition, const RowSet &rows)
+    : m_definition(definition), m_rows(rows), m_flow(walk(definition, rows))
 {
-    return Paginator(definition, rows, instances).run();
+    m_starts = Paginator(definition, rows, m_flow).count();
+}
+
+Pagination::~Pagination() = default;
+
+void Pagination::layOutPages(int first, int last, const std::function<void(int index, Page &&page)> &take) const
+{
+    first = std::max(first, 0);
+    last = std::min(last, pageCount() - 1);
+    if (first <= last)
+        Paginator(m_definition, m_rows, m_flow).layOut(m_starts.at(first), first, last, take);
 }
 
 void paint(QPainter &painter, const Page &page, int number, int count)

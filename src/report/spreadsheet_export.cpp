@@ -247,15 +247,12 @@ void writeSpreadsheet(const ReportDefinition &definition, const RowSet &rows, co
     SheetWriter sheet(path, sheetName(definition.name));
     const ColumnGrid grid(definition.detail);
     const int count = rows.size();
-    sheet.writeBand(layout::evaluate(definition.pageHeader, layout::BandKind::PageHeader,
-                                     Context(rows, count ? 0 : -1, {0, count}, 0)),
-                    grid);
-    for (const BandInstance &instance : layout::walk(definition, rows))
-        sheet.writeBand(instance, grid);
+    sheet.writeBand(layout::evaluate(definition.pageHeader, Context(rows, count ? 0 : -1, {0, count}, 0)), grid);
+    // One band evaluated at a time: a long report is never held whole.
+    for (const layout::FlowBand &flow : layout::walk(definition, rows))
+        sheet.writeBand(flow.evaluate(rows), grid);
     // The foot of the last page: its running totals are the report's.
-    sheet.writeBand(layout::evaluate(definition.pageFooter, layout::BandKind::PageFooter,
-                                     Context(rows, count - 1, {0, count}, count)),
-                    grid);
+    sheet.writeBand(layout::evaluate(definition.pageFooter, Context(rows, count - 1, {0, count}, count)), grid);
     sheet.close();
 }
 

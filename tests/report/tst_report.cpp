@@ -4,6 +4,7 @@
 #include "xlsx_sheet.h"
 
 #include <QBuffer>
+#include <QPdfWriter>
 #include <QDate>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,6 +14,8 @@
 #include <algorithm>
 
 using namespace report;
+
+Q_DECLARE_METATYPE(report::ReportDefinition)
 
 namespace {
 
@@ -91,6 +94,72 @@ ReportDefinition listDefinition()
         sum({40, 1, 40, 5}, QStringLiteral("VALOR"), SumScope::Carried, plain(8, Qt::AlignRight), amount),
     };
     return definition;
+}
+
+// A detail whose memo of `words` numbered words wraps over pages.
+ReportDefinition memoDefinition()
+{
+    ReportDefinition definition;
+    definition.name = QStringLiteral("Memo");
+    const double width = definition.page.bodyWidth();
+    definition.pageHeader.height = 8;
+    definition.pageHeader.elements = {pageNumber({0, 0, width, 6}, plain(9, Qt::AlignRight))};
+    definition.detail.height = 12;
+    definition.detail.elements = {
+        text({0, 0, 20, 5}, QStringLiteral("Obs.:"), bold(8)),
+        memo({20, 0, width - 20, 5}, QStringLiteral("OBS"), plain(8)),
+        field({20, 6, 60, 5}, QStringLiteral("DEPOIS")),
+    };
+    return definition;
+}
+
+Row memoRow(int words)
+{
+    QStringList text;
+    for (int n = 1; n <= words; ++n)
+        text << QStringLiteral("palavra%1").arg(n, 4, 10, QLatin1Char('0'));
+    return Row{{QStringLiteral("OBS"), text.join(u' ')}, {QStringLiteral("DEPOIS"), QStringLiteral("Abaixo do memo")}};
+}
+
+// One detail holding a block of 120 rows whose header repeats on each page.
+ReportDefinition repeatedBlockDefinition()
+{
+    SubReport sub;
+    sub.name = QStringLiteral("LISTA");
+    sub.repeatHeader = true;
+    sub.rows = [](const Row &) {
+        Rows rows;
+        for (int n = 1; n <= 120; ++n)
+            rows.append(Row{{QStringLiteral("NOME"), QStringLiteral("Linha %1").arg(n, 3, 10, QLatin1Char('0'))}});
+        return rows;
+    };
+    sub.header.height = 6;
+    sub.header.elements = {text({0, 0, 60, 6}, QStringLiteral("CABECALHO DO BLOCO"), bold(9))};
+    sub.detail.height = 5;
+    sub.detail.elements = {field({0, 0, 60, 5}, QStringLiteral("NOME"))};
+    sub.footer.height = 6;
+    sub.footer.elements = {text({0, 0, 60, 6}, QStringLiteral("FIM DO BLOCO"))};
+
+    ReportDefinition definition;
+    definition.pageHeader.height = 8;
+    definition.pageHeader.elements = {pageNumber({0, 0, 100, 6}, plain(9))};
+    definition.detail.height = 5;
+    definition.detail.elements = {subReport({0, 0, 100, 5}, sub)};
+    return definition;
+}
+
+// The text of page `number` (from 1) printed alone.
+QString pdfPageAlone(const Report &report, int number)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(1200);
+        report.print(writer, number, number);
+    }
+    const QStringList pages = pdfTextPages(path);
+    return pages.size() == 1 ? pages.first() : QString();
 }
 
 QList<int> rowNumbers(const QString &page)
@@ -191,23 +260,8 @@ private slots:
 
     void memoGrowsOverPages()
     {
-        ReportDefinition definition;
-        definition.name = QStringLiteral("Memo");
-        const double width = definition.page.bodyWidth();
-        definition.pageHeader.height = 8;
-        definition.pageHeader.elements = {pageNumber({0, 0, width, 6}, plain(9, Qt::AlignRight))};
-        definition.detail.height = 12;
-        definition.detail.elements = {
-            text({0, 0, 20, 5}, QStringLiteral("Obs.:"), bold(8)),
-            memo({20, 0, width - 20, 5}, QStringLiteral("OBS"), plain(8)),
-            field({20, 6, 60, 5}, QStringLiteral("DEPOIS")),
-        };
         // Words that wrap at the width, with numbered marks to follow the order.
-        QStringList words;
-        for (int n = 1; n <= 1500; ++n)
-            words << QStringLiteral("palavra%1").arg(n, 4, 10, QLatin1Char('0'));
-        const Report report(definition, {Row{{QStringLiteral("OBS"), words.join(u' ')},
-                                             {QStringLiteral("DEPOIS"), QStringLiteral("Abaixo do memo")}}});
+        const Report report(memoDefinition(), {memoRow(1500)});
         const QStringList pages = pdfPages(report);
         QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
 
@@ -373,27 +427,7 @@ private slots:
 
     void headersRepeatOnContinuationPages()
     {
-        SubReport sub;
-        sub.name = QStringLiteral("LISTA");
-        sub.repeatHeader = true;
-        sub.rows = [](const Row &) {
-            Rows rows;
-            for (int n = 1; n <= 120; ++n)
-                rows.append(Row{{QStringLiteral("NOME"), QStringLiteral("Linha %1").arg(n, 3, 10, QLatin1Char('0'))}});
-            return rows;
-        };
-        sub.header.height = 6;
-        sub.header.elements = {text({0, 0, 60, 6}, QStringLiteral("CABECALHO DO BLOCO"), bold(9))};
-        sub.detail.height = 5;
-        sub.detail.elements = {field({0, 0, 60, 5}, QStringLiteral("NOME"))};
-        sub.footer.height = 6;
-        sub.footer.elements = {text({0, 0, 60, 6}, QStringLiteral("FIM DO BLOCO"))};
-
-        ReportDefinition definition;
-        definition.pageHeader.height = 8;
-        definition.pageHeader.elements = {pageNumber({0, 0, 100, 6}, plain(9))};
-        definition.detail.height = 5;
-        definition.detail.elements = {subReport({0, 0, 100, 5}, sub)};
+        const ReportDefinition definition = repeatedBlockDefinition();
         const QStringList blocks = pdfPages(Report(definition, {Row{}}));
         QVERIFY2(blocks.size() >= 2, qPrintable(QString::number(blocks.size())));
         QList<int> all;
@@ -420,6 +454,39 @@ private slots:
             const qsizetype header = page.indexOf(QRegularExpression(QStringLiteral("Grupo:\\s+") + group));
             QVERIFY2(header >= 0 && header < page.indexOf(QStringLiteral("Linha")), qPrintable(page));
         }
+    }
+
+    // Pages are laid out again when drawn, each from where it starts: a
+    // page drawn alone is the page of the whole run, its carried sums, its
+    // repeated headers, the rest of a cut band and its number included.
+    void pageDrawnAloneIsThePageOfTheRun_data()
+    {
+        QTest::addColumn<ReportDefinition>("definition");
+        QTest::addColumn<Rows>("rows");
+        ReportDefinition repeated = listDefinition();
+        repeated.groups[0].repeatHeader = true;
+        ReportDefinition kept = listDefinition();
+        kept.groups[0].keepTogether = true;
+        ReportDefinition newPage = listDefinition();
+        newPage.groups[0].newPage = true;
+        QTest::newRow("transporte") << listDefinition() << groupedRows();
+        QTest::newRow("cabeçalho do grupo repetido") << repeated << groupedRows();
+        QTest::newRow("grupo mantido junto") << kept << groupedRows();
+        QTest::newRow("grupo em nova página") << newPage << groupedRows().mid(0, 90);
+        QTest::newRow("memo cortado em várias páginas") << memoDefinition() << Rows{memoRow(4000)};
+        QTest::newRow("bloco com cabeçalho repetido") << repeatedBlockDefinition() << Rows{Row{}};
+    }
+
+    void pageDrawnAloneIsThePageOfTheRun()
+    {
+        QFETCH(ReportDefinition, definition);
+        QFETCH(Rows, rows);
+        const Report report(definition, rows);
+        const QStringList pages = pdfPages(report);
+        QCOMPARE(pages.size(), report.pageCount());
+        QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+        for (int number = pages.size(); number >= 1; --number)
+            QCOMPARE(pdfPageAlone(report, number), pages.at(number - 1));
     }
 
     void missingFieldIsAnError_data()
