@@ -8,10 +8,10 @@
 // The lists of fixed assets with their value: the assets held on a day
 // (model 11) and those written off in a period (model 17). One row per
 // asset with UNIDADE, DESCR_UNIDADE, DESCR_SUBUNIDADE, DISCR_PAT, BALCO_PAT,
-// CODIGO_GRU_PAT, CHAPA_PAT, INVENTARIO (the group in three digits and the
-// tag), UNIDADE_MEDIDA ("UN"), QUAN_PAT (a number, null when not kept),
-// OBS_PAT, VALOR and UNITARIO (exact decimal texts; UNITARIO is VALOR
-// divided by the quantity, or VALOR itself for a quantity empty or zero).
+// INVENTARIO (the group in three digits and the tag), UNIDADE_MEDIDA
+// ("UN"), QUAN_PAT (a number, null when not kept), OBS_PAT, VALOR and
+// UNITARIO (exact decimal texts; UNITARIO is VALOR divided by the quantity,
+// or VALOR itself for a quantity empty or zero).
 // Dates go to the queries as bound values. Throw SigfisError when a query
 // fails.
 

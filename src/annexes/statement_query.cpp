@@ -20,25 +20,24 @@ QSqlQuery runStatementQuery(const QSqlDatabase &database, const QString &sql, co
     return query;
 }
 
-report::Rows rowsOf(QSqlQuery &query)
+report::Rows rowsOf(QSqlQuery &query, const std::function<report::Row(const report::Row &)> &shape)
 {
-    // The names are read once and every row shares them, as rows share each
-    // text that repeats (a unit's name on thousands of rows): a long
-    // statement holds one copy of each, not one per row.
     const QSqlRecord record = query.record();
     QStringList names;
     for (int i = 0; i < record.count(); ++i)
         names << record.fieldName(i);
+    const auto fields = std::make_shared<const report::RowFields>(names);
+    // Rows share the names, and each text that repeats (a unit's name on
+    // thousands of rows): a long statement holds one copy of each. Texts are
+    // shared once shaped, so that what a shape lets go is let go at once.
     QSet<QString> texts;
     report::Rows rows;
+    QList<QVariant> values(names.size());
     while (query.next()) {
-        report::Row row;
-        for (int i = 0; i < names.size(); ++i) {
-            QVariant value = query.value(i);
-            if (value.typeId() == QMetaType::QString && !value.isNull())
-                value = *texts.insert(value.toString());
-            row.insert(names.at(i), value);
-        }
+        for (int i = 0; i < names.size(); ++i)
+            values[i] = query.value(i);
+        report::Row row = shape ? shape(report::Row(fields, values)) : report::Row(fields, values);
+        row.shareTexts(texts);
         rows.append(row);
     }
     return rows;

@@ -7,9 +7,13 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 // Runs one statement query with its values bound in order, forward only.
 // Throws SigfisError with the driver's message when it fails.
 QSqlQuery runStatementQuery(const QSqlDatabase &database, const QString &sql, const QVariantList &values = {});
 
-// Every row of an executed query, keyed by column name, for a report.
-report::Rows rowsOf(QSqlQuery &query);
+// Every row of an executed query, keyed by column name, for a report; each
+// as `shape` makes it when given, so that a long statement holds only what
+// it prints.
+report::Rows rowsOf(QSqlQuery &query, const std::function<report::Row(const report::Row &)> &shape = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/decimal.h"
+#include "report/report_row.h"
 
 #include <QHash>
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
-#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -22,9 +22,6 @@
 // Every position and size is in millimetres, elements relative to the top
 // left corner of their band. Report (report.h) lays it out and draws it.
 namespace report {
-
-using Row = QVariantMap;
-using Rows = QList<Row>;
 
 struct Style
 {

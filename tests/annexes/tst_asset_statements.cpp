@@ -83,6 +83,7 @@ private slots:
         QTest::addColumn<bool>("anterior");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<QStringList>("order");
         QTest::newRow("31/12/2011")
             << true
             << QStringList{"BENS PATRIMONIAS - ARROLAMENTO DAS EXISTÊNCIAS EM 31/12/2011",
@@ -93,14 +94,16 @@ private slots:
                            "142199 004 000401 BEBEDOURO UN 1 200,00 200,00",
                            "142102 002 000201 VEICULO UTILITARIO UN 1 50.000,00 50.000,00",
                            "A TRANSPORTAR/TOTAL 50.200,00", "TOTAL GERAL 51.900,00"}
-            << QStringList{"ARMARIO", "COMPUTADOR", "IMPRESSORA"};
+            << QStringList{"ARMARIO", "COMPUTADOR", "IMPRESSORA"}
+            << QStringList{"MESA", "ESTANTE", "CADEIRA", "BEBEDOURO", "VEICULO"};
         QTest::newRow("31/12/2012")
             << false
             << QStringList{"BENS PATRIMONIAS - ARROLAMENTO DAS EXISTÊNCIAS EM 31/12/2012",
                            "142103 003 000302 IMPRESSORA UN 1 800,00 800,00", "A TRANSPORTAR/TOTAL 1.900,00",
                            "142103 003 000301 COMPUTADOR UN 3.000,00 3.000,00", "A TRANSPORTAR/TOTAL 3.000,00",
                            "TOTAL GERAL 4.900,00"}
-            << QStringList{"VEICULO", "BEBEDOURO", "ESTANTE", "ARMARIO"};
+            << QStringList{"VEICULO", "BEBEDOURO", "ESTANTE", "ARMARIO"}
+            << QStringList{"MESA", "CADEIRA", "IMPRESSORA", "COMPUTADOR"};
     }
 
     void assetListing()
@@ -108,6 +111,7 @@ private slots:
         QFETCH(bool, anterior);
         QFETCH(QStringList, lines);
         QFETCH(QStringList, absent);
+        QFETCH(QStringList, order);
         const QStringList text = pages(assetListingStatement(m_db.database(), {assetListingDate(2012, anterior), true},
                                                              IniFile(m_db.keboIniPath())),
                                        QStringLiteral("modelo11_%1.pdf").arg(anterior));
@@ -122,8 +126,10 @@ private slots:
             QCOMPARE(lineOf(all, line.section(QLatin1Char(' '), 0, 2)), line);
         for (const QString &piece : absent)
             QVERIFY2(!all.contains(piece), qPrintable(piece));
-        // Within a unit, in the order of the first addition.
-        QVERIFY(all.indexOf(QStringLiteral("MESA")) < all.indexOf(QStringLiteral("CADEIRA")));
+        // Unit by unit, within a unit in the order of the first addition.
+        for (qsizetype i = 1; i < order.size(); ++i)
+            QVERIFY2(all.indexOf(order.at(i - 1)) < all.indexOf(order.at(i)),
+                     qPrintable(order.at(i - 1) + QStringLiteral(" antes de ") + order.at(i)));
     }
 
     void assetListingWithoutNewPages()

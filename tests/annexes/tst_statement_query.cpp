@@ -20,8 +20,8 @@ private slots:
         QCOMPARE(rows.at(0).value(QStringLiteral("NOME")).toString(), QStringLiteral("Prefeitura"));
         QCOMPARE(rows.at(1).value(QStringLiteral("N")).toInt(), 2);
         QVERIFY(rows.at(1).value(QStringLiteral("NOME")).isNull());
-        // A long statement's rows hold one copy of a name and of a text that repeats.
-        QVERIFY(rows.at(0).firstKey().isSharedWith(rows.at(2).firstKey()));
+        // A long statement's rows hold one copy of the names and of a text that repeats.
+        QCOMPARE(&rows.at(0).fields(), &rows.at(2).fields());
         QVERIFY(rows.at(0).value(QStringLiteral("NOME")).toString().isSharedWith(
             rows.at(2).value(QStringLiteral("NOME")).toString()));
     }
