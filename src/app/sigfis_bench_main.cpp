@@ -107,10 +107,10 @@ long long fetchNatively(NativeConnection &connection, const std::vector<NativeQu
     }
 }
 
-RunInputs benchInputs(const QCommandLineParser &parser, const QString &saida)
+RunInputs benchInputs(const QCommandLineParser &parser, int month, const QString &saida)
 {
     RunInputs inputs;
-    inputs.mes = MonthPeriod::monthOfText(parser.value(QStringLiteral("mes")));
+    inputs.mes = month;
     inputs.nome = QStringLiteral("Benchmark");
     inputs.cpf = QStringLiteral("11144477735");
     inputs.dataInicioMandato = QStringLiteral("01/01/2021");
@@ -124,7 +124,7 @@ RunInputs benchInputs(const QCommandLineParser &parser, const QString &saida)
 // The remittance through a server behind the relay: a first run not timed,
 // then runs without and with the delay per turn, in turns; the times are
 // the best of each, the ratio the median of each repetition's own.
-int measureThroughServer(const QCommandLineParser &parser, const Installation &local, int repetitions)
+int measureThroughServer(const QCommandLineParser &parser, const Installation &local, int month, int repetitions)
 {
     QTextStream &out = standardOutput();
     const std::chrono::microseconds delay(
@@ -140,7 +140,7 @@ int measureThroughServer(const QCommandLineParser &parser, const Installation &l
     DatabaseSession session(served->installation());
     const QString mexer = session.cliente().mexer;
     QTemporaryDir saida;
-    RunInputs inputs = benchInputs(parser, saida.path());
+    RunInputs inputs = benchInputs(parser, month, saida.path());
     RemittanceRun run(served->installation(), session.database(), mexer, remittanceSteps(mexer));
     if (const auto problem = run.checkInputs(inputs)) {
         out << problem->message << '\n';
@@ -224,13 +224,20 @@ int main(int argc, char *argv[])
     const int repetitions = qMax(1, parser.value(QStringLiteral("repeticoes")).toInt());
 
     QTextStream &out = standardOutput();
+    int month = 0;
+    try {
+        month = MonthPeriod::monthOfText(parser.value(QStringLiteral("mes")));
+    } catch (const SigfisError &error) {
+        out << error.message() << '\n';
+        return 2;
+    }
     const Installation installation(parser.value(QStringLiteral("instalacao")));
     if (parser.isSet(QStringLiteral("servidor")))
-        return measureThroughServer(parser, installation, repetitions);
+        return measureThroughServer(parser, installation, month, repetitions);
     DatabaseSession session(installation);
     const QString mexer = session.cliente().mexer;
     QTemporaryDir saida;
-    RunInputs inputs = benchInputs(parser, saida.path());
+    RunInputs inputs = benchInputs(parser, month, saida.path());
 
     RemittanceRun run(installation, session.database(), mexer, remittanceSteps(mexer));
     if (const auto problem = run.checkInputs(inputs)) {
