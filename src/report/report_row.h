@@ -31,7 +31,7 @@ public:
 private:
     QStringList m_names;
     QHash<QString, int> m_index;
-    mutable std::mutex m_extendedLock; // rows are built on the wait window's thread too
+    mutable std::mutex m_extendedLock; // with() is const, so safe from any thread
     mutable QHash<QString, std::shared_ptr<const RowFields>> m_extended;
 };
 
