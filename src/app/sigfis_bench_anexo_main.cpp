@@ -51,6 +51,13 @@ int main(int argc, char *argv[])
         out << QStringLiteral("Modelo desconhecido: %1\n").arg(parser.value(QStringLiteral("modelo")));
         return 2;
     }
+    int month = 0;
+    try {
+        month = MonthPeriod::monthOfText(parser.value(QStringLiteral("mes")));
+    } catch (const SigfisError &error) {
+        out << error.message() << '\n';
+        return 2;
+    }
 
     try {
         const Installation local(parser.value(QStringLiteral("instalacao")));
@@ -60,8 +67,7 @@ int main(int argc, char *argv[])
         const Installation &installation = served ? served->installation() : local;
         DatabaseSession session(installation);
         StatementOptions options;
-        options.period = MonthPeriod::of(MonthPeriod::monthOfText(parser.value(QStringLiteral("mes"))),
-                                         MonthPeriod::yearOfText(session.cliente().mexer));
+        options.period = MonthPeriod::of(month, MonthPeriod::yearOfText(session.cliente().mexer));
         options.inicio = options.period.first();
         options.fim = options.period.last();
         for (const QString &option : parser.values(QStringLiteral("opcao"))) {
