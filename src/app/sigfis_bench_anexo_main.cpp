@@ -5,6 +5,7 @@
 // read through a Firebird server on the loopback behind a relay, and the
 // turns of the talk (round trips on a real link) are shown too.
 #include "annexes/annex_statements.h"
+#include "app/month_option.h"
 #include "app/process_memory.h"
 #include "app/served_installation.h"
 #include "common/sigfis_error.h"
@@ -51,13 +52,9 @@ int main(int argc, char *argv[])
         out << QStringLiteral("Modelo desconhecido: %1\n").arg(parser.value(QStringLiteral("modelo")));
         return 2;
     }
-    int month = 0;
-    try {
-        month = MonthPeriod::monthOfText(parser.value(QStringLiteral("mes")));
-    } catch (const SigfisError &error) {
-        out << error.message() << '\n';
+    const std::optional<int> month = monthOption(parser, out);
+    if (!month)
         return 2;
-    }
 
     try {
         const Installation local(parser.value(QStringLiteral("instalacao")));
@@ -67,7 +64,7 @@ int main(int argc, char *argv[])
         const Installation &installation = served ? served->installation() : local;
         DatabaseSession session(installation);
         StatementOptions options;
-        options.period = MonthPeriod::of(month, MonthPeriod::yearOfText(session.cliente().mexer));
+        options.period = MonthPeriod::of(*month, MonthPeriod::yearOfText(session.cliente().mexer));
         options.inicio = options.period.first();
         options.fim = options.period.last();
         for (const QString &option : parser.values(QStringLiteral("opcao"))) {

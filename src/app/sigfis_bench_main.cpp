@@ -9,12 +9,12 @@
 // the turns of the talk (round trips on a real link), the bytes each way and
 // the time with and without a delay per turn.
 #include "generation/file_step.h"
+#include "app/month_option.h"
 #include "app/native_connection.h"
 #include "app/process_memory.h"
 #include "app/query_replay.h"
 #include "app/served_installation.h"
 #include "common/sigfis_error.h"
-#include "format/month_period.h"
 #include "generation/remittance_run.h"
 #include "generation/run_context.h"
 #include "shell/console.h"
@@ -224,20 +224,16 @@ int main(int argc, char *argv[])
     const int repetitions = qMax(1, parser.value(QStringLiteral("repeticoes")).toInt());
 
     QTextStream &out = standardOutput();
-    int month = 0;
-    try {
-        month = MonthPeriod::monthOfText(parser.value(QStringLiteral("mes")));
-    } catch (const SigfisError &error) {
-        out << error.message() << '\n';
+    const std::optional<int> month = monthOption(parser, out);
+    if (!month)
         return 2;
-    }
     const Installation installation(parser.value(QStringLiteral("instalacao")));
     if (parser.isSet(QStringLiteral("servidor")))
-        return measureThroughServer(parser, installation, month, repetitions);
+        return measureThroughServer(parser, installation, *month, repetitions);
     DatabaseSession session(installation);
     const QString mexer = session.cliente().mexer;
     QTemporaryDir saida;
-    RunInputs inputs = benchInputs(parser, month, saida.path());
+    RunInputs inputs = benchInputs(parser, *month, saida.path());
 
     RemittanceRun run(installation, session.database(), mexer, remittanceSteps(mexer));
     if (const auto problem = run.checkInputs(inputs)) {
