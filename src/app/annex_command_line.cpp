@@ -5,6 +5,7 @@
 #include "shell/console.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
+#include "shell/read_snapshot.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -278,7 +279,10 @@ int runAnnexCommandLine(const QStringList &arguments, const QList<StatementModel
             throw SigfisError(QStringLiteral("Não foi possível criar a pasta %1.").arg(parser.value(kSaida)));
         for (const auto &[model, pdf] : jobs) {
             try {
-                const report::Report report = model->build(chosen, session.database(), installation);
+                const report::Report report = [&] {
+                    const ReadSnapshot moment(session.database());
+                    return model->build(chosen, session.database(), installation);
+                }();
                 report.exportPdf(pdf);
                 standardOutput() << pdf << '\n' << Qt::flush;
                 if (parser.isSet(kXlsx)) {

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <unistd.h>
 
@@ -47,7 +48,11 @@ const QString kTodas = QStringLiteral("todas");
 class TerminalObserver : public RunObserver
 {
 public:
-    explicit TerminalObserver(int fileCount) : m_fileCount(fileCount), m_interactive(isatty(fileno(stderr))) {}
+    explicit TerminalObserver(int fileCount)
+        : m_fileCount(fileCount), m_interactive(isatty(fileno(stderr))),
+          m_killedAfter(qEnvironmentVariableIntValue("SIGFIS_TESTE_MORTO_APOS_ARQUIVO"))
+    {
+    }
 
     void fileStarted(int index, const FileStep &step) override
     {
@@ -55,9 +60,18 @@ public:
             standardError() << QStringLiteral("[%1/%2] %3\n").arg(index + 1).arg(m_fileCount).arg(step.caption()) << Qt::flush;
     }
 
+    // The tests of a run killed halfway end the process here, as a kill
+    // would: no destructor, no clean-up.
+    void fileFinished(int index, const StatusEntry &, const QList<ErrorLogRow> &) override
+    {
+        if (index + 1 == m_killedAfter)
+            std::_Exit(137); // a shell's code for a process killed by SIGKILL
+    }
+
 private:
     int m_fileCount;
     bool m_interactive;
+    int m_killedAfter; // 0: never
 };
 
 QString optionOr(const QCommandLineParser &parser, const QString &name, const QString &remembered)

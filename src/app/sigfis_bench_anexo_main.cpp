@@ -13,6 +13,7 @@
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/qt_translations.h"
+#include "shell/read_snapshot.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -74,7 +75,10 @@ int main(int argc, char *argv[])
 
         QElapsedTimer timer;
         timer.start();
-        const report::Report report = model->build(options, session.database(), installation);
+        const report::Report report = [&] {
+            const ReadSnapshot moment(session.database());
+            return model->build(options, session.database(), installation);
+        }();
         const double built = timer.nsecsElapsed() / 1e9;
         QTemporaryDir folder;
         timer.restart();

@@ -3,6 +3,7 @@
 #include "generation/file_step.h"
 #include "generation/remittance_run.h"
 #include "relationships/entity_list.h"
+#include "shell/read_snapshot.h"
 
 #include <algorithm>
 
@@ -32,6 +33,8 @@ std::optional<InputProblem> checkCommonInputs(const RemittanceRun &run, const Ru
 QList<EntityCheck> checkAllEntities(const Installation &installation, QSqlDatabase database, const QString &mexer,
                                     const RunInputs &common, const StepFactory &steps, RunObserver &observer)
 {
+    // One moment of the books for every entity.
+    const ReadSnapshot moment(database);
     QList<EntityRecord> entities = entitiesByName(database);
     std::stable_sort(entities.begin(), entities.end(),
                      [](const EntityRecord &a, const EntityRecord &b) { return a.empresa < b.empresa; });

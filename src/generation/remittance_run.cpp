@@ -5,14 +5,15 @@
 #include "format/windows1252.h"
 #include "generation/file_step.h"
 #include "generation/run_context.h"
+#include "generation/staging_folder.h"
 #include "generation/step_row.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
+#include "shell/read_snapshot.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -83,6 +84,11 @@ QString RemittanceRun::cancelledMessage()
     return QStringLiteral("Operação Cancelada!!");
 }
 
+QString RemittanceRun::nothingReplacedMessage()
+{
+    return QStringLiteral("Nenhum arquivo da pasta foi substituído: ela continua com a remessa anterior.");
+}
+
 QString RemittanceRun::cancelledWithErrorsMessage()
 {
     return QStringLiteral("Ocorreram Erros na Geração dos Arquivos, Clique em Visualizar Erros para Conferir!");
@@ -126,42 +132,44 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer, Ru
 {
     m_errorLog.clear();
     m_statusList.clear();
+    // Every file of the run describes the books as they were at its start.
+    const ReadSnapshot moment(m_database);
     if (mode == RunMode::Verificacao) {
         observer.runStarted(fileCount());
-        return writeFiles(inputs, observer, mode);
+        return writeFiles(inputs, QString(), observer);
     }
 
-    const QString logPath = m_installation.folder() + kLogFileName;
-    QFile::remove(logPath);
-    m_errorLog.save(logPath);
-    observer.runStarted(fileCount());
+    // The output folder, the log and the remembered inputs keep the earlier
+    // remittance until this one is whole.
+    std::optional<StagingFolder> staging;
+    RunOutcome outcome = RunOutcome::Cancelada;
+    try {
+        staging.emplace(inputs.caminho);
+        observer.runStarted(fileCount());
+        outcome = writeFiles(inputs, staging->path(), observer);
+    } catch (const SigfisError &error) {
+        throw SigfisError(error.message() + QStringLiteral("\n\n") + nothingReplacedMessage());
+    }
+    if (outcome == RunOutcome::Cancelada)
+        return outcome;
 
+    QStringList runFiles;
+    for (const auto &step : m_steps)
+        runFiles.append(step->fileName());
+    staging->putInPlace(runFiles);
+    m_errorLog.save(m_installation.folder() + kLogFileName);
     IniFile parametros(m_installation.DIRETORIO(FolderKind::Dados) + kParamFileName);
     inputs.remember(parametros);
-
-    // The log file holds every row at the end, however the run ends.
-    RunOutcome outcome = RunOutcome::Concluida;
-    try {
-        outcome = writeFiles(inputs, observer, mode);
-    } catch (...) {
-        try {
-            m_errorLog.save(logPath);
-        } catch (const SigfisError &) {
-            // the error already on its way is the one to report
-        }
-        throw;
-    }
-    m_errorLog.save(logPath);
     return outcome;
 }
 
-RunOutcome RemittanceRun::writeFiles(const RunInputs &inputs, RunObserver &observer, RunMode mode)
+RunOutcome RemittanceRun::writeFiles(const RunInputs &inputs, const QString &folder, RunObserver &observer)
 {
     RunContext context(m_installation, m_database, inputs, m_mexer, m_errorLog);
     context.setQueryListener(&observer);
     for (int index = 0; index < fileCount(); ++index) {
         const qsizetype errorsBefore = m_errorLog.rows().size();
-        writeFile(index, *m_steps[index], context, observer, mode);
+        writeFile(index, *m_steps[index], context, folder, observer);
         context.forgetLookups(); // each file's own, so the run never holds two
         observer.fileFinished(index, m_statusList.current(), m_errorLog.rows().mid(errorsBefore));
         if (observer.stopRequested())
@@ -170,16 +178,14 @@ RunOutcome RemittanceRun::writeFiles(const RunInputs &inputs, RunObserver &obser
     return m_errorLog.isEmpty() ? RunOutcome::Concluida : RunOutcome::ConcluidaComErros;
 }
 
-void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, RunObserver &observer, RunMode mode)
+// `folder` empty: a check, which counts what the file would hold and writes
+// nothing. The status list names the file where it will be once in place.
+void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, const QString &folder,
+                              RunObserver &observer)
 {
-    const bool writes = mode == RunMode::Geracao;
-    const QString path = context.inputs().caminho + step.fileName();
+    const bool writes = !folder.isEmpty();
     m_statusList.ESCREVE_ESTATUS(step.fileName(), FileStatus::Preenchendo);
     observer.fileStarted(index, step);
-
-    // A file of an earlier run never stays under the name of this one.
-    if (writes && QFileInfo::exists(path) && !QFile::remove(path))
-        throw SigfisError(QStringLiteral("Não foi possível substituir o arquivo %1.").arg(path));
 
     const QString sql = step.sql(context);
     QSqlQuery query(m_database);
@@ -194,30 +200,26 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, Ru
     context.queryExecuted({sql, true});
 
     if (!query.next()) {
+        if (query.lastError().isValid())
+            throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
+                                  .arg(step.fileName(), query.lastError().text()));
         m_statusList.ESCREVE_ESTATUS(step.fileName(), FileStatus::SemDados);
         return;
     }
 
-    // Written under a temporary name and renamed when complete, so a failure
-    // never leaves a truncated file under the final name. Files are not
-    // forced to disk one by one: in a small month that would take longer than
-    // the queries.
-    // A check counts what the file would hold and writes nothing.
-    const QString partial = path + QStringLiteral(".parcial");
-    QFile file(partial);
+    // Files are not forced to disk one by one: in a small month that would
+    // take longer than the queries.
+    QFile file(folder + step.fileName());
     if (writes && !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw SigfisError(QStringLiteral("Não foi possível criar o arquivo %1:\n%2").arg(path, file.errorString()));
-    auto removePartial = qScopeGuard([&file, writes] {
-        if (writes)
-            file.remove();
-    });
+        throw SigfisError(QStringLiteral("Não foi possível criar o arquivo %1:\n%2")
+                              .arg(file.fileName(), file.errorString()));
 
     step.begin(context);
     StepReport report(context.errorLog());
     StepRow row(context);
     row.attach(query);
     qint64 rows = 0;
-    WrittenFile written{writes ? path : QString()};
+    WrittenFile written{writes ? context.inputs().caminho + step.fileName() : QString()};
     do {
         row.load(query);
         const QByteArray record = toWindows1252(step.record(row));
@@ -235,15 +237,8 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, Ru
         throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
                               .arg(step.fileName(), query.lastError().text()));
     observer.rowsWritten(rows);
-    if (!writes) {
-        m_statusList.ESCREVE_ESTATUS(step.fileName(), report.status(), written);
-        return;
-    }
-
-    const bool flushed = file.flush();
-    file.close();
-    if (!flushed || !file.rename(path))
-        throw SigfisError(QStringLiteral("Não foi possível gravar o arquivo %1:\n%2").arg(path, file.errorString()));
-    removePartial.dismiss();
+    if (writes && (!file.flush() || file.error() != QFileDevice::NoError))
+        throw SigfisError(QStringLiteral("Não foi possível gravar o arquivo %1:\n%2")
+                              .arg(file.fileName(), file.errorString()));
     m_statusList.ESCREVE_ESTATUS(step.fileName(), report.status(), written);
 }

@@ -47,8 +47,10 @@ enum class RunMode { Geracao, Verificacao };
 
 // The SIGFIS remittance: checks the inputs, then writes the files of the run
 // in their fixed order through one frame, with the status list and the
-// error log. Database and file errors are raised as SigfisError and end the
-// run where it was; the files written until then stay.
+// error log, all read in one moment of the database. A generation puts its
+// files, the log file and the remembered inputs in place only when it ends:
+// stopped, or ended by a database or file error (raised as SigfisError),
+// it leaves the output folder with the earlier remittance.
 class RemittanceRun
 {
 public:
@@ -82,10 +84,12 @@ public:
     static QString errorsMessage();
     static QString cancelledMessage();
     static QString cancelledWithErrorsMessage();
+    // Said when a generation stopped or failed.
+    static QString nothingReplacedMessage();
 
 private:
-    RunOutcome writeFiles(const RunInputs &inputs, RunObserver &observer, RunMode mode);
-    void writeFile(int index, FileStep &step, RunContext &context, RunObserver &observer, RunMode mode);
+    RunOutcome writeFiles(const RunInputs &inputs, const QString &folder, RunObserver &observer);
+    void writeFile(int index, FileStep &step, RunContext &context, const QString &folder, RunObserver &observer);
 
     Installation m_installation;
     QSqlDatabase m_database;

@@ -4,6 +4,7 @@
 
 #include "format/text_format.h"
 #include "shell/kebo_settings.h"
+#include "shell/read_snapshot.h"
 #include "common/sigfis_error.h"
 
 #include <QFileInfo>
@@ -260,6 +261,9 @@ RelationCopy::RelationCopy(QSqlDatabase current, QSqlDatabase previous, const Co
 
 QList<RelationDifference> RelationCopy::compare() const
 {
+    // Both exercises as they are at one moment.
+    const ReadSnapshot currentMoment(m_current);
+    const ReadSnapshot previousMoment(m_previous);
     QList<RelationDifference> differences;
     for (const RelationSource &source : sources(m_tables))
         compareSource(m_current, m_previous, source, differences);

@@ -18,6 +18,8 @@ namespace {
 
 std::atomic<quint64> attachments{0};
 
+constexpr char kSnapshotLockTimeoutSeconds = 10;
+
 // Qt's type of a column from RDB$FIELDS.RDB$FIELD_TYPE.
 QMetaType columnType(int fieldType, bool scaled, int blobSubType)
 {
@@ -156,8 +158,12 @@ void FirebirdDriver::endTransactions()
         isc_commit_transaction(m_status, &m_readTransaction);
     if (m_transaction)
         isc_rollback_transaction(m_status, &m_transaction);
+    if (m_snapshot)
+        isc_rollback_transaction(m_status, &m_snapshot);
     m_readTransaction = 0;
     m_transaction = 0;
+    m_snapshot = 0;
+    m_snapshotDepth = 0;
 }
 
 void FirebirdDriver::close()
@@ -194,6 +200,41 @@ isc_tr_handle *FirebirdDriver::readTransaction(ISC_STATUS *status)
     if (!m_readTransaction)
         isc_start_transaction(status, &m_readTransaction, 1, &m_database, short(sizeof readOnly), readOnly);
     return &m_readTransaction;
+}
+
+isc_tr_handle *FirebirdDriver::queryTransaction(ISC_STATUS *status)
+{
+    return m_snapshot ? &m_snapshot : readTransaction(status);
+}
+
+bool FirebirdDriver::beginSnapshot()
+{
+    if (!isOpen())
+        return false;
+    if (m_snapshotDepth > 0) {
+        ++m_snapshotDepth;
+        return true;
+    }
+    // A procedure's work table may meet another user's row: wait, but not
+    // without end.
+    static const char snapshot[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_wait, isc_tpb_lock_timeout, 1,
+                                    kSnapshotLockTimeoutSeconds, isc_tpb_concurrency};
+    if (isc_start_transaction(m_status, &m_snapshot, 1, &m_database, short(sizeof snapshot), snapshot)) {
+        m_snapshot = 0;
+        return fail(QStringLiteral("Não foi possível iniciar a leitura do banco de dados"),
+                    QSqlError::TransactionError);
+    }
+    m_snapshotDepth = 1;
+    return true;
+}
+
+void FirebirdDriver::endSnapshot()
+{
+    if (m_snapshotDepth == 0 || --m_snapshotDepth > 0)
+        return;
+    if (m_snapshot)
+        isc_rollback_transaction(m_status, &m_snapshot);
+    m_snapshot = 0;
 }
 
 bool FirebirdDriver::beginTransaction()

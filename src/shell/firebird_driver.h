@@ -17,6 +17,8 @@
 // fewer per query over the network; other statements commit on their own.
 // Only the monitoring tables (MON$), which the server keeps per transaction,
 // read as they were at the first look: query them inside transaction().
+// Between beginSnapshot() and endSnapshot() those reads share a snapshot
+// instead, so a run sees one moment of the books.
 class FirebirdDriver : public QSqlDriver
 {
 public:
@@ -46,8 +48,18 @@ public:
     isc_tr_handle *userTransaction() { return &m_transaction; }
     // The shared read-only transaction, begun when first needed.
     isc_tr_handle *readTransaction(ISC_STATUS *status);
+    // The transaction reads outside transaction() go to: the snapshot while
+    // one is open, else the shared read-only one.
+    isc_tr_handle *queryTransaction(ISC_STATUS *status);
     // Begins a read-committed read-write transaction.
     bool beginWriteTransaction(ISC_STATUS *status, isc_tr_handle *transaction);
+
+    // A snapshot for a run: until the matching endSnapshot(), reads outside
+    // transaction() see the database as it was when the first began (nested
+    // calls share it). It may write, as procedures that fill work tables do,
+    // and is rolled back at its end: a run changes nothing in the books.
+    bool beginSnapshot();
+    void endSnapshot();
     // The set of the statements sent and of text that declares none (their
     // literals): UTF-8 in a UTF8 database, Windows-1252 otherwise.
     int undeclaredCharacterSet() const { return m_undeclaredCharacterSet; }
@@ -66,6 +78,8 @@ private:
     isc_db_handle m_database = 0;
     isc_tr_handle m_transaction = 0;
     isc_tr_handle m_readTransaction = 0;
+    isc_tr_handle m_snapshot = 0;
+    int m_snapshotDepth = 0;
     int m_undeclaredCharacterSet = 0;
     quint64 m_attachment = 0;
     ISC_STATUS_ARRAY m_status = {};

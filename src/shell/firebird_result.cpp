@@ -356,7 +356,7 @@ bool FirebirdResult::exec()
     if (*own->userTransaction()) {
         m_transaction = *own->userTransaction();
     } else if (query) {
-        m_transaction = *own->readTransaction(m_status);
+        m_transaction = *own->queryTransaction(m_status);
         if (FirebirdDriver::failed(m_status))
             return fail(QStringLiteral("Não foi possível iniciar a transação"), QSqlError::TransactionError);
     } else {

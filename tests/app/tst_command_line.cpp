@@ -219,6 +219,42 @@ private slots:
         QVERIFY(refused.err.contains(QStringLiteral("--verificar")));
     }
 
+    // A run killed halfway, even after its last file, leaves the folder, the
+    // log and the remembered inputs of the earlier remittance byte for byte;
+    // the next run completes and leaves exactly its own set.
+    void killedRunReplacesNothing()
+    {
+        QStringList february = fullArguments();
+        february << QStringLiteral("--mes") << QStringLiteral("02");
+        QCOMPARE(gerar(february).exitCode, 0);
+        const QMap<QString, QByteArray> before = writtenFiles();
+        m_db.exec(QStringLiteral("UPDATE TABORGAO SET NOME = 'Gabinete do Prefeito'"));
+        m_db.closeDatabase();
+
+        for (const int killedAfter : {1, 29, 44}) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("SIGFIS_TESTE_MORTO_APOS_ARQUIVO"), QString::number(killedAfter));
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(SIGFIS_GERAR), fullArguments());
+            QVERIFY(process.waitForFinished(120000));
+            QCOMPARE(process.exitCode(), 137);
+            QCOMPARE(writtenFiles(), before);
+        }
+
+        QCOMPARE(gerar(fullArguments()).exitCode, 0);
+        const QMap<QString, QByteArray> after = writtenFiles();
+        QCOMPARE(after.keys(), before.keys());
+        QVERIFY(after.value(m_saida + QStringLiteral("/Orgao.txt")).contains("GABINETE DO PREFEITO")
+                || after.value(m_saida + QStringLiteral("/Orgao.txt")).contains("Gabinete do Prefeito"));
+        QVERIFY(after.value(m_db.folder() + QStringLiteral("ARQ2024/TCERJPARAM.INI")).contains("PERIODO=03 - Mar"));
+        QDir parent(m_saida);
+        parent.cdUp();
+        QCOMPARE(parent.entryList({QStringLiteral("*.gerando-*")}, QDir::Dirs | QDir::Hidden), QStringList());
+        m_db.exec(QStringLiteral("UPDATE TABORGAO SET NOME = 'Gabinete'"));
+        m_db.closeDatabase();
+    }
+
     void missingDatabaseFails()
     {
         TestInstallation other;

@@ -9,6 +9,7 @@
 #include "shell/ini_file.h"
 #include "shell/installation.h"
 #include "sigfis_files/remittance_files.h"
+#include "commit_after_first_file.h"
 #include "entity_step.h"
 #include "step_harness.h"
 #include "test_installation.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QMap>
 #include <QTest>
 
 namespace {
@@ -188,33 +190,126 @@ private slots:
                  QStringLiteral("Prefeitura Municipal"));
     }
 
-    void stopEndsTheRunBetweenFiles()
+    // Stopped between two files, or ended by a database error, a generation
+    // leaves the folder, the log and the remembered inputs as the earlier
+    // remittance left them, and nothing of its own beside the folder.
+    void interruptedRunReplacesNothing_data()
     {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("Parar depois do primeiro arquivo") << true;
+        QTest::newRow("erro do banco no segundo arquivo") << false;
+    }
+    void interruptedRunReplacesNothing()
+    {
+        QFETCH(bool, stopped);
+        RunObserver observer;
+        RemittanceRun earlier = run(steps({new EntityStep(QStringLiteral("A.txt")),
+                                           new EntityStep(QStringLiteral("B.txt"), true, EntityStep::kNoRows),
+                                           new EntityStep(QStringLiteral("C.txt"))}));
+        RunInputs inputs = m_harness->inputs;
+        QVERIFY(!earlier.checkInputs(inputs));
+        QCOMPARE(earlier.run(inputs, observer), RunOutcome::ConcluidaComErros);
+        const QMap<QString, QByteArray> before = remittanceOnDisk();
+        QCOMPARE(before.size(), 4); // A.txt, C.txt, the log and the inputs
+
+        m_db->exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outro Nome' WHERE EMPRESA = 1"));
+        RemittanceRun interrupted =
+            run(steps({new EntityStep(QStringLiteral("A.txt")),
+                       new EntityStep(QStringLiteral("B.txt"), true,
+                                      stopped ? EntityStep::kAllFromTheRunsEntity
+                                              : QStringLiteral("SELECT NO_SUCH_COLUMN FROM TABEMPRESA")),
+                       new EntityStep(QStringLiteral("C.txt"))}));
+        inputs = m_harness->inputs;
+        inputs.mes = 4;
+        QVERIFY(!interrupted.checkInputs(inputs));
+        if (stopped) {
+            StoppingObserver stopAfterFirst(1);
+            QCOMPARE(interrupted.run(inputs, stopAfterFirst), RunOutcome::Cancelada);
+        } else {
+            try {
+                interrupted.run(inputs, observer);
+                QFAIL("the run went on after a database error");
+            } catch (const SigfisError &error) {
+                QVERIFY2(error.message().endsWith(RemittanceRun::nothingReplacedMessage()), qPrintable(error.message()));
+            }
+        }
+        QCOMPARE(remittanceOnDisk(), before);
+        QCOMPARE(stagingLeftovers(), QStringList());
+    }
+
+    // A completed run replaces the earlier set whole: its files, the log,
+    // the inputs; the earlier files it did not write go, other files stay;
+    // what an interrupted run left beside the folder is removed.
+    void completedRunReplacesTheWholeSet()
+    {
+        RunObserver observer;
+        RemittanceRun earlier = run(steps({new EntityStep(QStringLiteral("A.txt")),
+                                           new EntityStep(QStringLiteral("B.txt"))}));
+        RunInputs inputs = m_harness->inputs;
+        QVERIFY(!earlier.checkInputs(inputs));
+        earlier.run(inputs, observer);
+        QFile own(m_harness->outputFolder() + QStringLiteral("Leia-me.txt"));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("the user's own");
+        own.close();
+        const QString leftover = QDir::cleanPath(m_harness->outputFolder() + QStringLiteral("/../.")
+                                                 + QDir(m_harness->outputFolder()).dirName()
+                                                 + QStringLiteral(".gerando-AbC123"));
+        QVERIFY(QDir().mkpath(leftover));
+        QCOMPARE(stagingLeftovers().size(), 1);
+
+        m_db->exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outro Nome' WHERE EMPRESA = 1"));
+        RemittanceRun later = run(steps({new EntityStep(QStringLiteral("A.txt")),
+                                         new EntityStep(QStringLiteral("B.txt"), true, EntityStep::kNoRows)}));
+        inputs = m_harness->inputs;
+        inputs.mes = 4;
+        QVERIFY(!later.checkInputs(inputs));
+        QCOMPARE(later.run(inputs, observer), RunOutcome::ConcluidaComErros);
+
+        QCOMPARE(QDir(m_harness->outputFolder()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("A.txt"), QStringLiteral("Leia-me.txt")}));
+        QVERIFY(m_harness->bytes(QStringLiteral("A.txt")).startsWith("  1Outro Nome  \r\n"));
+        QCOMPARE(later.statusList().entries()[0].path, m_harness->outputFolder() + QStringLiteral("A.txt"));
+        QCOMPARE(IniFile(m_db->folder() + QStringLiteral("ARQ2024/TCERJPARAM.INI"))
+                     .readString(QStringLiteral("PCERJ"), QStringLiteral("PERIODO")),
+                 QStringLiteral("04 - Abril"));
+        QCOMPARE(DataPacket::load(m_db->folder() + QStringLiteral("LOG_ERROS.XML")).rows.size(),
+                 later.errorLog().rows().size());
+        QCOMPARE(stagingLeftovers(), QStringList());
+    }
+
+    // Another user's commit between two files of a run reaches neither: every
+    // file shows the books as they were when the run began.
+    void everyFileReadsTheMomentTheRunBegan_data()
+    {
+        QTest::addColumn<bool>("check");
+        QTest::newRow("geração") << false;
+        QTest::newRow("verificação") << true;
+    }
+    void everyFileReadsTheMomentTheRunBegan()
+    {
+        QFETCH(bool, check);
+        const RunMode mode = check ? RunMode::Verificacao : RunMode::Geracao;
         RemittanceRun remittance = run(steps({new EntityStep(QStringLiteral("A.txt")),
                                               new EntityStep(QStringLiteral("B.txt"))}));
         RunInputs inputs = m_harness->inputs;
-        QVERIFY(!remittance.checkInputs(inputs));
-        StoppingObserver stopAfterFirst(1);
-        QCOMPARE(remittance.run(inputs, stopAfterFirst), RunOutcome::Cancelada);
-        QVERIFY(m_harness->exists(QStringLiteral("A.txt")));
-        QVERIFY(!m_harness->exists(QStringLiteral("B.txt")));
-        QCOMPARE(remittance.statusList().entries().size(), 1);
-    }
+        QVERIFY(!remittance.checkInputs(inputs, mode));
+        CommitAfterFirstFile otherUser([this] {
+            m_db->exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'Outro Nome' WHERE EMPRESA = 1"));
+            m_db->exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 100 + EMPRESA WHERE EMPRESA IN (2, 3)"));
+        });
+        remittance.run(inputs, otherUser, mode);
 
-    // A database error ends the run; the files written stay, the log file
-    // holds the rows logged so far.
-    void databaseErrorEndsTheRun()
-    {
-        RemittanceRun remittance = run(steps({new EntityStep(QStringLiteral("A.txt")),
-                                              new EntityStep(QStringLiteral("B.txt"), true,
-                                                             QStringLiteral("SELECT NO_SUCH_COLUMN FROM TABEMPRESA"))}));
-        RunInputs inputs = m_harness->inputs;
-        QVERIFY(!remittance.checkInputs(inputs));
-        RunObserver observer;
-        QVERIFY_THROWS_EXCEPTION(SigfisError, remittance.run(inputs, observer));
-        QVERIFY(m_harness->exists(QStringLiteral("A.txt")));
-        QVERIFY(!m_harness->exists(QStringLiteral("B.txt")));
-        QCOMPARE(DataPacket::load(m_db->folder() + QStringLiteral("LOG_ERROS.XML")).rows.size(), 2);
+        // Entities 2 and 3 have no unit at the run's start, in both files.
+        const QList<StatusEntry> &status = remittance.statusList().entries();
+        QCOMPARE(status[0].status, FileStatus::ComErros);
+        QCOMPARE(status[1].status, FileStatus::ComErros);
+        QCOMPARE(status[0].lines, status[1].lines);
+        if (mode == RunMode::Geracao)
+            QCOMPARE(m_harness->bytes(QStringLiteral("B.txt")), m_harness->bytes(QStringLiteral("A.txt")));
+        // Committed for everyone else.
+        QCOMPARE(scalar(m_session->database(), QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1")).toString(),
+                 QStringLiteral("Outro Nome"));
     }
 
     // The run's :DTINI and :DTFIM: the first and last day of the month in
@@ -511,6 +606,25 @@ private slots:
             QCOMPARE(checks[0].rows[i].erro, generation.errorLog().rows()[i].erro);
     }
 
+    // The check of every entity reads one moment of the books: a unit given
+    // to entity 3 while entity 1 is checked is still missing for entity 2.
+    void everyEntityIsCheckedInOneMoment()
+    {
+        m_db->exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 102 WHERE EMPRESA = 2"));
+        const StepFactory entityFile = [](const QString &) {
+            return steps({new EntityStep(QStringLiteral("Entidades.txt"))});
+        };
+        CommitAfterFirstFile otherUser(
+            [this] { m_db->exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 103 WHERE EMPRESA = 3")); });
+        const QList<EntityCheck> checks = checkAllEntities(Installation(m_db->folder()), m_session->database(),
+                                                           QStringLiteral("2024"), m_harness->inputs, entityFile,
+                                                           otherUser);
+        QCOMPARE(checks.size(), 3);
+        QVERIFY(checks[2].semUnidade());
+        QCOMPARE(checks[1].rows.size(), 1);
+        QCOMPARE(checks[1].rows[0].id, QStringLiteral("3"));
+    }
+
     // The log file keeps its six fields; what a row points at stays in memory.
     void targetIsNotSaved()
     {
@@ -558,6 +672,32 @@ private slots:
     }
 
 private:
+    // What a generation leaves for the user: the output folder's files, the
+    // log and the remembered inputs, byte for byte.
+    QMap<QString, QByteArray> remittanceOnDisk() const
+    {
+        QMap<QString, QByteArray> files;
+        QStringList paths;
+        for (const QString &name : QDir(m_harness->outputFolder()).entryList(QDir::Files | QDir::Hidden))
+            paths << m_harness->outputFolder() + name;
+        paths << m_db->folder() + QStringLiteral("LOG_ERROS.XML")
+              << m_db->folder() + QStringLiteral("ARQ2024/TCERJPARAM.INI");
+        for (const QString &path : paths) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                files.insert(path, file.readAll());
+        }
+        return files;
+    }
+
+    // Folders of runs beside the output folder.
+    QStringList stagingLeftovers() const
+    {
+        QDir parent(m_harness->outputFolder());
+        parent.cdUp();
+        return parent.entryList({QStringLiteral("*.gerando-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
     RemittanceRun run(std::vector<std::unique_ptr<FileStep>> list)
     {
         return RemittanceRun(Installation(m_db->folder()), m_session->database(), QStringLiteral("2024"), std::move(list));

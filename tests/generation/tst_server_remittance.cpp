@@ -1,12 +1,17 @@
 #include "demo/demo_installation.h"
 #include "demo/firebird_server.h"
+#include "generation/file_step.h"
+#include "generation/remittance_run.h"
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
+#include "sigfis_files/remittance_files.h"
+#include "commit_after_first_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +139,52 @@ private slots:
         QCOMPARE(remote.keys(), local.keys());
         for (auto file = local.cbegin(); file != local.cend(); ++file)
             QVERIFY2(remote.value(file.key()) == file.value(), qPrintable(file.key()));
+    }
+
+    // At a month close other users go on working: a creditor's document
+    // committed by another connection between two files of the run reaches
+    // none of them. The remittance is the local one, byte for byte.
+    void oneMomentOfTheBooksWhileOthersCommit()
+    {
+        DatabaseSession session{Installation(root())};
+        DatabaseSession otherUser{Installation(root()), QStringLiteral("outro-usuario")};
+        const QString mexer = session.cliente().mexer;
+        QSqlQuery busiest(otherUser.database());
+        QVERIFY(busiest.exec(QStringLiteral("SELECT FIRST 1 D.CODIF, F.INSMF FROM DESPES D JOIN DESFOR F "
+                                            "ON F.CODIF = D.CODIF WHERE D.DATAE BETWEEN '2024-03-01' AND "
+                                            "'2024-03-31' GROUP BY D.CODIF, F.INSMF ORDER BY COUNT(*) DESC")));
+        QVERIFY(busiest.next());
+        const QVariant codif = busiest.value(0);
+        const QString document = busiest.value(1).toString();
+        busiest.finish();
+        const auto setDocument = [&](const QString &insmf) {
+            QSqlQuery update(otherUser.database());
+            QVERIFY(update.prepare(QStringLiteral("UPDATE DESFOR SET INSMF = ? WHERE CODIF = ?")));
+            update.addBindValue(insmf);
+            update.addBindValue(codif);
+            QVERIFY2(update.exec(), qPrintable(update.lastError().text()));
+        };
+
+        RunInputs inputs;
+        inputs.mes = 3;
+        inputs.entidade = 1;
+        inputs.nome = QStringLiteral("Márcia Conceição Simões");
+        inputs.cpf = QStringLiteral("111.444.777-35");
+        inputs.dataInicioMandato = QStringLiteral("01/01/2021");
+        inputs.tipoAto = QStringLiteral("1 - Lei");
+        inputs.caminho = root() + QStringLiteral("MOMENTO");
+        inputs.unidade = session.entidade(1)->codaudesp;
+        RemittanceRun run(Installation(root()), session.database(), mexer, remittanceSteps(mexer));
+        QVERIFY(!run.checkInputs(inputs));
+        CommitAfterFirstFile observer([&] { setDocument(QStringLiteral("11.222.333/0001-81")); });
+        run.run(inputs, observer);
+        setDocument(document);
+
+        const QMap<QString, QByteArray> local = contents(root() + QStringLiteral("LOCAL"));
+        const QMap<QString, QByteArray> moment = contents(inputs.caminho);
+        QCOMPARE(moment.keys(), local.keys());
+        for (auto file = local.cbegin(); file != local.cend(); ++file)
+            QVERIFY2(moment.value(file.key()) == file.value(), qPrintable(file.key()));
     }
 
     // A server that is down or refuses the login ends the run with the

@@ -364,7 +364,8 @@ private slots:
     }
 
     // "Cancelar" clicked while the second file starts: that file is
-    // completed, the third is never written.
+    // completed, the third is never written, and nothing of the run goes
+    // into the folder.
     void cancelBetweenFiles()
     {
         open(threeFiles);
@@ -379,9 +380,11 @@ private slots:
         QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Warning);
         QCOMPARE(m_boxes[0].text, RemittanceRun::cancelledWithErrorsMessage());
         QCOMPARE(m_boxes[1].caption, QStringLiteral("Atenção"));
-        QCOMPARE(m_boxes[1].text, QStringLiteral("Operação Cancelada!!"));
+        QCOMPARE(m_boxes[1].text, QStringLiteral("Operação Cancelada!!\n\nNenhum arquivo da pasta foi substituído: "
+                                                 "ela continua com a remessa anterior."));
         QCOMPARE(statusList()->rowCount(), 2);
         QCOMPARE(statusText(1, 0), QStringLiteral("Vazio.txt"));
+        QVERIFY(!QFile::exists(m_harness->outputFolder() + QStringLiteral("Entidades.txt")));
         QVERIFY(!QFile::exists(m_harness->outputFolder() + QStringLiteral("Lista.txt")));
         QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
         QVERIFY(control<QPushButton>("btnVisualizar")->isVisible());
@@ -405,7 +408,7 @@ private slots:
         QVERIFY(!closed);
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_boxes.size(), 2);
-        QCOMPARE(m_boxes[1].text, RemittanceRun::cancelledMessage());
+        QVERIFY(m_boxes[1].text.startsWith(RemittanceRun::cancelledMessage()));
         QCOMPARE(statusList()->rowCount(), 2);
         QVERIFY(m_window->close());
     }

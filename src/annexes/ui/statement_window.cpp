@@ -4,6 +4,7 @@
 #include "annexes/statement_input_error.h"
 #include "report/report.h"
 #include "report/ui/report_preview.h"
+#include "shell/read_snapshot.h"
 #include "widgets/message_box.h"
 #include "widgets/optional_date_edit.h"
 #include "widgets/title_panel.h"
@@ -41,6 +42,7 @@ void StatementWindow::printStatement(const std::function<report::Report()> &buil
         std::optional<WaitWindow> waitWindow;
         if (wait == Wait::Shown)
             waitWindow.emplace();
+        const ReadSnapshot moment(m_database); // the statement reads one moment of the books
         report.emplace(build());
     } catch (const StatementInputError &error) {
         MessageBox::information(this, QStringLiteral("Atenção"), error.message());

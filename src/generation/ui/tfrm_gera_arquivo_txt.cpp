@@ -668,7 +668,10 @@ void TfrmGeraArquivoTXT::runOrCheck(RunMode mode)
         m_running = false;
 
         if (outcome == RunOutcome::Cancelada) {
-            MessageBox::information(this, kAtencao, RemittanceRun::cancelledMessage());
+            MessageBox::information(this, kAtencao,
+                                    check ? RemittanceRun::cancelledMessage()
+                                          : RemittanceRun::cancelledMessage() + QStringLiteral("\n\n")
+                                              + RemittanceRun::nothingReplacedMessage());
             return;
         }
         if (outcome == RunOutcome::ConcluidaComErros) {
