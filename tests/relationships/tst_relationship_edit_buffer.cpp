@@ -131,6 +131,41 @@ private slots:
         QCOMPARE(fonteTce(installation, "200"), QStringLiteral("222"));
     }
 
+    // Another user's open transaction holds a row: the save waits a bounded
+    // time, then fails as a whole naming who holds it, and keeps the edits.
+    void rowLockedByAnotherUserFails()
+    {
+        TestInstallation installation;
+        addFontes(installation);
+        DatabaseSession session{Installation(installation.folder())};
+        RelationshipEditBuffer buffer = fonteBuffer();
+        buffer.load(session.database(), kFontes);
+        const int tce = buffer.column("FONCODIGOTCE");
+        buffer.setValue(0, tce, QStringLiteral("111"));
+        buffer.setValue(1, tce, QStringLiteral("222"));
+
+        QSqlDatabase holder = installation.database();
+        QVERIFY(holder.transaction());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec(QStringLiteral("UPDATE FONCODIGO SET FONCODIGODESC = 'Em edição' WHERE FONCODIGO = '200'")));
+
+        WriteTransaction transaction(session.database());
+        QVERIFY(!buffer.save(transaction));
+        QVERIFY(!transaction.isActive());
+        QCOMPARE(buffer.failedRows(), QList<int>{1});
+        QVERIFY2(buffer.failure(1).startsWith(QStringLiteral("O registro está em uso por outro usuário (usuário ZRDKEBO8")),
+                 qPrintable(buffer.failure(1)));
+        QVERIFY(buffer.failure(1).contains(QStringLiteral("A gravação foi desfeita")));
+        QCOMPARE(buffer.value(0, tce).toString(), QStringLiteral("111"));
+        QCOMPARE(buffer.value(1, tce).toString(), QStringLiteral("222"));
+        QVERIFY(holder.rollback());
+        QCOMPARE(fonteTce(installation, "100"), QStringLiteral("001")); // undone with the locked row
+
+        QVERIFY(buffer.save(transaction));
+        QCOMPARE(fonteTce(installation, "100"), QStringLiteral("111"));
+        QCOMPARE(fonteTce(installation, "200"), QStringLiteral("222"));
+    }
+
     void keyOnlyUpdatesOverwrite()
     {
         TestInstallation installation;
