@@ -36,6 +36,25 @@ RelationshipEditBuffer fonteBuffer(UpdateCondition condition = UpdateCondition::
                                   {QStringLiteral("FONCODIGOTCE")}, condition);
 }
 
+// The fontes read into a buffer, the first two rows' court codes edited to
+// "111" and "222", not yet saved.
+struct EditedFontes
+{
+    EditedFontes()
+    {
+        addFontes(installation);
+        buffer.load(session.database(), kFontes);
+        tce = buffer.column("FONCODIGOTCE");
+        buffer.setValue(0, tce, QStringLiteral("111"));
+        buffer.setValue(1, tce, QStringLiteral("222"));
+    }
+
+    TestInstallation installation;
+    DatabaseSession session{Installation(installation.folder())};
+    RelationshipEditBuffer buffer = fonteBuffer();
+    int tce = -1;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(DeclaredCharacterSet)
@@ -101,14 +120,11 @@ private slots:
     // whole, names the row, keeps the edits, and a second save overwrites.
     void changeBehindTheBuffersBackFails()
     {
-        TestInstallation installation;
-        addFontes(installation);
-        DatabaseSession session{Installation(installation.folder())};
-        RelationshipEditBuffer buffer = fonteBuffer();
-        buffer.load(session.database(), kFontes);
-        const int tce = buffer.column("FONCODIGOTCE");
-        buffer.setValue(0, tce, QStringLiteral("111"));
-        buffer.setValue(1, tce, QStringLiteral("222"));
+        EditedFontes fixture;
+        TestInstallation &installation = fixture.installation;
+        DatabaseSession &session = fixture.session;
+        RelationshipEditBuffer &buffer = fixture.buffer;
+        const int tce = fixture.tce;
         installation.exec(QStringLiteral("UPDATE FONCODIGO SET FONCODIGOTCE = '555' WHERE FONCODIGO = '100'"));
 
         WriteTransaction transaction(session.database());
@@ -135,14 +151,11 @@ private slots:
     // time, then fails as a whole naming who holds it, and keeps the edits.
     void rowLockedByAnotherUserFails()
     {
-        TestInstallation installation;
-        addFontes(installation);
-        DatabaseSession session{Installation(installation.folder())};
-        RelationshipEditBuffer buffer = fonteBuffer();
-        buffer.load(session.database(), kFontes);
-        const int tce = buffer.column("FONCODIGOTCE");
-        buffer.setValue(0, tce, QStringLiteral("111"));
-        buffer.setValue(1, tce, QStringLiteral("222"));
+        EditedFontes fixture;
+        TestInstallation &installation = fixture.installation;
+        DatabaseSession &session = fixture.session;
+        RelationshipEditBuffer &buffer = fixture.buffer;
+        const int tce = fixture.tce;
 
         QSqlDatabase holder = installation.database();
         QVERIFY(holder.transaction());

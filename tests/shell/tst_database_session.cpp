@@ -119,12 +119,7 @@ private slots:
 
     // The server's message of a failed change, raised by a trigger in the
     // database's own set, reads as written.
-    void writeErrorsReadInEverySet_data()
-    {
-        QTest::addColumn<DeclaredCharacterSet>("set");
-        for (const auto set : {DeclaredCharacterSet::None, DeclaredCharacterSet::Win1252, DeclaredCharacterSet::Utf8})
-            QTest::newRow(qPrintable(characterSetName(set))) << set;
-    }
+    void writeErrorsReadInEverySet_data() { writesTextInEverySet_data(); }
     void writeErrorsReadInEverySet()
     {
         QFETCH(DeclaredCharacterSet, set);
