@@ -30,5 +30,6 @@ AdvancesData AdvancesData::load(const QSqlDatabase &database)
         row.obs = query.value(7).toString();
         data.rows.append(row);
     }
+    checkStatementRows(query);
     return data;
 }

@@ -77,5 +77,6 @@ AnnexIxData AnnexIxData::load(const QSqlDatabase &database, const AnnexIxChoices
         data.totalDesco += row.desco;
         data.rows.append(row);
     }
+    checkStatementRows(query);
     return data;
 }

@@ -78,5 +78,6 @@ AssetMovementData AssetMovementData::load(const QSqlDatabase &database, AssetMov
         if (!row.saldoAnterior.isZero() || !row.entradas0.isZero() || !row.saidas.isZero() || !row.saldoAtual.isZero())
             data.rows.append(row);
     }
+    checkStatementRows(query);
     return data;
 }

@@ -43,6 +43,7 @@ QList<BankReconciliationItem> readItems(QSqlQuery query)
     while (query.next())
         items.append({query.value(0).toDate(), query.value(1).toString(), query.value(2).toString(),
                       Decimal::fromAmount(query.value(3)), Decimal::fromAmount(query.value(4))});
+    checkStatementRows(query);
     return items;
 }
 
@@ -130,6 +131,7 @@ QStringList BankReconciliationData::accountsOf(const QSqlDatabase &database, int
     QStringList accounts;
     while (query.next())
         accounts.append(query.value(0).toString());
+    checkStatementRows(query);
     if (accounts.isEmpty())
         throw StatementInputError(QStringLiteral("Nenhuma Conta Encontrada para Essa Entidade!"),
                                   QStringLiteral("edEmpresa"));

@@ -104,6 +104,7 @@ BudgetCreditsData BudgetCreditsData::load(const QSqlDatabase &database, const Bu
         data.total.opCredito += row.opCredito;
         data.rows.append(row);
     }
+    checkStatementRows(query);
 
     const Decimal inicial =
         singleSum(database, QStringLiteral("SELECT COALESCE(SUM(DOTAC), 0) FROM DESDIS"), {});

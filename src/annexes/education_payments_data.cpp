@@ -75,5 +75,6 @@ EducationPaymentsData EducationPaymentsData::load(const QSqlDatabase &database,
         data.totalVapag += row.vapag;
         data.rows.append(row);
     }
+    checkStatementRows(query);
     return data;
 }

@@ -11,6 +11,7 @@ QStringList items(const QSqlDatabase &database)
         runStatementQuery(database, QStringLiteral("select EMPRESA, NOME from tabempresa order by empresa ascending"));
     while (query.next())
         result.append(codeText(query.value(0).toInt()) + QStringLiteral(" - ") + query.value(1).toString());
+    checkStatementRows(query);
     return result;
 }
 

@@ -45,5 +45,6 @@ RemainingPayablesData RemainingPayablesData::load(const QSqlDatabase &database,
         data.total += row.vadem;
         data.rows.append(row);
     }
+    checkStatementRows(query);
     return data;
 }

@@ -1,10 +1,17 @@
 #include "annexes/statement_query.h"
 
 #include "common/sigfis_error.h"
+#include "shell/read_failure.h"
 
 #include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
+
+namespace {
+
+const QString kReadError = QStringLiteral("Erro ao ler os dados do demonstrativo:");
+
+} // namespace
 
 QSqlQuery runStatementQuery(const QSqlDatabase &database, const QString &sql, const QVariantList &values)
 {
@@ -16,8 +23,13 @@ QSqlQuery runStatementQuery(const QSqlDatabase &database, const QString &sql, co
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec())
-        throw SigfisError(QStringLiteral("Erro ao ler os dados do demonstrativo:\n%1").arg(query.lastError().text()));
+        throw SigfisError(QStringLiteral("%1\n%2").arg(kReadError, query.lastError().text()));
     return query;
+}
+
+void checkStatementRows(const QSqlQuery &query)
+{
+    throwIfReadFailed(query, kReadError);
 }
 
 report::Rows rowsOf(QSqlQuery &query, const std::function<report::Row(const report::Row &)> &shape)
@@ -40,5 +52,6 @@ report::Rows rowsOf(QSqlQuery &query, const std::function<report::Row(const repo
         row.shareTexts(texts);
         rows.append(row);
     }
+    checkStatementRows(query);
     return rows;
 }

@@ -51,6 +51,8 @@ ReplayTimes replayThroughQt(QSqlDatabase database, const RunContext &run, const 
                 query.value(i);
             ++times.rows;
         }
+        if (query.lastError().isValid())
+            qFatal("%s", qPrintable(query.lastError().text()));
         const double seconds = timer.nsecsElapsed() / 1e9;
         times.files[recorded.file] += seconds;
         if (executed.ofStep)

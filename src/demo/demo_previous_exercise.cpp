@@ -2,6 +2,7 @@
 
 #include "demo/batch_database.h"
 #include "common/sigfis_error.h"
+#include "shell/read_failure.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -48,6 +49,7 @@ void writePreviousExercise(QSqlDatabase demoYear, QSqlDatabase previous, int pre
                     values << rows.value(i);
                 writer.insert(values);
             }
+            throwIfReadFailed(rows, QStringLiteral("Erro ao ler %1:").arg(table));
         }
         batch.finish();
     }

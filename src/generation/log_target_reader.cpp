@@ -4,6 +4,7 @@
 #include "format/documents.h"
 #include "generation/step_row.h"
 #include "relationships/court_table.h"
+#include "shell/read_failure.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -34,6 +35,7 @@ QStringList firstColumn(QSqlDatabase database, const QString &sql, const QVarian
         const QVariant value = query.value(0);
         texts.append(value.isNull() ? QString() : value.toString().trimmed());
     }
+    throwIfReadFailed(query, QStringLiteral("Erro no banco de dados:"));
     return texts;
 }
 

@@ -5,10 +5,17 @@
 #include "generation/step_row.h"
 #include "relationships/court_table.h"
 #include "shell/installation.h"
+#include "shell/read_failure.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+namespace {
+
+const QString kDatabaseError = QStringLiteral("Erro no banco de dados:");
+
+} // namespace
 
 void bindRunValues(QSqlQuery &query, const RunContext &run)
 {
@@ -27,10 +34,10 @@ QSqlQuery RunContext::runQuery(const QString &sql) const
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+        throw SigfisError(QStringLiteral("%1\n%2").arg(kDatabaseError, query.lastError().text()));
     bindRunValues(query, *this);
     if (!query.exec())
-        throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+        throw SigfisError(QStringLiteral("%1\n%2").arg(kDatabaseError, query.lastError().text()));
     queryExecuted({sql});
     return query;
 }
@@ -76,6 +83,7 @@ QString RunContext::DEVOLVE_FONTE(const QString &fonte) const
             if (!m_fontes->contains(key)) // the first row wins, as the lookup read the first
                 m_fontes->insert(key, query.value(1).toString());
         }
+        throwIfReadFailed(query, kDatabaseError);
     }
     return m_fontes->value(comparableText(fonte), QStringLiteral("0"));
 }
@@ -88,6 +96,7 @@ bool RunContext::exists(const QString &sql, const QString &value) const
         QSqlQuery query = runQuery(sql);
         while (query.next())
             values.insert(comparableText(query.value(0).toString()));
+        throwIfReadFailed(query, kDatabaseError);
         found = m_valueSets.insert(sql, values);
     }
     return found->contains(comparableText(value));
@@ -96,7 +105,10 @@ bool RunContext::exists(const QString &sql, const QString &value) const
 QVariant RunContext::firstValue(const QString &sql) const
 {
     QSqlQuery query = runQuery(sql);
-    return query.next() ? query.value(0) : QVariant();
+    if (query.next())
+        return query.value(0);
+    throwIfReadFailed(query, kDatabaseError);
+    return {};
 }
 
 namespace {
@@ -152,8 +164,7 @@ QVariantList RunContext::lookedUp(const QString &sql, const QStringList &key) co
             }
             values.append(*number);
         }
-        if (query.lastError().isValid())
-            throw SigfisError(QStringLiteral("Erro no banco de dados:\n%1").arg(query.lastError().text()));
+        throwIfReadFailed(query, kDatabaseError);
         lookup = m_setLookups.emplace(sql, std::move(answers)).first;
     }
     const SetLookup &answers = lookup->second;

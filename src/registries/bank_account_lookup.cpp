@@ -3,6 +3,7 @@
 #include "format/decimal.h"
 #include "format/search_filter.h"
 #include "common/sigfis_error.h"
+#include "shell/read_failure.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,6 +13,8 @@ namespace bank_account_lookup {
 
 namespace {
 
+const QString kReadError = QStringLiteral("Erro ao ler as contas bancárias:");
+
 QSqlQuery run(const QSqlDatabase &database, const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(database);
@@ -20,7 +23,7 @@ QSqlQuery run(const QSqlDatabase &database, const QString &sql, const QVariantLi
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!ok || !query.exec())
-        throw SigfisError(QStringLiteral("Erro ao ler as contas bancárias:\n") + query.lastError().text());
+        throw SigfisError(QStringLiteral("%1\n%2").arg(kReadError, query.lastError().text()));
     return query;
 }
 
@@ -49,6 +52,7 @@ QList<BankAccountRow> search(const QSqlDatabase &database, const QString &contaT
                      Decimal::fromAmount(query.value(4)), Decimal::fromAmount(query.value(5)), Decimal::fromAmount(query.value(6)),
                      query.value(7).toString(), query.value(8).toString(), query.value(9).toString(),
                      query.value(10).toString()});
+    throwIfReadFailed(query, kReadError);
     return rows;
 }
 
@@ -56,7 +60,10 @@ QString description(const QSqlDatabase &database, const QString &conta)
 {
     QSqlQuery query =
         run(database, QStringLiteral("select conta, recur from descon where conta = ?"), {conta.trimmed()});
-    return query.next() ? query.value(1).toString() : QString();
+    if (query.next())
+        return query.value(1).toString();
+    throwIfReadFailed(query, kReadError);
+    return {};
 }
 
 } // namespace bank_account_lookup

@@ -1,6 +1,7 @@
 #include "registries/budget_sheet_date_model.h"
 
 #include "common/sigfis_error.h"
+#include "shell/read_failure.h"
 #include "shell/write_transaction.h"
 
 #include <QSqlError>
@@ -36,6 +37,7 @@ void BudgetSheetDateModel::load(QSqlDatabase database)
             sheet.columns << (query.value(column).isNull() ? QString() : query.value(column).toString());
         sheets.append(sheet);
     }
+    throwIfReadFailed(query, QStringLiteral("Erro ao ler as fichas de despesa:"));
     beginResetModel();
     m_sheets = sheets;
     endResetModel();

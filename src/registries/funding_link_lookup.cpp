@@ -2,6 +2,7 @@
 
 #include "format/search_filter.h"
 #include "common/sigfis_error.h"
+#include "shell/read_failure.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -54,6 +55,7 @@ QList<FundingLinkRow> load(const QSqlDatabase &database, const QString &terms, b
     while (query.next())
         rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                      query.value(3).toString()});
+    throwIfReadFailed(query, QStringLiteral("Erro ao ler os vínculos:"));
     // The tree goes by group and code whatever order the search had.
     std::stable_sort(rows.begin(), rows.end(), [](const FundingLinkRow &a, const FundingLinkRow &b) {
         return std::pair(a.vingrupo, a.vincodigo) < std::pair(b.vingrupo, b.vincodigo);

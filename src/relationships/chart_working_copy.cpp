@@ -2,6 +2,7 @@
 
 #include "relationships/data_packet.h"
 #include "common/sigfis_error.h"
+#include "shell/read_failure.h"
 #include "shell/write_transaction.h"
 
 #include <QFileInfo>
@@ -61,6 +62,7 @@ QList<ChartAccount> readChartAccounts(QSqlDatabase database)
     while (query.next())
         accounts.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                          query.value(3).toString(), query.value(4).toInt()});
+    throwIfReadFailed(query, QStringLiteral("Erro ao ler o plano de contas:"));
     return accounts;
 }
 
@@ -167,6 +169,7 @@ ChartSaveResult saveChartRelation(QSqlDatabase database, QList<ChartAccount> &ac
         throw SigfisError(QStringLiteral("Erro ao ler o plano de contas:\n") + query.lastError().text());
     while (query.next())
         existing.insert(accountKey(query.value(0).toString(), query.value(1).toInt()));
+    throwIfReadFailed(query, QStringLiteral("Erro ao ler o plano de contas:"));
     query.finish();
 
     QList<ChartAccount> ordered = accounts;

@@ -1,6 +1,7 @@
 #include "relationships/entity_list.h"
 
 #include "common/sigfis_error.h"
+#include "shell/read_failure.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,5 +15,6 @@ QList<EntityRecord> entitiesByName(QSqlDatabase database)
     QList<EntityRecord> entities;
     while (query.next())
         entities.append(entityRecordOf(query));
+    throwIfReadFailed(query, QStringLiteral("Erro ao ler as entidades:"));
     return entities;
 }

@@ -6,6 +6,7 @@
 #include "shell/kebo_settings.h"
 #include "shell/read_snapshot.h"
 #include "common/sigfis_error.h"
+#include "shell/read_failure.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -66,13 +67,17 @@ QString shown(const QStringList &values)
     return values.join(QLatin1Char('/'));
 }
 
+QString readError(const QString &exercise)
+{
+    return QStringLiteral("Erro ao ler os relacionamentos do exercício %1:").arg(exercise);
+}
+
 QSqlQuery run(QSqlDatabase database, const QString &sql, const QString &exercise)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.exec(sql))
-        throw SigfisError(QStringLiteral("Erro ao ler os relacionamentos do exercício %1:\n%2")
-                              .arg(exercise, query.lastError().text()));
+        throw SigfisError(QStringLiteral("%1\n%2").arg(readError(exercise), query.lastError().text()));
     return query;
 }
 
@@ -145,6 +150,7 @@ QHash<QString, QList<QStringList>> previousValues(QSqlDatabase database, const R
         if (!seen)
             known.append(value);
     }
+    throwIfReadFailed(query, readError(QStringLiteral("anterior")));
     return values;
 }
 
@@ -194,6 +200,7 @@ void compareSource(QSqlDatabase current, QSqlDatabase previous, const RelationSo
                             code(row.values).isEmpty() ? CopyStatus::Copiar : CopyStatus::Conflito,
                             {source.updateSql, values, RelationshipEditBuffer::kChangedByAnotherUser}});
     }
+    throwIfReadFailed(query, readError(QStringLiteral("atual")));
 }
 
 } // namespace

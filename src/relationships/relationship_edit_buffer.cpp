@@ -1,6 +1,7 @@
 #include "relationships/relationship_edit_buffer.h"
 
 #include "common/sigfis_error.h"
+#include "shell/read_failure.h"
 
 #include <QSqlError>
 #include <QSqlField>
@@ -77,6 +78,7 @@ QList<RelationshipEditBuffer::Row> RelationshipEditBuffer::readRows(const QStrin
             row.read.append(query.value(i));
         rows.append(row);
     }
+    throwIfReadFailed(query, QStringLiteral("Erro ao ler os dados:"));
     return rows;
 }
 

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -95,9 +96,54 @@ QSqlError FirebirdDriver::errorOf(const QString &what, const ISC_STATUS *status,
     return QSqlError(what, firebird_text::decodeUnknown(message), type, code != -1 ? QString::number(code) : QString());
 }
 
+namespace {
+
+// The entry of the status vector that holds the error code, nullptr when none.
+const ISC_STATUS *entryOf(const ISC_STATUS *status, ISC_STATUS code)
+{
+    for (const ISC_STATUS *entry = status; *entry != isc_arg_end;) {
+        if (entry[0] == isc_arg_gds && entry[1] == code)
+            return entry;
+        entry += entry[0] == isc_arg_cstring ? 3 : 2;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<ISC_STATUS> FirebirdDriver::numberOf(const ISC_STATUS *status, ISC_STATUS code)
+{
+    const ISC_STATUS *entry = entryOf(status, code);
+    if (!entry)
+        return std::nullopt;
+    if (entry[2] == isc_arg_number)
+        return entry[3];
+    if (entry[2] != isc_arg_string) // Firebird 3 gives a transaction number as text
+        return std::nullopt;
+    bool number = false;
+    const ISC_STATUS value = QByteArray(reinterpret_cast<const char *>(entry[3])).toLongLong(&number);
+    return number ? std::optional(value) : std::nullopt;
+}
+
+QSqlError FirebirdDriver::failure(const QString &what, const ISC_STATUS *status, QSqlError::ErrorType type)
+{
+    // The client's codes of an attachment the server shut down or dropped,
+    // or of a server out of reach.
+    static const ISC_STATUS lost[] = {isc_att_shutdown, isc_shutdown,      isc_lost_db_connection, isc_conn_lost,
+                                      isc_network_error, isc_net_read_err, isc_net_write_err};
+    const auto listed = [status](ISC_STATUS code) { return entryOf(status, code) != nullptr; };
+    if (!isOpen() || std::none_of(std::begin(lost), std::end(lost), listed))
+        return errorOf(what, status, type);
+    const QSqlError error = errorOf(
+        what + QStringLiteral(": a conexão com o banco de dados foi perdida e será refeita na próxima ação."), status,
+        QSqlError::ConnectionError);
+    close();
+    return error;
+}
+
 bool FirebirdDriver::fail(const QString &what, QSqlError::ErrorType type)
 {
-    setLastError(errorOf(what, m_status, type));
+    setLastError(failure(what, m_status, type));
     return false;
 }
 

@@ -5,6 +5,8 @@
 
 #include <ibase.h>
 
+#include <optional>
+
 // The program's own Qt driver for the accounting database, in place of Qt's
 // Firebird driver, which always attaches in UTF-8 and so cannot read the
 // Windows-1252 bytes of a database that declares no character set. It
@@ -70,6 +72,15 @@ public:
 
     static QSqlError errorOf(const QString &what, const ISC_STATUS *status, QSqlError::ErrorType type);
     static bool failed(const ISC_STATUS *status) { return status[0] == 1 && status[1] != 0; }
+    // The number the status gives with the error code (as the transaction
+    // an update conflict waited for); none when the code is not listed.
+    static std::optional<ISC_STATUS> numberOf(const ISC_STATUS *status, ISC_STATUS code);
+
+    // The error of a failed call on the attachment. When the server dropped
+    // the attachment (shut down, killed, out of reach) the attachment is
+    // given up, so that the session connects again at its next use, and the
+    // error, of type ConnectionError, says so.
+    QSqlError failure(const QString &what, const ISC_STATUS *status, QSqlError::ErrorType type);
 
 private:
     bool fail(const QString &what, QSqlError::ErrorType type);

@@ -158,7 +158,8 @@ FirebirdDriver *FirebirdResult::firebird() const
 
 bool FirebirdResult::fail(const QString &what, QSqlError::ErrorType type)
 {
-    setLastError(FirebirdDriver::errorOf(what, m_status, type));
+    FirebirdDriver *own = firebird();
+    setLastError(own ? own->failure(what, m_status, type) : FirebirdDriver::errorOf(what, m_status, type));
     return false;
 }
 

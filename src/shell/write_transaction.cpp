@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <ibase.h>
 
@@ -15,9 +17,9 @@
 
 namespace {
 
-const FirebirdDriver &driverOf(const QSqlDatabase &database)
+FirebirdDriver &driverOf(const QSqlDatabase &database)
 {
-    const auto *driver = dynamic_cast<const FirebirdDriver *>(database.driver());
+    auto *driver = dynamic_cast<FirebirdDriver *>(database.driver());
     if (!driver || !driver->isOpen())
         throw SigfisError(QStringLiteral("A conexão com o banco de dados não está aberta."));
     return *driver;
@@ -26,19 +28,6 @@ const FirebirdDriver &driverOf(const QSqlDatabase &database)
 isc_db_handle databaseHandle(const QSqlDatabase &database)
 {
     return driverOf(database).handle().value<isc_db_handle>();
-}
-
-QString statusText(const ISC_STATUS *status)
-{
-    QString text;
-    char buffer[512];
-    const ISC_STATUS *vector = status;
-    while (fb_interpret(buffer, sizeof buffer, &vector)) {
-        if (!text.isEmpty())
-            text += QStringLiteral(" - ");
-        text += QString::fromUtf8(buffer);
-    }
-    return text;
 }
 
 bool failed(const ISC_STATUS *status)
@@ -65,7 +54,7 @@ QByteArray parameterText(const QVariant &value)
 class Statement
 {
 public:
-    explicit Statement(const FirebirdDriver &driver) : m_driver(driver)
+    explicit Statement(FirebirdDriver &driver) : m_driver(driver)
     {
         isc_db_handle database = driver.handle().value<isc_db_handle>();
         isc_dsql_allocate_statement(m_status, &database, &m_handle);
@@ -74,6 +63,16 @@ public:
     {
         if (m_handle)
             isc_dsql_free_statement(m_status, &m_handle, DSQL_drop);
+    }
+
+    // The client's failure of the last run; none when the run failed on
+    // the count of values or on a row not found.
+    const QSqlError &failure() const { return m_failure; }
+    // The other transaction that held the row the last run waited for in
+    // vain (an update conflict names it).
+    std::optional<ISC_STATUS> lockHolder() const
+    {
+        return FirebirdDriver::numberOf(m_status, isc_concurrent_transaction);
     }
 
     bool run(isc_tr_handle *transaction, const PendingChange &change, QString &error)
@@ -152,13 +151,16 @@ private:
 
     bool fail(QString &error)
     {
-        error = statusText(m_status);
+        m_failure = m_driver.failure(QStringLiteral("Não foi possível gravar as alterações"), m_status,
+                                     QSqlError::StatementError);
+        error = m_failure.databaseText();
         return false;
     }
 
     ISC_STATUS_ARRAY m_status = {};
     isc_stmt_handle m_handle = 0;
-    const FirebirdDriver &m_driver;
+    FirebirdDriver &m_driver;
+    QSqlError m_failure;
 };
 
 } // namespace
@@ -180,14 +182,17 @@ void WriteTransaction::begin()
 {
     if (isActive())
         return;
-    static const char readCommitted[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_wait, isc_tpb_read_committed,
-                                         isc_tpb_rec_version};
+    // The lock timeout goes as its length in bytes, then its value.
+    static_assert(kLockTimeoutSeconds > 0 && kLockTimeoutSeconds < 128);
+    static const char readCommitted[] = {isc_tpb_version3,     isc_tpb_write, isc_tpb_wait,
+                                         isc_tpb_lock_timeout, 1,             kLockTimeoutSeconds,
+                                         isc_tpb_read_committed, isc_tpb_rec_version};
     ISC_STATUS_ARRAY status = {};
     isc_tr_handle transaction = 0;
     isc_db_handle database = databaseHandle(m_database);
     isc_start_transaction(status, &transaction, 1, &database, short(sizeof readCommitted), readCommitted);
     if (failed(status))
-        throw SigfisError(QStringLiteral("Não foi possível iniciar a transação:\n%1").arg(statusText(status)));
+        fail(QStringLiteral("Não foi possível iniciar a transação"), status);
     m_transaction = std::uintptr_t(transaction);
 }
 
@@ -196,20 +201,59 @@ int WriteTransaction::apply(const QList<PendingChange> &changes)
     begin();
     m_lastErrors.clear();
     for (int index = 0; index < changes.size(); ++index) {
+        Statement statement(driverOf(m_database));
+        isc_tr_handle transaction = isc_tr_handle(m_transaction);
         QString error;
-        if (!execute(changes[index], error))
-            m_lastErrors.append({index, error});
+        if (statement.run(&transaction, changes[index], error))
+            continue;
+        if (statement.failure().type() == QSqlError::ConnectionError) {
+            m_transaction = 0; // gone with the attachment
+            throw SigfisError(QStringLiteral("%1\n%2").arg(statement.failure().driverText(), error));
+        }
+        if (const std::optional<ISC_STATUS> holder = statement.lockHolder()) {
+            // The rows after it would wait as long: the save is undone and
+            // the edits stay with the caller for another try.
+            m_lastErrors.append({index, lockedRowMessage(*holder)});
+            rollback();
+            break;
+        }
+        m_lastErrors.append({index, error});
     }
     if (m_lastErrors.isEmpty())
         commit();
     return lastErrorCount();
 }
 
-bool WriteTransaction::execute(const PendingChange &change, QString &error)
+QString WriteTransaction::lockedRowMessage(ISC_STATUS holderTransaction)
 {
-    isc_tr_handle transaction = isc_tr_handle(m_transaction);
-    Statement statement(driverOf(m_database));
-    return statement.run(&transaction, change, error);
+    // The monitoring tables are read as they are when a transaction first
+    // looks: a transaction of its own.
+    QStringList holder;
+    if (m_database.transaction()) {
+        QSqlQuery query(m_database);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT A.MON$USER, A.MON$REMOTE_ADDRESS, A.MON$REMOTE_PROCESS "
+                                     "FROM MON$TRANSACTIONS T JOIN MON$ATTACHMENTS A "
+                                     "ON A.MON$ATTACHMENT_ID = T.MON$ATTACHMENT_ID WHERE T.MON$TRANSACTION_ID = ?"));
+        query.addBindValue(qlonglong(holderTransaction));
+        if (query.exec() && query.next()) {
+            const QString user = query.value(0).toString().trimmed();
+            // The machine's address, without the port it speaks from.
+            const QString address = query.value(1).toString().section(QLatin1Char('/'), 0, 0).trimmed();
+            const QString process = query.value(2).toString().trimmed();
+            for (const auto &[label, value] : {std::pair{QStringLiteral("usuário %1"), user},
+                                               std::pair{QStringLiteral("endereço %1"), address},
+                                               std::pair{QStringLiteral("programa %1"), process}}) {
+                if (!value.isEmpty())
+                    holder.append(label.arg(value));
+            }
+        }
+        query.finish();
+        m_database.commit();
+    }
+    return QStringLiteral("O registro está em uso por outro usuário%1 e não pôde ser gravado. "
+                          "A gravação foi desfeita; as alterações continuam na tela para gravar de novo.")
+        .arg(holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder.join(QStringLiteral(", "))));
 }
 
 void WriteTransaction::commit()
@@ -218,7 +262,7 @@ void WriteTransaction::commit()
     isc_tr_handle transaction = isc_tr_handle(m_transaction);
     isc_commit_transaction(status, &transaction);
     if (failed(status))
-        throw SigfisError(QStringLiteral("Não foi possível gravar as alterações:\n%1").arg(statusText(status)));
+        fail(QStringLiteral("Não foi possível gravar as alterações"), status);
     m_transaction = 0;
 }
 
@@ -230,4 +274,12 @@ void WriteTransaction::rollback()
     isc_tr_handle transaction = isc_tr_handle(m_transaction);
     isc_rollback_transaction(status, &transaction);
     m_transaction = 0;
+}
+
+void WriteTransaction::fail(const QString &what, const ISC_STATUS *status)
+{
+    const QSqlError error = driverOf(m_database).failure(what, status, QSqlError::TransactionError);
+    if (error.type() == QSqlError::ConnectionError)
+        m_transaction = 0; // gone with the attachment
+    throw SigfisError(QStringLiteral("%1:\n%2").arg(error.driverText(), error.databaseText()));
 }

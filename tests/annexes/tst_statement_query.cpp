@@ -1,4 +1,5 @@
 #include "annexes/statement_query.h"
+#include "common/sigfis_error.h"
 #include "test_installation.h"
 
 #include <QTest>
@@ -24,6 +25,35 @@ private slots:
         QCOMPARE(&rows.at(0).fields(), &rows.at(2).fields());
         QVERIFY(rows.at(0).value(QStringLiteral("NOME")).toString().isSharedWith(
             rows.at(2).value(QStringLiteral("NOME")).toString()));
+    }
+
+    // A read that writes is refused outside a write transaction, at its
+    // first row: the statement's error, not an empty statement.
+    void failedReadIsAnError_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("procedimento que grava numa tabela de trabalho") << QStringLiteral("SELECT N FROM P_TRABALHO");
+        QTest::newRow("EXECUTE BLOCK que altera")
+            << QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN UPDATE T_TRABALHO SET N = 2; N = 1; SUSPEND; END");
+        QTest::newRow("WITH LOCK") << QStringLiteral("SELECT N FROM T_TRABALHO WITH LOCK");
+    }
+    void failedReadIsAnError()
+    {
+        QFETCH(QString, sql);
+        TestInstallation installation;
+        installation.exec(QStringLiteral("CREATE TABLE T_TRABALHO (N INTEGER)"));
+        installation.exec(QStringLiteral("INSERT INTO T_TRABALHO (N) VALUES (1)"));
+        installation.exec(QStringLiteral("CREATE PROCEDURE P_TRABALHO RETURNS (N INTEGER) AS BEGIN "
+                                         "INSERT INTO T_TRABALHO (N) VALUES (1); N = 1; SUSPEND; END"));
+        QSqlQuery query = runStatementQuery(installation.database(), sql);
+        try {
+            const report::Rows rows = rowsOf(query);
+            QFAIL(qPrintable(QStringLiteral("%1 rows and no error").arg(rows.size())));
+        } catch (const SigfisError &error) {
+            QVERIFY2(error.message().startsWith(QStringLiteral("Erro ao ler os dados do demonstrativo:\n")),
+                     qPrintable(error.message()));
+            QVERIFY2(error.message().contains(QStringLiteral("read-only transaction")), qPrintable(error.message()));
+        }
     }
 };
 

@@ -36,6 +36,25 @@ RelationshipEditBuffer fonteBuffer(UpdateCondition condition = UpdateCondition::
                                   {QStringLiteral("FONCODIGOTCE")}, condition);
 }
 
+// The fontes read into a buffer, the first two rows' court codes edited to
+// "111" and "222", not yet saved.
+struct EditedFontes
+{
+    EditedFontes()
+    {
+        addFontes(installation);
+        buffer.load(session.database(), kFontes);
+        tce = buffer.column("FONCODIGOTCE");
+        buffer.setValue(0, tce, QStringLiteral("111"));
+        buffer.setValue(1, tce, QStringLiteral("222"));
+    }
+
+    TestInstallation installation;
+    DatabaseSession session{Installation(installation.folder())};
+    RelationshipEditBuffer buffer = fonteBuffer();
+    int tce = -1;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(DeclaredCharacterSet)
@@ -101,14 +120,11 @@ private slots:
     // whole, names the row, keeps the edits, and a second save overwrites.
     void changeBehindTheBuffersBackFails()
     {
-        TestInstallation installation;
-        addFontes(installation);
-        DatabaseSession session{Installation(installation.folder())};
-        RelationshipEditBuffer buffer = fonteBuffer();
-        buffer.load(session.database(), kFontes);
-        const int tce = buffer.column("FONCODIGOTCE");
-        buffer.setValue(0, tce, QStringLiteral("111"));
-        buffer.setValue(1, tce, QStringLiteral("222"));
+        EditedFontes fixture;
+        TestInstallation &installation = fixture.installation;
+        DatabaseSession &session = fixture.session;
+        RelationshipEditBuffer &buffer = fixture.buffer;
+        const int tce = fixture.tce;
         installation.exec(QStringLiteral("UPDATE FONCODIGO SET FONCODIGOTCE = '555' WHERE FONCODIGO = '100'"));
 
         WriteTransaction transaction(session.database());
@@ -127,6 +143,38 @@ private slots:
 
         QVERIFY(buffer.save(transaction));
         QVERIFY(buffer.failedRows().isEmpty());
+        QCOMPARE(fonteTce(installation, "100"), QStringLiteral("111"));
+        QCOMPARE(fonteTce(installation, "200"), QStringLiteral("222"));
+    }
+
+    // Another user's open transaction holds a row: the save waits a bounded
+    // time, then fails as a whole naming who holds it, and keeps the edits.
+    void rowLockedByAnotherUserFails()
+    {
+        EditedFontes fixture;
+        TestInstallation &installation = fixture.installation;
+        DatabaseSession &session = fixture.session;
+        RelationshipEditBuffer &buffer = fixture.buffer;
+        const int tce = fixture.tce;
+
+        QSqlDatabase holder = installation.database();
+        QVERIFY(holder.transaction());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec(QStringLiteral("UPDATE FONCODIGO SET FONCODIGODESC = 'Em edição' WHERE FONCODIGO = '200'")));
+
+        WriteTransaction transaction(session.database());
+        QVERIFY(!buffer.save(transaction));
+        QVERIFY(!transaction.isActive());
+        QCOMPARE(buffer.failedRows(), QList<int>{1});
+        QVERIFY2(buffer.failure(1).startsWith(QStringLiteral("O registro está em uso por outro usuário (usuário ZRDKEBO8")),
+                 qPrintable(buffer.failure(1)));
+        QVERIFY(buffer.failure(1).contains(QStringLiteral("A gravação foi desfeita")));
+        QCOMPARE(buffer.value(0, tce).toString(), QStringLiteral("111"));
+        QCOMPARE(buffer.value(1, tce).toString(), QStringLiteral("222"));
+        QVERIFY(holder.rollback());
+        QCOMPARE(fonteTce(installation, "100"), QStringLiteral("001")); // undone with the locked row
+
+        QVERIFY(buffer.save(transaction));
         QCOMPARE(fonteTce(installation, "100"), QStringLiteral("111"));
         QCOMPARE(fonteTce(installation, "200"), QStringLiteral("222"));
     }

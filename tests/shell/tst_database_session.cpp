@@ -117,6 +117,26 @@ private slots:
                  QStringLiteral("Ações de saúde – “média”"));
     }
 
+    // The server's message of a failed change, raised by a trigger in the
+    // database's own set, reads as written.
+    void writeErrorsReadInEverySet_data() { writesTextInEverySet_data(); }
+    void writeErrorsReadInEverySet()
+    {
+        QFETCH(DeclaredCharacterSet, set);
+        TestInstallation installation(QStringLiteral("2024"), set);
+        installation.exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('100', 'Ordinários', '1')"));
+        installation.exec(QStringLiteral("CREATE EXCEPTION E_FECHADO 'Lançamento não pode ser alterado'"));
+        installation.exec(QStringLiteral("CREATE TRIGGER T_FECHADO FOR FONCODIGO BEFORE UPDATE AS BEGIN "
+                                         "EXCEPTION E_FECHADO; END"));
+        DatabaseSession session{Installation(installation.folder())};
+        WriteTransaction transaction(session.database());
+        QCOMPARE(transaction.apply({{QStringLiteral("UPDATE FONCODIGO SET FONCODIGOTCE = ? WHERE FONCODIGO = ?"),
+                                     {QStringLiteral("1001"), QStringLiteral("100")}}}),
+                 1);
+        const QString error = transaction.lastErrors().first().error;
+        QVERIFY2(error.contains(QStringLiteral("Lançamento não pode ser alterado")), qPrintable(error));
+    }
+
     // An update whose condition no longer holds changes no row: a failure
     // when the change says so, named by its position.
     void updatesThatFindNoRowFailWhenAsked()

@@ -18,6 +18,7 @@
 #include "test_installation.h"
 #include "window_test_helpers.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -233,6 +234,28 @@ private slots:
         QVERIFY(!box.text.trimmed().isEmpty());
         QVERIFY(s.window->isVisible());
         QVERIFY(s.editsKept());
+    }
+
+    // A close handler that fails: the error box, and the window stays
+    // open with what it holds.
+    void failedCloseKeepsTheWindow()
+    {
+        class FailingClose : public QWidget
+        {
+        protected:
+            void closeEvent(QCloseEvent *) override
+            {
+                throw SigfisError(QStringLiteral("Não foi possível gravar a cópia de trabalho."));
+            }
+        };
+        FailingClose window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.close());
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Error);
+        QCOMPARE(m_boxes[0].text, QStringLiteral("Não foi possível gravar a cópia de trabalho."));
+        QVERIFY(window.isVisible());
     }
 
     // Handlers run by the event loop itself (a timer), throwing the

@@ -6,6 +6,7 @@
 #include "relationships/ui/tflreceita.h"
 #include "shell/database_session.h"
 #include "common/sigfis_error.h"
+#include "shell/read_failure.h"
 #include "widgets/message_box.h"
 
 #include <QComboBox>
@@ -106,6 +107,7 @@ void TFM9::FormShow()
         throw SigfisError(QStringLiteral("Erro ao ler as entidades:\n") + query.lastError().text());
     while (query.next())
         m_cboEnt->addItem(query.value(0).toString());
+    throwIfReadFailed(query, QStringLiteral("Erro ao ler as entidades:"));
     m_cboEnt->setCurrentIndex(-1);
 
     reopen(kRecords + QStringLiteral(" ORDER BY RECDIS.FICHA"));

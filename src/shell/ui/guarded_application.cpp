@@ -31,17 +31,23 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
+    QString message;
     try {
         return QApplication::notify(receiver, event);
     } catch (const DatabaseNotFound &notFound) {
         // Unlike at start-up the program goes on: the user may try again
         // once the database is back. Which server and database follow, for
         // whoever sets the installation up.
-        showError(receiver, QStringLiteral("Base de Dados do sistema não encontrada !!!\n\n") + notFound.detail());
+        message = QStringLiteral("Base de Dados do sistema não encontrada !!!\n\n") + notFound.detail();
     } catch (const SigfisError &error) {
-        showError(receiver, error.message());
+        message = error.message();
     } catch (const std::exception &error) {
-        showError(receiver, QString::fromLocal8Bit(error.what()));
+        message = QString::fromLocal8Bit(error.what());
     }
+    // A close event arrives accepted: a close handler that failed must not
+    // take the window and its unsaved edits with it.
+    if (event->type() == QEvent::Close)
+        event->ignore();
+    showError(receiver, message);
     return false;
 }
