@@ -4,12 +4,12 @@
 
 # GCC takes a precompiled header only where every macro it was made with is
 # defined alike (the QT_<MODULE>_LIB of each Qt module, QT_TESTCASE_SOURCEDIR
-# of each test folder) and -fPIC or -fPIE is the same. So each header set is
-# made by the target with the fewest modules that needs it, a library for the
-# libraries and a program for the programs and the tests, and reused by the
-# targets that link at least those modules. QTest stays out: its macros differ
-# from one test folder to the next. A target that cannot reuse one says so
-# with a -Winvalid-pch warning and compiles the headers itself.
+# of each test folder) and the code options are the same. So each header set
+# is made by the target with the fewest modules that needs it, a library for
+# the libraries and a program for the programs and the tests, and reused by
+# the targets that link at least those modules. QTest stays out: its macros
+# differ from one test folder to the next. A target that cannot reuse one says
+# so with a -Winvalid-pch warning and compiles the headers itself.
 set(sigfis_core_headers
   <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject> <QString>
   <QStringList> <QVariant> <algorithm> <functional> <memory> <optional> <vector>)
@@ -29,7 +29,7 @@ endfunction()
 get_property(sigfis_tests GLOBAL PROPERTY SIGFIS_TESTS)
 get_property(sigfis_widget_tests GLOBAL PROPERTY SIGFIS_WIDGET_TESTS)
 
-# Libraries (-fPIC).
+# Libraries.
 sigfis_share_headers(sigfis_format HEADERS ${sigfis_core_headers}
   USED_BY sigfis_report sigfis_widgets sigfis_report_ui)
 sigfis_share_headers(sigfis_shell HEADERS ${sigfis_sql_headers}
@@ -38,7 +38,7 @@ sigfis_share_headers(sigfis_shell HEADERS ${sigfis_sql_headers}
 sigfis_share_headers(sigfis_shell_ui HEADERS ${sigfis_widget_headers}
   USED_BY sigfis_relationships_ui sigfis_registries_ui sigfis_generation_ui sigfis_annexes_ui
     sigfis_window_test_support)
-# Programs and tests (-fPIE).
+# Programs and tests.
 sigfis_share_headers(sigfis-demo HEADERS ${sigfis_sql_headers}
   USED_BY sigfis-gerar sigfis-bench sigfis-relacionamentos sigfis-anexo sigfis-bench-anexo ${sigfis_tests})
 sigfis_share_headers(sigfis-tce HEADERS ${sigfis_widget_headers} USED_BY ${sigfis_widget_tests})
