@@ -4,7 +4,7 @@
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "widgets/message_box.h"
-#include "test_installation.h"
+#include "window_test_fixture.h"
 #include "window_test_helpers.h"
 
 #include <QComboBox>
@@ -35,15 +35,12 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
-class TestTfrmRjAnexos : public QObject
+class TestTfrmRjAnexos : public QObject, private WindowTestFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestInstallation> m_db;
-    std::unique_ptr<DatabaseSession> m_session;
     std::unique_ptr<TfrmRJ_ANEXOS> m_window;
-    QList<MessageBox::Shown> m_shown;
     std::vector<AnnexContext> m_opened;
     QList<StatementId> m_openedStatements;
     QList<QUrl> m_documents;
@@ -52,9 +49,8 @@ private:
 
     void open(const QString &mexer = QStringLiteral("2012"))
     {
-        m_db = std::make_unique<TestInstallation>(mexer);
+        setUpWindowTest(mexer, QStringLiteral("anexos"));
         m_db->exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'Município', ?)"), {mexer});
-        m_session = std::make_unique<DatabaseSession>(Installation(m_db->folder()), QStringLiteral("anexos"));
         const StatementWindowOpener windows = [this](StatementId statement, QWidget *, const AnnexContext &context) {
             m_openedStatements.append(statement);
             if (statement == StatementId::Modelo6)
@@ -62,7 +58,7 @@ private:
             m_opened.push_back(context);
             m_tickedWhileOpen = m_window->model()->isTicked(9);
         };
-        m_window = std::make_unique<TfrmRJ_ANEXOS>(Installation(m_db->folder()), *m_session, windows);
+        m_window = std::make_unique<TfrmRJ_ANEXOS>(installation(), *m_session, windows);
         m_window->setDocumentOpener([this](const QUrl &document) {
             m_documents.append(document);
             return m_documentOpens;
@@ -71,25 +67,20 @@ private:
     }
 
     void click(int row) { m_window->lstMunicipalClick(m_window->model()->index(row, 1)); }
-    QString dataFolder() const { return Installation(m_db->folder()).DIRETORIO(FolderKind::Dados); }
-    QString tablesFolder() const { return Installation(m_db->folder()).DIRETORIO(FolderKind::Tabelas); }
+    QString dataFolder() const { return installation().DIRETORIO(FolderKind::Dados); }
 
 private slots:
     void init()
     {
-        m_shown.clear();
         m_opened.clear();
         m_openedStatements.clear();
         m_documents.clear();
         m_documentOpens = true;
-        recordMessageBoxes(m_shown);
     }
     void cleanup()
     {
-        MessageBox::setHook({});
         m_window.reset();
-        m_session.reset();
-        m_db.reset();
+        tearDownWindowTest();
     }
 
     void listsTheEntriesInOrder()
@@ -156,9 +147,9 @@ private slots:
     {
         open();
         click(9);
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown.first().caption, QStringLiteral("Atenção"));
-        QCOMPARE(m_shown.first().text, QStringLiteral("Escolha o Mês de Referência !"));
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().caption, QStringLiteral("Atenção"));
+        QCOMPARE(m_boxes.first().text, QStringLiteral("Escolha o Mês de Referência !"));
         QVERIFY(m_opened.empty());
         QVERIFY(!QDir(dataFolder() + QStringLiteral("XLS")).exists());
     }
@@ -191,7 +182,7 @@ private slots:
         // Ticked once the window has closed, not before.
         QVERIFY(!m_tickedWhileOpen);
         QVERIFY(m_window->model()->isTicked(9));
-        QVERIFY(m_shown.isEmpty());
+        QVERIFY(m_boxes.isEmpty());
     }
 
     void statementErrorsAreShownAndNotTicked()
@@ -199,8 +190,8 @@ private slots:
         open();
         m_window->cbMesMun->setCurrentIndex(0);
         click(3); // MODELO 6
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown.first().text, QStringLiteral("Falha no banco"));
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().text, QStringLiteral("Falha no banco"));
         QVERIFY(!m_window->model()->isTicked(3));
     }
 
@@ -220,7 +211,7 @@ private slots:
             QCOMPARE(entry.modelo, statement.rotulo);
             QCOMPARE(entry.descricao, statement.descricao);
             listed.append(*entry.statement);
-            m_shown.clear();
+            m_boxes.clear();
             m_openedStatements.clear();
             click(row);
             QCOMPARE(m_openedStatements, QList<StatementId>{*entry.statement});
@@ -235,9 +226,9 @@ private slots:
         open();
         m_window->cbMesMun->setCurrentIndex(0);
         m_window->lstMunicipalClick({});
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown.first().caption, QStringLiteral("ATENÇÃO"));
-        QCOMPARE(m_shown.first().text, QStringLiteral("Relátorio Não Disponível!"));
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().caption, QStringLiteral("ATENÇÃO"));
+        QCOMPARE(m_boxes.first().text, QStringLiteral("Relátorio Não Disponível!"));
     }
 
     void templateMissingFromTheSharedFolder()
@@ -245,9 +236,9 @@ private slots:
         open();
         m_window->cbMesMun->setCurrentIndex(0);
         click(0);
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown.first().caption, QStringLiteral("ATENÇÃO"));
-        QCOMPARE(m_shown.first().text,
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().caption, QStringLiteral("ATENÇÃO"));
+        QCOMPARE(m_boxes.first().text,
                  QStringLiteral("Arquivo Não encontrado, Efetue uma Atualização do Módulo: \"KEBO - Auxiliares (Tabdef)\"!"));
         QVERIFY(!QDir(dataFolder() + QStringLiteral("rj")).exists());
         QVERIFY(m_documents.isEmpty());
@@ -256,8 +247,8 @@ private slots:
     void templateCopiedOnceAndNeverReplaced()
     {
         open();
-        writeFile(tablesFolder() + QStringLiteral("rj/Modelo.09.doc"), "modelo original");
-        QFile::setPermissions(tablesFolder() + QStringLiteral("rj/Modelo.09.doc"), QFileDevice::ReadOwner);
+        writeFile(courtFolder() + QStringLiteral("rj/Modelo.09.doc"), "modelo original");
+        QFile::setPermissions(courtFolder() + QStringLiteral("rj/Modelo.09.doc"), QFileDevice::ReadOwner);
         m_window->cbMesMun->setCurrentIndex(4);
         click(6); // MODELO 9
         const QString local = dataFolder() + QStringLiteral("rj/Modelo.09.doc");
@@ -267,35 +258,35 @@ private slots:
         QVERIFY(m_window->model()->isTicked(6));
 
         writeFile(local, "editado pelo usuário");
-        writeFile(tablesFolder() + QStringLiteral("rj/Modelo.16.doc"), "outro modelo");
+        writeFile(courtFolder() + QStringLiteral("rj/Modelo.16.doc"), "outro modelo");
         click(6);
         QCOMPARE(readFile(local), QByteArray("editado pelo usuário"));
         QCOMPARE(m_documents.size(), 2);
         QCOMPARE(m_documents.last(), QUrl::fromLocalFile(local));
         QVERIFY(!m_window->model()->isTicked(13));
-        QVERIFY(m_shown.isEmpty());
+        QVERIFY(m_boxes.isEmpty());
     }
 
     void documentThatCannotBeOpenedIsTold()
     {
         open();
-        writeFile(tablesFolder() + QStringLiteral("rj/Modelo.01.doc"), "modelo");
+        writeFile(courtFolder() + QStringLiteral("rj/Modelo.01.doc"), "modelo");
         m_documentOpens = false;
         m_window->cbMesMun->setCurrentIndex(0);
         click(0);
-        QCOMPARE(m_shown.size(), 1);
-        QVERIFY(m_shown.first().text.contains(QStringLiteral("Não foi possível abrir o documento")));
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes.first().text.contains(QStringLiteral("Não foi possível abrir o documento")));
     }
 
     void localCopyThatCannotBeMadeIsTold()
     {
         open();
-        writeFile(tablesFolder() + QStringLiteral("rj/Modelo.01.doc"), "modelo");
+        writeFile(courtFolder() + QStringLiteral("rj/Modelo.01.doc"), "modelo");
         writeFile(dataFolder() + QStringLiteral("rj"), "um arquivo no lugar da pasta");
         m_window->cbMesMun->setCurrentIndex(0);
         click(0);
-        QCOMPARE(m_shown.size(), 1);
-        QVERIFY(m_shown.first().text.contains(QStringLiteral("Não foi possível copiar o modelo Modelo.01.doc")));
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY(m_boxes.first().text.contains(QStringLiteral("Não foi possível copiar o modelo Modelo.01.doc")));
         QVERIFY(m_documents.isEmpty());
     }
 };

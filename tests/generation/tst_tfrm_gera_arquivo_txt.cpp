@@ -18,7 +18,7 @@
 #include "entity_step.h"
 #include "item_view_clicks.h"
 #include "step_harness.h"
-#include "test_installation.h"
+#include "window_test_fixture.h"
 #include "window_test_helpers.h"
 
 #include <QApplication>
@@ -78,18 +78,14 @@ std::vector<std::unique_ptr<FileStep>> sourcesAndCommitments(const QString &mexe
 
 } // namespace
 
-class TestGenerationWindow : public QObject
+class TestGenerationWindow : public QObject, private WindowTestFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestInstallation> m_db;
     std::unique_ptr<StepHarness> m_harness;
-    std::unique_ptr<DatabaseSession> m_session;
     std::unique_ptr<TfrmGeraArquivoTXT> m_window;
-    QList<MessageBox::Shown> m_boxes;
 
-    Installation installation() const { return Installation(m_db->folder()); }
     QString parametersPath() const
     {
         return installation().DIRETORIO(FolderKind::Dados) + RemittanceRun::kParamFileName;
@@ -132,24 +128,19 @@ private:
 private slots:
     void init()
     {
-        m_db = std::make_unique<TestInstallation>();
+        setUpWindowTest();
         m_db->exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('29.138.369/0001-47', 'Município', '2024')"));
         m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'Prefeitura São José', 101)"));
         m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (2, 'Câmara Municipal', NULL)"));
         m_harness = std::make_unique<StepHarness>(*m_db);
         IniFile parametros(parametersPath());
         m_harness->inputs.remember(parametros);
-        m_session = std::make_unique<DatabaseSession>(installation(), QStringLiteral("janela"));
-        m_boxes.clear();
-        recordMessageBoxes(m_boxes);
     }
     void cleanup()
     {
-        MessageBox::setHook({});
         m_window.reset();
-        m_session.reset();
         m_harness.reset();
-        m_db.reset();
+        tearDownWindowTest();
     }
 
     void showPutsTheRememberedInputs()

@@ -4,7 +4,7 @@
 #include "shell/installation.h"
 #include "widgets/message_box.h"
 #include "widgets/optional_date_edit.h"
-#include "test_installation.h"
+#include "window_test_fixture.h"
 #include "window_test_helpers.h"
 
 #include <QApplication>
@@ -18,15 +18,12 @@
 
 // "Fichas de Despesa" over a real database: the budgetary sheets and the
 // date that sends each one to SIGFIS.
-class TestTfrmDateDesdis : public QObject
+class TestTfrmDateDesdis : public QObject, private WindowTestFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestInstallation> m_db;
-    std::unique_ptr<DatabaseSession> m_session;
     std::unique_ptr<TfrmDateDesdis> m_form;
-    QList<MessageBox::Shown> m_messages;
 
     void open()
     {
@@ -62,7 +59,7 @@ private:
 private slots:
     void init()
     {
-        m_db = std::make_unique<TestInstallation>();
+        setUpWindowTest(QStringLiteral("2024"), QStringLiteral("fichas"));
         m_db->exec(QStringLiteral(
             "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEC, "
             "FONCODIGO, EXTRA, DT_INSERIR) VALUES (1, 1, '02', '004', '040101', '04', '123', '0003', '2004', "
@@ -72,16 +69,11 @@ private slots:
             "FONCODIGO, EXTRA) VALUES (2, 2, '02', '006', '060201', '10', '301', '0006', '2009', '3.1.90.11.00', "
             "'0003', 'N')"));
         m_db->exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, DT_INSERIR) VALUES (3, 1, 'S', '2024-01-02')"));
-        m_session = std::make_unique<DatabaseSession>(Installation(m_db->folder()), QStringLiteral("fichas"));
-        m_messages.clear();
-        recordMessageBoxes(m_messages);
     }
     void cleanup()
     {
-        MessageBox::setHook({});
         m_form.reset();
-        m_session.reset();
-        m_db.reset();
+        tearDownWindowTest();
     }
 
     // Extra-budgetary sheets are not listed.
@@ -105,9 +97,9 @@ private slots:
     {
         open();
         QTest::mouseClick(m_form->BitAlterar, Qt::LeftButton);
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages.first().caption, QStringLiteral("Atenção"));
-        QCOMPARE(m_messages.first().text, QStringLiteral("Data Inválida!"));
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().caption, QStringLiteral("Atenção"));
+        QCOMPARE(m_boxes.first().text, QStringLiteral("Data Inválida!"));
         QCOMPARE(QApplication::focusWidget(), m_form->EvDateEdit1);
         QVERIFY(!m_form->cdsConta()->hasPendingChanges());
     }
@@ -122,14 +114,14 @@ private slots:
         QCOMPARE(storedDates().value(2), QString());
 
         QTest::mouseClick(m_form->btnOK, Qt::LeftButton);
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages.first().text, QStringLiteral("Informações Salvas Com Sucesso!"));
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.first().text, QStringLiteral("Informações Salvas Com Sucesso!"));
         QCOMPARE(storedDates(), (QMap<int, QString>{{1, "01/03/2024"}, {2, "01/03/2024"}, {3, "02/01/2024"}}));
 
         // A second save has nothing to write and still succeeds.
         QTest::mouseClick(m_form->btnOK, Qt::LeftButton);
-        QCOMPARE(m_messages.size(), 2);
-        QCOMPARE(m_messages.last().text, QStringLiteral("Informações Salvas Com Sucesso!"));
+        QCOMPARE(m_boxes.size(), 2);
+        QCOMPARE(m_boxes.last().text, QStringLiteral("Informações Salvas Com Sucesso!"));
     }
 
     void gridEditThenVoltarDiscards()
@@ -161,7 +153,7 @@ private slots:
         QVERIFY(!m_form->cdsConta()->date(0).isValid());
 
         QTest::mouseClick(m_form->btnOK, Qt::LeftButton);
-        QCOMPARE(m_messages.last().text, QStringLiteral("Informações Salvas Com Sucesso!"));
+        QCOMPARE(m_boxes.last().text, QStringLiteral("Informações Salvas Com Sucesso!"));
         QSqlQuery query(m_db->database());
         QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM DESDIS WHERE FICHA = 1 AND DT_INSERIR IS NULL")));
         QVERIFY(query.next());
@@ -215,15 +207,15 @@ private slots:
         model->setData(model->index(0, BudgetSheetDateModel::Data), QDate(2024, 4, 1));
         model->setData(model->index(1, BudgetSheetDateModel::Data), QDate(2023, 12, 1));
         QTest::mouseClick(m_form->btnOK, Qt::LeftButton);
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY2(m_messages.first().text.contains(QStringLiteral("Ficha 2: ")), qPrintable(m_messages.first().text));
-        QVERIFY(!m_messages.first().text.contains(QStringLiteral("Ficha 1: ")));
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY2(m_boxes.first().text.contains(QStringLiteral("Ficha 2: ")), qPrintable(m_boxes.first().text));
+        QVERIFY(!m_boxes.first().text.contains(QStringLiteral("Ficha 1: ")));
         QCOMPARE(storedDates().value(1), QStringLiteral("02/01/2024"));
         QVERIFY(model->hasPendingChanges());
 
         model->setData(model->index(1, BudgetSheetDateModel::Data), QDate(2024, 4, 1));
         QTest::mouseClick(m_form->btnOK, Qt::LeftButton);
-        QCOMPARE(m_messages.last().text, QStringLiteral("Informações Salvas Com Sucesso!"));
+        QCOMPARE(m_boxes.last().text, QStringLiteral("Informações Salvas Com Sucesso!"));
         QCOMPARE(storedDates().value(1), QStringLiteral("01/04/2024"));
         QCOMPARE(storedDates().value(2), QStringLiteral("01/04/2024"));
     }

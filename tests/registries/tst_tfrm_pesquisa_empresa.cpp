@@ -2,20 +2,18 @@
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "item_view_clicks.h"
-#include "test_installation.h"
+#include "window_test_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
-class TestEntitySearchDialog : public QObject
+class TestEntitySearchDialog : public QObject, private WindowTestFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestInstallation> m_db;
-    std::unique_ptr<DatabaseSession> m_session;
     std::unique_ptr<TFrmPesquisaEmpresa> m_dialog;
 
     void open()
@@ -33,17 +31,15 @@ private:
 private slots:
     void init()
     {
-        m_db = std::make_unique<TestInstallation>();
+        setUpWindowTest(QStringLiteral("2024"), QStringLiteral("pesquisa"));
         m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'Prefeitura São José', 101)"));
         m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (2, 'Câmara Municipal', NULL)"));
         m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (3, 'Fundo de Saúde', 303)"));
-        m_session = std::make_unique<DatabaseSession>(Installation(m_db->folder()), QStringLiteral("pesquisa"));
     }
     void cleanup()
     {
         m_dialog.reset();
-        m_session.reset();
-        m_db.reset();
+        tearDownWindowTest();
     }
 
     void listsTheEntitiesByName()

@@ -10,7 +10,7 @@
 #include "shell/installation.h"
 #include "widgets/message_box.h"
 #include "item_view_clicks.h"
-#include "test_installation.h"
+#include "window_test_fixture.h"
 #include "window_test_helpers.h"
 
 #include <QApplication>
@@ -49,22 +49,14 @@ void writeChart(const QString &path)
 
 } // namespace
 
-class TestCourtWindows : public QObject
+class TestCourtWindows : public QObject, private WindowTestFixture
 {
     Q_OBJECT
-
-private:
-    std::unique_ptr<TestInstallation> m_db;
-    std::unique_ptr<DatabaseSession> m_session;
-    QList<MessageBox::Shown> m_boxes;
-    QMessageBox::StandardButton m_answer = QMessageBox::Ok;
-
-    QString courtFolder() const { return Installation(m_db->folder()).DIRETORIO(FolderKind::Tabelas); }
 
 private slots:
     void init()
     {
-        m_db = std::make_unique<TestInstallation>();
+        setUpWindowTest();
         writeItems(courtFolder() + TFLReceita::kReceitaFile,
                    {{"2008", "11120200", "IPTU", "1"}, {"2008", "11000000", "RECEITA TRIBUTARIA", "0"},
                     {"2007", "11120400", "ITBI ANTIGO", "1"}, {"2008", "17210000", "FPM", "1"},
@@ -73,20 +65,8 @@ private slots:
                    {{"2009", "33903000", "MATERIAL DE CONSUMO", "1"}, {"2009", "33900000", "APLICACOES DIRETAS", "0"},
                     {"2009", "44905200", "EQUIPAMENTOS", "1"}});
         writeChart(courtFolder() + TFLTCE::kFileName);
-        m_session = std::make_unique<DatabaseSession>(Installation(m_db->folder()), QStringLiteral("janela"));
-        m_boxes.clear();
-        m_answer = QMessageBox::Ok;
-        MessageBox::setHook([this](const MessageBox::Shown &shown) {
-            m_boxes.append(shown);
-            return m_answer;
-        });
     }
-    void cleanup()
-    {
-        MessageBox::setHook({});
-        m_session.reset();
-        m_db.reset();
-    }
+    void cleanup() { tearDownWindowTest(); }
 
     void revenueConsultationShowsThe2008Table_data()
     {

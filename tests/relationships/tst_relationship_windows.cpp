@@ -1,4 +1,3 @@
-#include "relationships/data_packet.h"
 #include "relationships/ui/relationship_grid.h"
 #include "relationships/ui/tffonte.h"
 #include "relationships/ui/tflfonte.h"
@@ -9,7 +8,7 @@
 #include "item_view_clicks.h"
 #include "sigfis_files/budget_files.h"
 #include "step_harness.h"
-#include "test_installation.h"
+#include "window_test_fixture.h"
 #include "window_test_helpers.h"
 
 #include <QApplication>
@@ -22,32 +21,11 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-void writeCourtFontes(const QString &path)
-{
-    DataPacket packet;
-    packet.fields = {{QStringLiteral("CODIGO"), DataPacketFieldType::String, 4, 0, {}, false},
-                     {QStringLiteral("DESCRICAO"), DataPacketFieldType::String, 80, 0, {}, false}};
-    packet.rows = {{QStringLiteral("100"), QStringLiteral("RECURSOS ORDINARIOS")},
-                   {QStringLiteral("001"), QStringLiteral("ORDINARIOS DO TESOURO")},
-                   {QStringLiteral("050"), QStringLiteral("SAUDE - SUS")}};
-    packet.save(path);
-}
-
-} // namespace
-
-class TestRelationshipWindows : public QObject
+class TestRelationshipWindows : public QObject, private WindowTestFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestInstallation> m_db;
-    std::unique_ptr<DatabaseSession> m_session;
-    QList<MessageBox::Shown> m_boxes;
-
-    QString courtFolder() const { return Installation(m_db->folder()).DIRETORIO(FolderKind::Tabelas); }
-
     void editCell(RelationshipWindow &window, int row, const QString &field, const QString &text)
     {
         RelationshipTableModel *model = window.model();
@@ -79,7 +57,7 @@ private:
 private slots:
     void init()
     {
-        m_db = std::make_unique<TestInstallation>();
+        setUpWindowTest();
         m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'Prefeitura', 101)"));
         m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (2, 'Câmara Municipal', NULL)"));
         m_db->exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO, FONCODIGOTCE) VALUES "
@@ -87,17 +65,11 @@ private slots:
         m_db->exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('1001', 'Saúde', '1')"));
         m_db->exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO, FONCODIGOTCE) VALUES "
                                   "('1002', 'Educação', '1', '999')"));
-        writeCourtFontes(courtFolder() + TFLFonte::kFileName);
-        m_session = std::make_unique<DatabaseSession>(Installation(m_db->folder()), QStringLiteral("janela"));
-        m_boxes.clear();
-        recordMessageBoxes(m_boxes);
+        writeCourtSources({{QStringLiteral("100"), QStringLiteral("RECURSOS ORDINARIOS")},
+                           {QStringLiteral("001"), QStringLiteral("ORDINARIOS DO TESOURO")},
+                           {QStringLiteral("050"), QStringLiteral("SAUDE - SUS")}});
     }
-    void cleanup()
-    {
-        MessageBox::setHook({});
-        m_session.reset();
-        m_db.reset();
-    }
+    void cleanup() { tearDownWindowTest(); }
 
     void entityEditSavedAndSeenAgain()
     {

@@ -15,7 +15,7 @@
 #include "shell/installation.h"
 #include "shell/ui/guarded_application.h"
 #include "widgets/message_box.h"
-#include "test_installation.h"
+#include "window_test_fixture.h"
 #include "window_test_helpers.h"
 
 #include <QCloseEvent>
@@ -31,15 +31,6 @@
 #include <stdexcept>
 
 namespace {
-
-void writeCourtSources(const QString &path)
-{
-    DataPacket packet;
-    packet.fields = {{QStringLiteral("CODIGO"), DataPacketFieldType::String, 4, 0, {}, false},
-                     {QStringLiteral("DESCRICAO"), DataPacketFieldType::String, 80, 0, {}, false}};
-    packet.rows = {{QStringLiteral("001"), QStringLiteral("ORDINARIOS DO TESOURO")}};
-    packet.save(path);
-}
 
 void writeCourtChart(const QString &path)
 {
@@ -63,17 +54,11 @@ struct Scenario
 
 } // namespace
 
-class TestGuardedApplication : public QObject
+class TestGuardedApplication : public QObject, private WindowTestFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestInstallation> m_db;
-    std::unique_ptr<DatabaseSession> m_session;
-    QList<MessageBox::Shown> m_boxes;
-
-    QString courtFolder() const { return Installation(m_db->folder()).DIRETORIO(FolderKind::Tabelas); }
-
     // The program's connection closed and its database moved away: every
     // query and every reconnection fails.
     void databaseGone()
@@ -113,7 +98,7 @@ private:
         } else if (handler == QLatin1String("fontes")) {
             m_db->exec("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('1000', 'Ordinários', '1')");
             m_db->exec("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('1001', 'Saúde', '1')");
-            writeCourtSources(courtFolder() + TFLFonte::kFileName);
+            writeCourtSources({{QStringLiteral("001"), QStringLiteral("ORDINARIOS DO TESOURO")}});
             auto *window = new TFFonte(*m_session, courtFolder());
             s.window.reset(window);
             RelationshipTableModel *model = window->model();
@@ -171,7 +156,7 @@ private:
         } else if (handler == QLatin1String("entidade")) {
             m_db->exec("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2024')");
             m_db->exec("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'Prefeitura', 101)");
-            auto *window = new TfrmGeraArquivoTXT(Installation(m_db->folder()), *m_session,
+            auto *window = new TfrmGeraArquivoTXT(installation(), *m_session,
                                                   [](const QString &) { return std::vector<std::unique_ptr<FileStep>>(); });
             s.window.reset(window);
             auto *nome = window->findChild<QLineEdit *>(QStringLiteral("edNome"));
@@ -193,17 +178,9 @@ private:
 private slots:
     void init()
     {
-        m_db = std::make_unique<TestInstallation>();
-        m_session = std::make_unique<DatabaseSession>(Installation(m_db->folder()), QStringLiteral("janela"));
-        m_boxes.clear();
-        recordMessageBoxes(m_boxes);
+        setUpWindowTest();
     }
-    void cleanup()
-    {
-        MessageBox::setHook({});
-        m_session.reset();
-        m_db.reset();
-    }
+    void cleanup() { tearDownWindowTest(); }
 
     // The fault's error box, and nothing else lost: the window stays open
     // with what the user had typed, and the program goes on.

@@ -3,7 +3,7 @@
 #include "shell/session_values.h"
 #include "widgets/message_box.h"
 #include "shell/ui/tfrm_principal_rj.h"
-#include "test_installation.h"
+#include "window_test_fixture.h"
 #include "window_test_helpers.h"
 
 #include <QAction>
@@ -32,56 +32,36 @@ protected:
     void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
 
-// A test installation with its client record and one entity, and the main
-// window over it.
-struct MainWindowFixture
+// Each test has a test installation with its client record and one entity,
+// and the main window over it.
+class TestMainWindow : public QObject, private WindowTestFixture
 {
-    MainWindowFixture()
-    {
-        installation.exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES (?, ?, ?)"),
-                          {QStringLiteral("29.138.310/0001-09"), QStringLiteral("Prefeitura Municipal de Itaperuna"),
-                           QStringLiteral("2024")});
-        installation.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (?, ?)"),
-                          {2, QStringLiteral("Fundo Municipal de Saúde")});
-        installation.closeDatabase();
-    }
+    Q_OBJECT
 
-    TFrmPrincipalRJ &window()
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TFrmPrincipalRJ> m_window;
+
+    TFrmPrincipalRJ &mainWindow()
     {
         if (!m_window)
-            m_window = std::make_unique<TFrmPrincipalRJ>(session, kebo);
+            m_window = std::make_unique<TFrmPrincipalRJ>(*m_session, installation());
         return *m_window;
     }
 
-    TFrmPrincipalRJ &shownWindow()
+    TFrmPrincipalRJ &shownMainWindow()
     {
-        window().show();
-        return window();
+        mainWindow().show();
+        return mainWindow();
     }
 
     // A plain window opened as the main window's child.
     QPointer<QWidget> openPlainChild()
     {
         QPointer<QWidget> child = new QWidget;
-        window().openChild(child);
+        mainWindow().openChild(child);
         return child;
     }
-
-    TestInstallation installation;
-    Installation kebo{installation.folder()};
-    DatabaseSession session{kebo};
-
-private:
-    std::unique_ptr<TFrmPrincipalRJ> m_window;
-};
-
-class TestMainWindow : public QObject
-{
-    Q_OBJECT
-
-private:
-    QTemporaryDir m_dir;
-    QList<MessageBox::Shown> m_shown;
 
     void writeRegistry(const QByteArray &content)
     {
@@ -107,8 +87,13 @@ private:
 private slots:
     void init()
     {
-        m_shown.clear();
-        recordMessageBoxes(m_shown);
+        setUpWindowTest(QStringLiteral("2024"), DatabaseSession::kConnectionName);
+        m_db->exec(QStringLiteral("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES (?, ?, ?)"),
+                   {QStringLiteral("29.138.310/0001-09"), QStringLiteral("Prefeitura Municipal de Itaperuna"),
+                    QStringLiteral("2024")});
+        m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (?, ?)"),
+                   {2, QStringLiteral("Fundo Municipal de Saúde")});
+        m_db->closeDatabase();
         qputenv("SIGFIS_REGISTRO", m_dir.filePath(QStringLiteral("nao_existe.ini")).toLocal8Bit());
         EMPRESA_ATUAL = 77;
         MULTI_EMPRESA = true;
@@ -116,7 +101,8 @@ private slots:
 
     void cleanup()
     {
-        MessageBox::setHook({});
+        m_window.reset();
+        tearDownWindowTest();
         qunsetenv("SIGFIS_REGISTRO");
     }
 
@@ -144,20 +130,18 @@ private slots:
         QFETCH(int, empresa);
         if (!registry.isEmpty())
             writeRegistry(registry);
-        MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.window();
+        TFrmPrincipalRJ &window = mainWindow();
         window.LBLENTIDADE->setText(QStringLiteral("rótulo de desenho"));
         window.show();
         QCOMPARE(window.LBLENTIDADE->text(), label);
         QCOMPARE(MULTI_EMPRESA, multi);
         QCOMPARE(EMPRESA_ATUAL, empresa ? std::optional<int>(empresa) : std::nullopt);
-        QVERIFY(m_shown.isEmpty());
+        QVERIFY(m_boxes.isEmpty());
     }
 
     void showShowsYearClientAndVersion()
     {
-        MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.shownWindow();
+        TFrmPrincipalRJ &window = shownMainWindow();
         QVERIFY(window.isMaximized());
         QCOMPARE(window.mexer(), QStringLiteral("2024"));
         QCOMPARE(panel(window, QStringLiteral("pnlExercicio")), QStringLiteral("2024"));
@@ -171,27 +155,25 @@ private slots:
     void entityCodeNotANumberStopsTheShow()
     {
         writeRegistry("[KEBO8]\r\nMULT=SIM\r\nEMPRESA=dois\r\n");
-        MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.shownWindow();
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown.constFirst().icon, MessageBox::Icon::Error);
-        QVERIFY(m_shown.constFirst().text.contains(QStringLiteral("'dois'")));
+        TFrmPrincipalRJ &window = shownMainWindow();
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.constFirst().icon, MessageBox::Icon::Error);
+        QVERIFY(m_boxes.constFirst().text.contains(QStringLiteral("'dois'")));
         QVERIFY(panel(window, QStringLiteral("pnlExercicio")).isEmpty());
     }
 
     void missingDatabaseEndsTheProgram()
     {
-        MainWindowFixture fixture;
-        fixture.kebo.keboIni().writeString(QStringLiteral("KEBO"), QStringLiteral("Ano"), QStringLiteral("2023"));
-        TFrmPrincipalRJ &window = fixture.window();
+        installation().keboIni().writeString(QStringLiteral("KEBO"), QStringLiteral("Ano"), QStringLiteral("2023"));
+        TFrmPrincipalRJ &window = mainWindow();
         QSignalSpy termination(&window, &TFrmPrincipalRJ::terminationRequested);
         window.show();
         QCOMPARE(termination.size(), 1);
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown.constFirst().icon, MessageBox::Icon::Error);
-        QCOMPARE(m_shown.constFirst().caption, QStringLiteral("Erro na Base de Dados"));
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.constFirst().icon, MessageBox::Icon::Error);
+        QCOMPARE(m_boxes.constFirst().caption, QStringLiteral("Erro na Base de Dados"));
         // The database the installation names follows, for whoever sets it up.
-        const QStringList text = m_shown.constFirst().text.split(QLatin1Char('\n'));
+        const QStringList text = m_boxes.constFirst().text.split(QLatin1Char('\n'));
         QCOMPARE(text.constFirst(), QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
         QVERIFY(text.at(2).endsWith(QStringLiteral("KEBO2023.FDB")));
         QVERIFY(panel(window, QStringLiteral("pnlCliente")).isEmpty());
@@ -199,8 +181,7 @@ private slots:
 
     void menusAsCaptioned()
     {
-        MainWindowFixture fixture;
-        const QMenuBar *bar = fixture.window().findChild<QMenuBar *>();
+        const QMenuBar *bar = mainWindow().findChild<QMenuBar *>();
         QVERIFY(bar);
         // "-" is a separator, "+" marks an entry that works now.
         QStringList menus;
@@ -233,11 +214,10 @@ private slots:
 
     void oneChildAtATime()
     {
-        MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.shownWindow();
-        QPointer<QWidget> first = fixture.openPlainChild();
+        TFrmPrincipalRJ &window = shownMainWindow();
+        QPointer<QWidget> first = openPlainChild();
         QCOMPARE(window.activeChild(), first.data());
-        QPointer<QWidget> second = fixture.openPlainChild();
+        QPointer<QWidget> second = openPlainChild();
         QCOMPARE(window.activeChild(), second.data());
         QTRY_VERIFY(first.isNull());
         QCOMPARE(childArea(window)->subWindowList().size(), 1);
@@ -246,9 +226,8 @@ private slots:
 
     void sairClosesTheChildThenTheProgram()
     {
-        MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.shownWindow();
-        QPointer<QWidget> child = fixture.openPlainChild();
+        TFrmPrincipalRJ &window = shownMainWindow();
+        QPointer<QWidget> child = openPlainChild();
         QTest::mouseClick(window.btnSair, Qt::LeftButton);
         QTRY_VERIFY(child.isNull());
         QVERIFY(window.isVisible());
@@ -258,9 +237,8 @@ private slots:
 
     void childClosedByItselfIsGone()
     {
-        MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.shownWindow();
-        QPointer<QWidget> child = fixture.openPlainChild();
+        TFrmPrincipalRJ &window = shownMainWindow();
+        QPointer<QWidget> child = openPlainChild();
         child->close();
         QCOMPARE(window.activeChild(), nullptr);
         QTRY_VERIFY(child.isNull());
@@ -271,11 +249,10 @@ private slots:
 
     void childThatRefusesToCloseStays()
     {
-        MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.shownWindow();
+        TFrmPrincipalRJ &window = shownMainWindow();
         QPointer<RefusingWidget> busy = new RefusingWidget;
         window.openChild(busy);
-        QPointer<QWidget> other = fixture.openPlainChild();
+        QPointer<QWidget> other = openPlainChild();
         QVERIFY(other.isNull());
         QTest::mouseClick(window.btnSair, Qt::LeftButton);
         QCOMPARE(window.activeChild(), busy.data());
@@ -284,8 +261,7 @@ private slots:
 
     void gerarArquivosOpensTheFactorysWindow()
     {
-        MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.shownWindow();
+        TFrmPrincipalRJ &window = shownMainWindow();
         QVERIFY(!window.btnGerarArquivos->isEnabled());
         QVERIFY(!window.btnAnexos->isEnabled());
         int created = 0;
@@ -302,8 +278,7 @@ private slots:
 
     void anexosReplacesTheGenerationWindow()
     {
-        MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.shownWindow();
+        TFrmPrincipalRJ &window = shownMainWindow();
         window.setGeraArquivoFactory([] { return new QLabel(QStringLiteral("geração")); });
         window.setAnexosFactory([] { return new QLabel(QStringLiteral("anexos")); });
         QVERIFY(window.btnAnexos->isEnabled());
@@ -316,8 +291,7 @@ private slots:
 
     void signerEntriesOpenTheirWindowsModally()
     {
-        MainWindowFixture fixture;
-        TFrmPrincipalRJ &window = fixture.shownWindow();
+        TFrmPrincipalRJ &window = shownMainWindow();
         QStringList opened;
         window.setMenuWindow(QStringLiteral("Responsáveis pelo Almoxarifado"), [&opened](QWidget *parent) {
             auto *dialog = new QDialog(parent);
@@ -342,43 +316,40 @@ private slots:
 
     void mergeToolMissing()
     {
-        MainWindowFixture fixture;
-        fixture.window().acertaCadastrosDuplicadosClick();
-        QCOMPARE(m_shown.size(), 1);
-        const MessageBox::Shown &shown = m_shown.constFirst();
+        mainWindow().acertaCadastrosDuplicadosClick();
+        QCOMPARE(m_boxes.size(), 1);
+        const MessageBox::Shown &shown = m_boxes.constFirst();
         QCOMPARE(shown.icon, MessageBox::Icon::Information);
         QCOMPARE(shown.caption, QStringLiteral("Atenção"));
         QVERIFY(shown.text.contains(QStringLiteral("Unifica.exe")));
         QVERIFY(shown.text.contains(QStringLiteral("download")));
-        QVERIFY(shown.text.endsWith(QStringLiteral("Salve em: ") + fixture.kebo.folder()));
+        QVERIFY(shown.text.endsWith(QStringLiteral("Salve em: ") + installation().folder()));
     }
 
     void mergeToolStarts()
     {
-        MainWindowFixture fixture;
-        const QString marker = fixture.installation.folder() + QStringLiteral("rodou");
-        QFile tool(fixture.installation.folder() + QStringLiteral("Unifica"));
+        const QString marker = m_db->folder() + QStringLiteral("rodou");
+        QFile tool(m_db->folder() + QStringLiteral("Unifica"));
         QVERIFY(tool.open(QIODevice::WriteOnly));
         tool.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
         tool.close();
         tool.setPermissions(tool.permissions() | QFile::ExeOwner);
-        fixture.window().acertaCadastrosDuplicadosClick();
-        QVERIFY(m_shown.isEmpty());
+        mainWindow().acertaCadastrosDuplicadosClick();
+        QVERIFY(m_boxes.isEmpty());
         QTRY_VERIFY(QFile::exists(marker));
     }
 
     void mergeToolFailsToStart()
     {
-        MainWindowFixture fixture;
-        QFile tool(fixture.installation.folder() + QStringLiteral("Unifica.exe"));
+        QFile tool(m_db->folder() + QStringLiteral("Unifica.exe"));
         QVERIFY(tool.open(QIODevice::WriteOnly));
         tool.write("MZ");
         tool.close();
-        fixture.window().acertaCadastrosDuplicadosClick();
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown.constFirst().icon, MessageBox::Icon::Information);
-        QCOMPARE(m_shown.constFirst().caption, QStringLiteral("Atenção"));
-        QCOMPARE(m_shown.constFirst().text,
+        mainWindow().acertaCadastrosDuplicadosClick();
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes.constFirst().icon, MessageBox::Icon::Information);
+        QCOMPARE(m_boxes.constFirst().caption, QStringLiteral("Atenção"));
+        QCOMPARE(m_boxes.constFirst().text,
                  QStringLiteral("Houve Algum Problema Com o \"Acerta Cadastros Duplicados\" !\n\n"
                                 "               Favor Verificar !!!               "));
     }
