@@ -98,6 +98,28 @@ QVariant scaled(qint64 raw, int scale)
     return double(raw) * std::pow(10.0, scale);
 }
 
+// Qt's rule for a value bound as NULL: a null variant, or a null or invalid
+// text, byte array, date or time (Qt 6's QVariant::isNull() no longer says so).
+bool isNullParameter(const QVariant &value)
+{
+    if (value.isNull())
+        return true;
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        return value.toString().isNull();
+    case QMetaType::QByteArray:
+        return value.toByteArray().isNull();
+    case QMetaType::QDate:
+        return value.toDate().isNull();
+    case QMetaType::QDateTime:
+        return !value.toDateTime().isValid();
+    case QMetaType::QTime:
+        return !value.toTime().isValid();
+    default:
+        return false;
+    }
+}
+
 // A value that is not text, as text the server converts to the parameter's
 // type.
 QByteArray parameterText(const QVariant &value, int type)
@@ -106,6 +128,8 @@ QByteArray parameterText(const QVariant &value, int type)
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
     case QMetaType::QDateTime:
+        if (type == SQL_TYPE_DATE) // the server refuses a time of day for a DATE
+            return value.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toLatin1();
     case QMetaType::QTime:
         return value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toLatin1();
@@ -133,6 +157,7 @@ void FirebirdResult::Descriptor::resize(int variables)
 FirebirdResult::FirebirdResult(const FirebirdDriver *driver) : QSqlResult(driver)
 {
     m_output.resize(1);
+    m_parameters.resize(1);
     m_input.resize(1);
 }
 
@@ -249,7 +274,7 @@ bool FirebirdResult::prepare(const QString &query)
         return fail(QStringLiteral("Não foi possível preparar a consulta"));
     if (m_output.area()->sqld > m_output.area()->sqln && !describe(m_output, false))
         return fail(QStringLiteral("Não foi possível descrever a consulta"));
-    if (!describe(m_input, true))
+    if (!describe(m_parameters, true))
         return fail(QStringLiteral("Não foi possível descrever os parâmetros da consulta"));
 
     static const char typeItem[] = {isc_info_sql_stmt_type};
@@ -287,6 +312,7 @@ bool FirebirdResult::writeBlob(XSQLVAR &variable, const QByteArray &bytes)
 bool FirebirdResult::bindInput()
 {
     QList<QVariant> values = boundValues();
+    m_input = m_parameters;
     XSQLDA *area = m_input.area();
     // Qt counts the variables of an EXECUTE BLOCK as values never bound.
     while (values.size() > area->sqld && !values.constLast().isValid())
@@ -303,7 +329,7 @@ bool FirebirdResult::bindInput()
         const QVariant &value = values[i];
         QByteArray &buffer = m_inputBuffers[i];
         variable.sqlind = &m_inputNulls[i];
-        if (value.isNull()) {
+        if (isNullParameter(value)) {
             m_inputNulls[i] = -1;
             variable.sqltype = SQL_TEXT + 1;
             variable.sqlsubtype = 0;

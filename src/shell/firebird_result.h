@@ -70,6 +70,9 @@ private:
     quint64 m_attachment = 0;
     int m_statementType = 0;
     Descriptor m_output;
+    // The parameters as the server described them, and the copy each
+    // execution fills with its values.
+    Descriptor m_parameters;
     Descriptor m_input;
     std::vector<std::vector<char>> m_outputBuffers;
     std::vector<short> m_outputNulls;

@@ -17,11 +17,13 @@ Q_DECLARE_METATYPE(DeclaredCharacterSet)
 namespace {
 
 const QString kAccented = QStringLiteral("GESTÃO ADMINISTRATIVA – Câmara “Nº 1” €");
+const QList<DeclaredCharacterSet> kCharacterSets = {DeclaredCharacterSet::None, DeclaredCharacterSet::Win1252,
+                                                    DeclaredCharacterSet::Utf8};
 
 void addCharacterSets()
 {
     QTest::addColumn<DeclaredCharacterSet>("set");
-    for (const auto set : {DeclaredCharacterSet::None, DeclaredCharacterSet::Win1252, DeclaredCharacterSet::Utf8})
+    for (const auto set : kCharacterSets)
         QTest::newRow(qPrintable(characterSetName(set))) << set;
 }
 
@@ -36,6 +38,13 @@ QVariant single(QSqlDatabase db, const QString &sql, const QVariantList &values 
     if (!query.exec() || !query.next())
         qFatal("%s", qPrintable(query.lastError().text()));
     return query.value(0);
+}
+
+// The NULL a column of that type reads as.
+template <typename T>
+QVariant nullOf()
+{
+    return QVariant(QMetaType::fromType<T>());
 }
 
 } // namespace
@@ -154,6 +163,60 @@ private slots:
         QCOMPARE(query.value(1).toDate(), QDate(2024, 2, 29));
         QVERIFY(query.value(2).isNull());
         QCOMPARE(query.value(3).toString(), QStringLiteral("Ação"));
+    }
+
+    // Every run of a prepared query sends its values as the server described
+    // the parameters, whatever an earlier run sent; an empty value of a type
+    // with a null (Qt's rule) is NULL.
+    void bindsEveryRunAsDescribed_data()
+    {
+        QTest::addColumn<DeclaredCharacterSet>("set");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QVariantList>("runs");
+        QTest::addColumn<QVariantList>("reads");
+        const QDateTime morning(QDate(2024, 3, 31), QTime(10, 20, 30));
+        const QDateTime evening(QDate(2024, 12, 1), QTime(18, 5, 0, 250));
+        const QByteArray bytes("\xff\x00\x80\x81", 4);
+        auto row = [](const char *name, DeclaredCharacterSet set = DeclaredCharacterSet::Win1252) -> QTestData & {
+            return QTest::addRow("%s (%s)", name, qPrintable(characterSetName(set))) << set;
+        };
+        row("bool into SMALLINT") << QStringLiteral("SMALLINT") << QVariantList{true, false} << QVariantList{1, 0};
+        row("date-time into TIMESTAMP") << QStringLiteral("TIMESTAMP") << QVariantList{morning, evening}
+                                        << QVariantList{morning, evening};
+        row("date-time into DATE") << QStringLiteral("DATE") << QVariantList{morning, evening}
+                                   << QVariantList{morning.date(), evening.date()};
+        for (const auto set : kCharacterSets)
+            row("bytes into BLOB after NULL", set) << QStringLiteral("BLOB SUB_TYPE BINARY")
+                                                   << QVariantList{nullOf<QByteArray>(), bytes}
+                                                   << QVariantList{nullOf<QByteArray>(), bytes};
+        for (const auto set : kCharacterSets)
+            row("null and empty text", set) << QStringLiteral("VARCHAR(10)")
+                                            << QVariantList{QString(), QLatin1String(""), QString()}
+                                            << QVariantList{nullOf<QString>(), QString(QLatin1String("")), nullOf<QString>()};
+        row("null bytes") << QStringLiteral("BLOB SUB_TYPE BINARY") << QVariantList{QByteArray(), bytes}
+                          << QVariantList{nullOf<QByteArray>(), bytes};
+        row("null date") << QStringLiteral("DATE") << QVariantList{QDate()} << QVariantList{nullOf<QDate>()};
+        row("null date-time") << QStringLiteral("TIMESTAMP") << QVariantList{QDateTime()}
+                              << QVariantList{nullOf<QDateTime>()};
+        row("null time") << QStringLiteral("TIME") << QVariantList{QTime()} << QVariantList{nullOf<QTime>()};
+    }
+    void bindsEveryRunAsDescribed()
+    {
+        QFETCH(DeclaredCharacterSet, set);
+        QFETCH(QString, type);
+        QFETCH(QVariantList, runs);
+        QFETCH(QVariantList, reads);
+        TestInstallation installation(QStringLiteral("2024"), set);
+        QSqlQuery query(installation.database());
+        query.setForwardOnly(true);
+        QVERIFY(query.prepare(QStringLiteral("SELECT CAST(? AS %1) FROM RDB$DATABASE").arg(type)));
+        for (qsizetype run = 0; run < runs.size(); ++run) {
+            query.addBindValue(runs.at(run));
+            QVERIFY2(query.exec(), qPrintable(QStringLiteral("run %1: %2").arg(run + 1).arg(query.lastError().text())));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).isNull(), reads.at(run).isNull());
+            QCOMPARE(query.value(0), reads.at(run));
+        }
     }
 
     // A query may run again with other values, and scroll when asked.
