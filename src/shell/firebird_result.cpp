@@ -481,8 +481,12 @@ QVariant FirebirdResult::columnValue(const XSQLVAR &variable)
     case SQL_D_FLOAT:
         return valueAt<double>(data);
     case SQL_TIMESTAMP: {
+        // A TIMESTAMP is a wall-clock time of no zone. In local time a
+        // midnight the clock skipped (a daylight-saving start) would not
+        // exist; UTC has every time and keeps the digits.
         const auto raw = valueAt<ISC_TIMESTAMP>(data);
-        return QDateTime(kBaseDate.addDays(raw.timestamp_date), QTime(0, 0).addMSecs(int(raw.timestamp_time / 10)));
+        return QDateTime(kBaseDate.addDays(raw.timestamp_date), QTime(0, 0).addMSecs(int(raw.timestamp_time / 10)),
+                         Qt::UTC);
     }
     case SQL_TYPE_DATE:
         return kBaseDate.addDays(valueAt<ISC_DATE>(data));

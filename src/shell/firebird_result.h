@@ -14,7 +14,8 @@ class FirebirdDriver;
 // One statement of FirebirdDriver: prepared once, executed with the values
 // bound in order, its rows converted as Qt's own Firebird driver converts them
 // (NUMERIC through a double, DATE to QDate, ...) but for text, which is read
-// in the column's character set.
+// in the column's character set, and TIMESTAMP, read as a QDateTime in UTC
+// with the stored digits.
 class FirebirdResult : public QSqlResult
 {
 public:

@@ -3,6 +3,7 @@
 #include "test_installation.h"
 
 #include <QDate>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include <ctime>
 #include <memory>
 
 Q_DECLARE_METATYPE(DeclaredCharacterSet)
@@ -139,7 +141,7 @@ private slots:
         QCOMPARE(query.value(2), QVariant(7));
         QCOMPARE(query.value(3), QVariant(qlonglong(8)));
         QCOMPARE(query.value(4), QVariant(QDate(2024, 3, 31)));
-        QCOMPARE(query.value(5).toDateTime(), QDateTime(QDate(2024, 3, 31), QTime(10, 20, 30)));
+        QCOMPARE(query.value(5).toDateTime(), QDateTime(QDate(2024, 3, 31), QTime(10, 20, 30), Qt::UTC));
         QVERIFY(query.value(6).isNull());
         QCOMPARE(query.value(6).metaType(), QMetaType::fromType<QDate>());
         QVERIFY(query.value(7).isNull());
@@ -174,15 +176,17 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QVariantList>("runs");
         QTest::addColumn<QVariantList>("reads");
+        // Bound in local time, read as the same wall-clock time.
         const QDateTime morning(QDate(2024, 3, 31), QTime(10, 20, 30));
         const QDateTime evening(QDate(2024, 12, 1), QTime(18, 5, 0, 250));
+        const auto wallClock = [](const QDateTime &local) { return QDateTime(local.date(), local.time(), Qt::UTC); };
         const QByteArray bytes("\xff\x00\x80\x81", 4);
         auto row = [](const char *name, DeclaredCharacterSet set = DeclaredCharacterSet::Win1252) -> QTestData & {
             return QTest::addRow("%s (%s)", name, qPrintable(characterSetName(set))) << set;
         };
         row("bool into SMALLINT") << QStringLiteral("SMALLINT") << QVariantList{true, false} << QVariantList{1, 0};
         row("date-time into TIMESTAMP") << QStringLiteral("TIMESTAMP") << QVariantList{morning, evening}
-                                        << QVariantList{morning, evening};
+                                        << QVariantList{wallClock(morning), wallClock(evening)};
         row("date-time into DATE") << QStringLiteral("DATE") << QVariantList{morning, evening}
                                    << QVariantList{morning.date(), evening.date()};
         for (const auto set : kCharacterSets)
@@ -217,6 +221,44 @@ private slots:
             QCOMPARE(query.value(0).isNull(), reads.at(run).isNull());
             QCOMPARE(query.value(0), reads.at(run));
         }
+    }
+
+    // A TIMESTAMP reads as the wall-clock time it holds, a midnight the local
+    // clock skipped too (daylight saving began at 00:00 in Brazil until 2019),
+    // and is written back unchanged.
+    void timestampsKeepTheirWallClock_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("skipped midnight") << QStringLiteral("2018-11-04 00:00:00.000");
+        QTest::newRow("inside the skipped hour") << QStringLiteral("2018-11-04 00:59:59.999");
+        QTest::newRow("ordinary") << QStringLiteral("2024-03-31 10:20:30.250");
+    }
+    void timestampsKeepTheirWallClock()
+    {
+        QFETCH(QString, stored);
+        const QByteArray zone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", "America/Sao_Paulo");
+        tzset();
+        const auto restoreZone = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", zone);
+            else
+                qunsetenv("TZ");
+            tzset();
+        });
+        TestInstallation installation;
+        QSqlDatabase db = installation.database();
+        const QDateTime read =
+            single(db, QStringLiteral("SELECT TIMESTAMP '%1' FROM RDB$DATABASE").arg(stored)).toDateTime();
+        QVERIFY(read.isValid());
+        QCOMPARE(read.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")), stored);
+        QCOMPARE(single(db, QStringLiteral("SELECT CAST(? AS TIMESTAMP) FROM RDB$DATABASE"), {read}).toDateTime(), read);
+        QCOMPARE(single(db, QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE CAST(? AS TIMESTAMP) = TIMESTAMP '%1'")
+                                .arg(stored),
+                        {read})
+                     .toInt(),
+                 1);
     }
 
     // A query may run again with other values, and scroll when asked.
