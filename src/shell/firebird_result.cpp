@@ -465,9 +465,8 @@ QVariant FirebirdResult::columnValue(const XSQLVAR &variable)
     case SQL_VARYING:
         return firebird_text::decode(QByteArray(data + sizeof(short), valueAt<short>(data)), characterSetOf(variable));
     case SQL_TEXT: {
-        const int set = characterSetOf(variable);
-        return firebird_text::fixedWidth(firebird_text::decode(QByteArray(data, variable.sqllen), set),
-                                         variable.sqllen, set);
+        const QString text = firebird_text::decode(QByteArray(data, variable.sqllen), characterSetOf(variable));
+        return firebird_text::fixedWidth(text, variable.sqllen, declaredCharacterSet(variable));
     }
     case SQL_SHORT:
         return scale < 0 ? scaled(valueAt<short>(data), scale) : QVariant(int(valueAt<short>(data)));

@@ -261,6 +261,21 @@ private slots:
                  1);
     }
 
+    // Fixed-width text that declares no set (a literal, a CAST) keeps its
+    // trailing blanks, though a UTF8 database reads it as UTF-8.
+    void undeclaredFixedTextKeepsItsBlanks_data() { addCharacterSets(); }
+    void undeclaredFixedTextKeepsItsBlanks()
+    {
+        QFETCH(DeclaredCharacterSet, set);
+        TestInstallation installation(QStringLiteral("2024"), set);
+        QSqlQuery query(installation.database());
+        QVERIFY(query.exec(QStringLiteral("SELECT 'AB  ', CAST('AB  ' AS CHAR(4)), 'Ç ' FROM RDB$DATABASE")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("AB  "));
+        QCOMPARE(query.value(1).toString(), QStringLiteral("AB  "));
+        QCOMPARE(query.value(2).toString(), QStringLiteral("Ç "));
+    }
+
     // A query may run again with other values, and scroll when asked.
     void preparedQueryRunsAgainAndScrolls()
     {
