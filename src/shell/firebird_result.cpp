@@ -409,8 +409,10 @@ bool FirebirdResult::exec()
         }
         if (output) { // a procedure's one row, read before its transaction ends
             Row row;
-            for (int i = 0; i < output->sqld; ++i)
-                row.append(columnValue(output->sqlvar[i]));
+            if (!readColumns(row)) {
+                endOwnTransaction(false);
+                return false;
+            }
             m_rows = {row};
         }
         if (!endOwnTransaction(true))
@@ -425,14 +427,14 @@ bool FirebirdResult::reset(const QString &query)
     return prepare(query) && exec();
 }
 
-QVariant FirebirdResult::blobValue(const XSQLVAR &variable)
+std::optional<QVariant> FirebirdResult::blobValue(const XSQLVAR &variable)
 {
     FirebirdDriver *own = firebird();
     isc_blob_handle blob = 0;
     auto *id = reinterpret_cast<ISC_QUAD *>(variable.sqldata);
     if (!own || isc_open_blob2(m_status, own->databaseHandle(), &m_transaction, &blob, id, 0, nullptr)) {
         fail(QStringLiteral("Não foi possível ler o BLOB"));
-        return nullOf(variable);
+        return std::nullopt;
     }
     QByteArray bytes;
     char segment[32 * 1024];
@@ -449,13 +451,13 @@ QVariant FirebirdResult::blobValue(const XSQLVAR &variable)
     ISC_STATUS_ARRAY ignored;
     isc_close_blob(ignored, &blob);
     if (!ended)
-        return nullOf(variable);
+        return std::nullopt;
     if (isTextBlob(variable))
         return firebird_text::decode(bytes, characterSetOf(variable));
     return bytes;
 }
 
-QVariant FirebirdResult::columnValue(const XSQLVAR &variable)
+std::optional<QVariant> FirebirdResult::columnValue(const XSQLVAR &variable)
 {
     if ((variable.sqltype & 1) && *variable.sqlind == -1)
         return nullOf(variable);
@@ -496,8 +498,21 @@ QVariant FirebirdResult::columnValue(const XSQLVAR &variable)
     case SQL_BLOB:
         return blobValue(variable);
     default:
-        return {};
+        return QVariant();
     }
+}
+
+bool FirebirdResult::readColumns(Row &row)
+{
+    const XSQLDA *area = m_output.area();
+    row.resize(area->sqld);
+    for (int i = 0; i < area->sqld; ++i) {
+        std::optional<QVariant> value = columnValue(area->sqlvar[i]);
+        if (!value)
+            return false;
+        row[i] = std::move(*value);
+    }
+    return true;
 }
 
 bool FirebirdResult::readRow(Row &row)
@@ -513,10 +528,7 @@ bool FirebirdResult::readRow(Row &row)
     }
     if (fetched)
         return fail(QStringLiteral("Não foi possível ler a linha seguinte"));
-    row.resize(area->sqld);
-    for (int i = 0; i < area->sqld; ++i)
-        row[i] = columnValue(area->sqlvar[i]);
-    return true;
+    return readColumns(row);
 }
 
 bool FirebirdResult::fetch(int index)

@@ -7,6 +7,7 @@
 
 #include <ibase.h>
 
+#include <optional>
 #include <vector>
 
 class FirebirdDriver;
@@ -57,8 +58,10 @@ private:
     void bindOutput();
     bool bindInput();
     bool writeBlob(XSQLVAR &variable, const QByteArray &bytes);
-    QVariant blobValue(const XSQLVAR &variable);
-    QVariant columnValue(const XSQLVAR &variable);
+    // Nothing when the BLOB could not be read; lastError() says why.
+    std::optional<QVariant> blobValue(const XSQLVAR &variable);
+    std::optional<QVariant> columnValue(const XSQLVAR &variable);
+    bool readColumns(Row &row);
     bool readRow(Row &row);
     bool fail(const QString &what, QSqlError::ErrorType type = QSqlError::StatementError);
     void closeCursor();

@@ -276,6 +276,36 @@ private slots:
         QCOMPARE(query.value(2).toString(), QStringLiteral("Ç "));
     }
 
+    // A BLOB of a row that cannot be read fails the row, never reads as
+    // NULL. Updating a row its own transaction wrote drops the old BLOB, so
+    // OLD of the update names one that is gone.
+    void unreadableBlobFailsTheRow_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("cursor") << QStringLiteral(
+            "EXECUTE BLOCK RETURNS (CONTEUDO BLOB SUB_TYPE BINARY) AS BEGIN "
+            "UPDATE ANEXO SET CONTEUDO = 'novo' RETURNING OLD.CONTEUDO INTO CONTEUDO; SUSPEND; END");
+        QTest::newRow("single row") << QStringLiteral("UPDATE ANEXO SET CONTEUDO = 'novo' RETURNING OLD.CONTEUDO");
+    }
+    void unreadableBlobFailsTheRow()
+    {
+        QFETCH(QString, sql);
+        TestInstallation installation;
+        installation.exec(QStringLiteral("CREATE TABLE ANEXO (CONTEUDO BLOB SUB_TYPE BINARY)"));
+        QSqlDatabase db = installation.database();
+        QVERIFY(db.transaction());
+        const auto rollBack = qScopeGuard([&] { db.rollback(); });
+        QSqlQuery insert(db);
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO ANEXO (CONTEUDO) VALUES (?)")));
+        insert.addBindValue(QByteArray("antigo"));
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        QVERIFY(!(query.exec(sql) && query.next()));
+        QVERIFY2(query.lastError().text().contains(QStringLiteral("Não foi possível ler o BLOB")),
+                 qPrintable(query.lastError().text()));
+    }
+
     // A query may run again with other values, and scroll when asked.
     void preparedQueryRunsAgainAndScrolls()
     {
