@@ -98,6 +98,28 @@ QVariant scaled(qint64 raw, int scale)
     return double(raw) * std::pow(10.0, scale);
 }
 
+// Qt's rule for a value bound as NULL: a null variant, or a null or invalid
+// text, byte array, date or time (Qt 6's QVariant::isNull() no longer says so).
+bool isNullParameter(const QVariant &value)
+{
+    if (value.isNull())
+        return true;
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        return value.toString().isNull();
+    case QMetaType::QByteArray:
+        return value.toByteArray().isNull();
+    case QMetaType::QDate:
+        return value.toDate().isNull();
+    case QMetaType::QDateTime:
+        return !value.toDateTime().isValid();
+    case QMetaType::QTime:
+        return !value.toTime().isValid();
+    default:
+        return false;
+    }
+}
+
 // A value that is not text, as text the server converts to the parameter's
 // type.
 QByteArray parameterText(const QVariant &value, int type)
@@ -106,6 +128,8 @@ QByteArray parameterText(const QVariant &value, int type)
     case QMetaType::QDate:
         return value.toDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
     case QMetaType::QDateTime:
+        if (type == SQL_TYPE_DATE) // the server refuses a time of day for a DATE
+            return value.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toLatin1();
     case QMetaType::QTime:
         return value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toLatin1();
@@ -133,6 +157,7 @@ void FirebirdResult::Descriptor::resize(int variables)
 FirebirdResult::FirebirdResult(const FirebirdDriver *driver) : QSqlResult(driver)
 {
     m_output.resize(1);
+    m_parameters.resize(1);
     m_input.resize(1);
 }
 
@@ -250,7 +275,7 @@ bool FirebirdResult::prepare(const QString &query)
         return fail(QStringLiteral("Não foi possível preparar a consulta"));
     if (m_output.area()->sqld > m_output.area()->sqln && !describe(m_output, false))
         return fail(QStringLiteral("Não foi possível descrever a consulta"));
-    if (!describe(m_input, true))
+    if (!describe(m_parameters, true))
         return fail(QStringLiteral("Não foi possível descrever os parâmetros da consulta"));
 
     static const char typeItem[] = {isc_info_sql_stmt_type};
@@ -288,6 +313,7 @@ bool FirebirdResult::writeBlob(XSQLVAR &variable, const QByteArray &bytes)
 bool FirebirdResult::bindInput()
 {
     QList<QVariant> values = boundValues();
+    m_input = m_parameters;
     XSQLDA *area = m_input.area();
     // Qt counts the variables of an EXECUTE BLOCK as values never bound.
     while (values.size() > area->sqld && !values.constLast().isValid())
@@ -304,7 +330,7 @@ bool FirebirdResult::bindInput()
         const QVariant &value = values[i];
         QByteArray &buffer = m_inputBuffers[i];
         variable.sqlind = &m_inputNulls[i];
-        if (value.isNull()) {
+        if (isNullParameter(value)) {
             m_inputNulls[i] = -1;
             variable.sqltype = SQL_TEXT + 1;
             variable.sqlsubtype = 0;
@@ -384,8 +410,10 @@ bool FirebirdResult::exec()
         }
         if (output) { // a procedure's one row, read before its transaction ends
             Row row;
-            for (int i = 0; i < output->sqld; ++i)
-                row.append(columnValue(output->sqlvar[i]));
+            if (!readColumns(row)) {
+                endOwnTransaction(false);
+                return false;
+            }
             m_rows = {row};
         }
         if (!endOwnTransaction(true))
@@ -400,14 +428,14 @@ bool FirebirdResult::reset(const QString &query)
     return prepare(query) && exec();
 }
 
-QVariant FirebirdResult::blobValue(const XSQLVAR &variable)
+std::optional<QVariant> FirebirdResult::blobValue(const XSQLVAR &variable)
 {
     FirebirdDriver *own = firebird();
     isc_blob_handle blob = 0;
     auto *id = reinterpret_cast<ISC_QUAD *>(variable.sqldata);
     if (!own || isc_open_blob2(m_status, own->databaseHandle(), &m_transaction, &blob, id, 0, nullptr)) {
         fail(QStringLiteral("Não foi possível ler o BLOB"));
-        return nullOf(variable);
+        return std::nullopt;
     }
     QByteArray bytes;
     char segment[32 * 1024];
@@ -424,13 +452,13 @@ QVariant FirebirdResult::blobValue(const XSQLVAR &variable)
     ISC_STATUS_ARRAY ignored;
     isc_close_blob(ignored, &blob);
     if (!ended)
-        return nullOf(variable);
+        return std::nullopt;
     if (isTextBlob(variable))
         return firebird_text::decode(bytes, characterSetOf(variable));
     return bytes;
 }
 
-QVariant FirebirdResult::columnValue(const XSQLVAR &variable)
+std::optional<QVariant> FirebirdResult::columnValue(const XSQLVAR &variable)
 {
     if ((variable.sqltype & 1) && *variable.sqlind == -1)
         return nullOf(variable);
@@ -440,9 +468,8 @@ QVariant FirebirdResult::columnValue(const XSQLVAR &variable)
     case SQL_VARYING:
         return firebird_text::decode(QByteArray(data + sizeof(short), valueAt<short>(data)), characterSetOf(variable));
     case SQL_TEXT: {
-        const int set = characterSetOf(variable);
-        return firebird_text::fixedWidth(firebird_text::decode(QByteArray(data, variable.sqllen), set),
-                                         variable.sqllen, set);
+        const QString text = firebird_text::decode(QByteArray(data, variable.sqllen), characterSetOf(variable));
+        return firebird_text::fixedWidth(text, variable.sqllen, declaredCharacterSet(variable));
     }
     case SQL_SHORT:
         return scale < 0 ? scaled(valueAt<short>(data), scale) : QVariant(int(valueAt<short>(data)));
@@ -456,8 +483,12 @@ QVariant FirebirdResult::columnValue(const XSQLVAR &variable)
     case SQL_D_FLOAT:
         return valueAt<double>(data);
     case SQL_TIMESTAMP: {
+        // A TIMESTAMP is a wall-clock time of no zone. In local time a
+        // midnight the clock skipped (a daylight-saving start) would not
+        // exist; UTC has every time and keeps the digits.
         const auto raw = valueAt<ISC_TIMESTAMP>(data);
-        return QDateTime(kBaseDate.addDays(raw.timestamp_date), QTime(0, 0).addMSecs(int(raw.timestamp_time / 10)));
+        return QDateTime(kBaseDate.addDays(raw.timestamp_date), QTime(0, 0).addMSecs(int(raw.timestamp_time / 10)),
+                         Qt::UTC);
     }
     case SQL_TYPE_DATE:
         return kBaseDate.addDays(valueAt<ISC_DATE>(data));
@@ -468,8 +499,21 @@ QVariant FirebirdResult::columnValue(const XSQLVAR &variable)
     case SQL_BLOB:
         return blobValue(variable);
     default:
-        return {};
+        return QVariant();
     }
+}
+
+bool FirebirdResult::readColumns(Row &row)
+{
+    const XSQLDA *area = m_output.area();
+    row.resize(area->sqld);
+    for (int i = 0; i < area->sqld; ++i) {
+        std::optional<QVariant> value = columnValue(area->sqlvar[i]);
+        if (!value)
+            return false;
+        row[i] = std::move(*value);
+    }
+    return true;
 }
 
 bool FirebirdResult::readRow(Row &row)
@@ -485,10 +529,7 @@ bool FirebirdResult::readRow(Row &row)
     }
     if (fetched)
         return fail(QStringLiteral("Não foi possível ler a linha seguinte"));
-    row.resize(area->sqld);
-    for (int i = 0; i < area->sqld; ++i)
-        row[i] = columnValue(area->sqlvar[i]);
-    return true;
+    return readColumns(row);
 }
 
 bool FirebirdResult::fetch(int index)

@@ -7,6 +7,7 @@
 
 #include <ibase.h>
 
+#include <optional>
 #include <vector>
 
 class FirebirdDriver;
@@ -14,7 +15,8 @@ class FirebirdDriver;
 // One statement of FirebirdDriver: prepared once, executed with the values
 // bound in order, its rows converted as Qt's own Firebird driver converts them
 // (NUMERIC through a double, DATE to QDate, ...) but for text, which is read
-// in the column's character set.
+// in the column's character set, and TIMESTAMP, read as a QDateTime in UTC
+// with the stored digits.
 class FirebirdResult : public QSqlResult
 {
 public:
@@ -56,8 +58,10 @@ private:
     void bindOutput();
     bool bindInput();
     bool writeBlob(XSQLVAR &variable, const QByteArray &bytes);
-    QVariant blobValue(const XSQLVAR &variable);
-    QVariant columnValue(const XSQLVAR &variable);
+    // Nothing when the BLOB could not be read; lastError() says why.
+    std::optional<QVariant> blobValue(const XSQLVAR &variable);
+    std::optional<QVariant> columnValue(const XSQLVAR &variable);
+    bool readColumns(Row &row);
     bool readRow(Row &row);
     bool fail(const QString &what, QSqlError::ErrorType type = QSqlError::StatementError);
     void closeCursor();
@@ -70,6 +74,9 @@ private:
     quint64 m_attachment = 0;
     int m_statementType = 0;
     Descriptor m_output;
+    // The parameters as the server described them, and the copy each
+    // execution fills with its values.
+    Descriptor m_parameters;
     Descriptor m_input;
     std::vector<std::vector<char>> m_outputBuffers;
     std::vector<short> m_outputNulls;

@@ -37,10 +37,10 @@ QByteArray encode(const QString &text, int characterSet)
     return isUnicode(characterSet) ? text.toUtf8() : toWindows1252(text);
 }
 
-QString fixedWidth(QString text, int bytes, int characterSet)
+QString fixedWidth(QString text, int bytes, int declaredCharacterSet)
 {
     // Only padding lies past the n-th character.
-    const int characters = bytes / bytesPerCharacter(characterSet);
+    const int characters = bytes / bytesPerCharacter(declaredCharacterSet);
     while (text.size() > characters && text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     return text;

@@ -29,9 +29,11 @@ QString decode(const QByteArray &bytes, int characterSet);
 // The text in the column's set; what Windows-1252 lacks becomes "?".
 QByteArray encode(const QString &text, int characterSet);
 
-// A CHAR column's value without the padding of a multi-byte set, so that
-// CHAR(n) reads as n characters in every set.
-QString fixedWidth(QString text, int bytes, int characterSet);
+// A CHAR column's value without the padding of the multi-byte set it
+// declares, so that CHAR(n) reads as n characters in every set. Text that
+// declares no set is n bytes wide, whichever set it is read in: it keeps
+// every blank.
+QString fixedWidth(QString text, int bytes, int declaredCharacterSet);
 
 // Server messages and other text whose set is not known: UTF-8 when the bytes
 // are valid UTF-8, Windows-1252 otherwise.

@@ -3,6 +3,7 @@
 #include "test_installation.h"
 
 #include <QDate>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include <ctime>
 #include <memory>
 
 Q_DECLARE_METATYPE(DeclaredCharacterSet)
@@ -17,11 +19,13 @@ Q_DECLARE_METATYPE(DeclaredCharacterSet)
 namespace {
 
 const QString kAccented = QStringLiteral("GESTÃO ADMINISTRATIVA – Câmara “Nº 1” €");
+const QList<DeclaredCharacterSet> kCharacterSets = {DeclaredCharacterSet::None, DeclaredCharacterSet::Win1252,
+                                                    DeclaredCharacterSet::Utf8};
 
 void addCharacterSets()
 {
     QTest::addColumn<DeclaredCharacterSet>("set");
-    for (const auto set : {DeclaredCharacterSet::None, DeclaredCharacterSet::Win1252, DeclaredCharacterSet::Utf8})
+    for (const auto set : kCharacterSets)
         QTest::newRow(qPrintable(characterSetName(set))) << set;
 }
 
@@ -36,6 +40,13 @@ QVariant single(QSqlDatabase db, const QString &sql, const QVariantList &values 
     if (!query.exec() || !query.next())
         qFatal("%s", qPrintable(query.lastError().text()));
     return query.value(0);
+}
+
+// The NULL a column of that type reads as.
+template <typename T>
+QVariant nullOf()
+{
+    return QVariant(QMetaType::fromType<T>());
 }
 
 } // namespace
@@ -130,7 +141,7 @@ private slots:
         QCOMPARE(query.value(2), QVariant(7));
         QCOMPARE(query.value(3), QVariant(qlonglong(8)));
         QCOMPARE(query.value(4), QVariant(QDate(2024, 3, 31)));
-        QCOMPARE(query.value(5).toDateTime(), QDateTime(QDate(2024, 3, 31), QTime(10, 20, 30)));
+        QCOMPARE(query.value(5).toDateTime(), QDateTime(QDate(2024, 3, 31), QTime(10, 20, 30), Qt::UTC));
         QVERIFY(query.value(6).isNull());
         QCOMPARE(query.value(6).metaType(), QMetaType::fromType<QDate>());
         QVERIFY(query.value(7).isNull());
@@ -154,6 +165,145 @@ private slots:
         QCOMPARE(query.value(1).toDate(), QDate(2024, 2, 29));
         QVERIFY(query.value(2).isNull());
         QCOMPARE(query.value(3).toString(), QStringLiteral("Ação"));
+    }
+
+    // Every run of a prepared query sends its values as the server described
+    // the parameters, whatever an earlier run sent; an empty value of a type
+    // with a null (Qt's rule) is NULL.
+    void bindsEveryRunAsDescribed_data()
+    {
+        QTest::addColumn<DeclaredCharacterSet>("set");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QVariantList>("runs");
+        QTest::addColumn<QVariantList>("reads");
+        // Bound in local time, read as the same wall-clock time.
+        const QDateTime morning(QDate(2024, 3, 31), QTime(10, 20, 30));
+        const QDateTime evening(QDate(2024, 12, 1), QTime(18, 5, 0, 250));
+        const auto wallClock = [](const QDateTime &local) { return QDateTime(local.date(), local.time(), Qt::UTC); };
+        const QByteArray bytes("\xff\x00\x80\x81", 4);
+        auto row = [](const char *name, DeclaredCharacterSet set = DeclaredCharacterSet::Win1252) -> QTestData & {
+            return QTest::addRow("%s (%s)", name, qPrintable(characterSetName(set))) << set;
+        };
+        row("bool into SMALLINT") << QStringLiteral("SMALLINT") << QVariantList{true, false} << QVariantList{1, 0};
+        row("date-time into TIMESTAMP") << QStringLiteral("TIMESTAMP") << QVariantList{morning, evening}
+                                        << QVariantList{wallClock(morning), wallClock(evening)};
+        row("date-time into DATE") << QStringLiteral("DATE") << QVariantList{morning, evening}
+                                   << QVariantList{morning.date(), evening.date()};
+        for (const auto set : kCharacterSets)
+            row("bytes into BLOB after NULL", set) << QStringLiteral("BLOB SUB_TYPE BINARY")
+                                                   << QVariantList{nullOf<QByteArray>(), bytes}
+                                                   << QVariantList{nullOf<QByteArray>(), bytes};
+        for (const auto set : kCharacterSets)
+            row("null and empty text", set) << QStringLiteral("VARCHAR(10)")
+                                            << QVariantList{QString(), QLatin1String(""), QString()}
+                                            << QVariantList{nullOf<QString>(), QString(QLatin1String("")), nullOf<QString>()};
+        row("null bytes") << QStringLiteral("BLOB SUB_TYPE BINARY") << QVariantList{QByteArray(), bytes}
+                          << QVariantList{nullOf<QByteArray>(), bytes};
+        row("null date") << QStringLiteral("DATE") << QVariantList{QDate()} << QVariantList{nullOf<QDate>()};
+        row("null date-time") << QStringLiteral("TIMESTAMP") << QVariantList{QDateTime()}
+                              << QVariantList{nullOf<QDateTime>()};
+        row("null time") << QStringLiteral("TIME") << QVariantList{QTime()} << QVariantList{nullOf<QTime>()};
+    }
+    void bindsEveryRunAsDescribed()
+    {
+        QFETCH(DeclaredCharacterSet, set);
+        QFETCH(QString, type);
+        QFETCH(QVariantList, runs);
+        QFETCH(QVariantList, reads);
+        TestInstallation installation(QStringLiteral("2024"), set);
+        QSqlQuery query(installation.database());
+        query.setForwardOnly(true);
+        QVERIFY(query.prepare(QStringLiteral("SELECT CAST(? AS %1) FROM RDB$DATABASE").arg(type)));
+        for (qsizetype run = 0; run < runs.size(); ++run) {
+            query.addBindValue(runs.at(run));
+            QVERIFY2(query.exec(), qPrintable(QStringLiteral("run %1: %2").arg(run + 1).arg(query.lastError().text())));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).isNull(), reads.at(run).isNull());
+            QCOMPARE(query.value(0), reads.at(run));
+        }
+    }
+
+    // A TIMESTAMP reads as the wall-clock time it holds, a midnight the local
+    // clock skipped too (daylight saving began at 00:00 in Brazil until 2019),
+    // and is written back unchanged.
+    void timestampsKeepTheirWallClock_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("skipped midnight") << QStringLiteral("2018-11-04 00:00:00.000");
+        QTest::newRow("inside the skipped hour") << QStringLiteral("2018-11-04 00:59:59.999");
+        QTest::newRow("ordinary") << QStringLiteral("2024-03-31 10:20:30.250");
+    }
+    void timestampsKeepTheirWallClock()
+    {
+        QFETCH(QString, stored);
+        const QByteArray zone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", "America/Sao_Paulo");
+        tzset();
+        const auto restoreZone = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", zone);
+            else
+                qunsetenv("TZ");
+            tzset();
+        });
+        TestInstallation installation;
+        QSqlDatabase db = installation.database();
+        const QDateTime read =
+            single(db, QStringLiteral("SELECT TIMESTAMP '%1' FROM RDB$DATABASE").arg(stored)).toDateTime();
+        QVERIFY(read.isValid());
+        QCOMPARE(read.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")), stored);
+        QCOMPARE(single(db, QStringLiteral("SELECT CAST(? AS TIMESTAMP) FROM RDB$DATABASE"), {read}).toDateTime(), read);
+        QCOMPARE(single(db, QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE CAST(? AS TIMESTAMP) = TIMESTAMP '%1'")
+                                .arg(stored),
+                        {read})
+                     .toInt(),
+                 1);
+    }
+
+    // Fixed-width text that declares no set (a literal, a CAST) keeps its
+    // trailing blanks, though a UTF8 database reads it as UTF-8.
+    void undeclaredFixedTextKeepsItsBlanks_data() { addCharacterSets(); }
+    void undeclaredFixedTextKeepsItsBlanks()
+    {
+        QFETCH(DeclaredCharacterSet, set);
+        TestInstallation installation(QStringLiteral("2024"), set);
+        QSqlQuery query(installation.database());
+        QVERIFY(query.exec(QStringLiteral("SELECT 'AB  ', CAST('AB  ' AS CHAR(4)), 'Ç ' FROM RDB$DATABASE")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("AB  "));
+        QCOMPARE(query.value(1).toString(), QStringLiteral("AB  "));
+        QCOMPARE(query.value(2).toString(), QStringLiteral("Ç "));
+    }
+
+    // A BLOB of a row that cannot be read fails the row, never reads as
+    // NULL. Updating a row its own transaction wrote drops the old BLOB, so
+    // OLD of the update names one that is gone.
+    void unreadableBlobFailsTheRow_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("cursor") << QStringLiteral(
+            "EXECUTE BLOCK RETURNS (CONTEUDO BLOB SUB_TYPE BINARY) AS BEGIN "
+            "UPDATE ANEXO SET CONTEUDO = 'novo' RETURNING OLD.CONTEUDO INTO CONTEUDO; SUSPEND; END");
+        QTest::newRow("single row") << QStringLiteral("UPDATE ANEXO SET CONTEUDO = 'novo' RETURNING OLD.CONTEUDO");
+    }
+    void unreadableBlobFailsTheRow()
+    {
+        QFETCH(QString, sql);
+        TestInstallation installation;
+        installation.exec(QStringLiteral("CREATE TABLE ANEXO (CONTEUDO BLOB SUB_TYPE BINARY)"));
+        QSqlDatabase db = installation.database();
+        QVERIFY(db.transaction());
+        const auto rollBack = qScopeGuard([&] { db.rollback(); });
+        QSqlQuery insert(db);
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO ANEXO (CONTEUDO) VALUES (?)")));
+        insert.addBindValue(QByteArray("antigo"));
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        QVERIFY(!(query.exec(sql) && query.next()));
+        QVERIFY2(query.lastError().text().contains(QStringLiteral("Não foi possível ler o BLOB")),
+                 qPrintable(query.lastError().text()));
     }
 
     // A query may run again with other values, and scroll when asked.
