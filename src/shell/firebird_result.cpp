@@ -383,8 +383,10 @@ bool FirebirdResult::exec()
     if (*own->userTransaction()) {
         m_transaction = *own->userTransaction();
     } else if (query) {
+        // The status may still hold an earlier failure: only a handle says
+        // whether a transaction is there.
         m_transaction = *own->queryTransaction(m_status);
-        if (FirebirdDriver::failed(m_status))
+        if (!m_transaction)
             return fail(QStringLiteral("Não foi possível iniciar a transação"), QSqlError::TransactionError);
     } else {
         if (!own->beginWriteTransaction(m_status, &m_transaction))

@@ -371,6 +371,20 @@ private slots:
         QCOMPARE(single(reader, QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).toInt(), 1);
     }
 
+    // A read that failed at its row leaves nothing behind: the next query
+    // of the same result runs.
+    void failedReadDoesNotFailTheNext()
+    {
+        TestInstallation installation;
+        QSqlQuery query(installation.database());
+        QVERIFY(query.exec(QStringLiteral("SELECT 1 / 0 FROM RDB$DATABASE")));
+        QVERIFY(!query.next());
+        QVERIFY(query.lastError().isValid());
+        QVERIFY2(query.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE")), qPrintable(query.lastError().text()));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 1);
+    }
+
     void reportsTheServersError()
     {
         TestInstallation installation;
