@@ -3,6 +3,8 @@
 #include "common/sigfis_error.h"
 #include "format/text_format.h"
 
+#include <QRegularExpression>
+
 #include <span>
 
 namespace {
@@ -46,6 +48,14 @@ bool checkDigitsMatch(const QString &text, std::span<const int> firstWeights,
     return expectedCheckDigits(text, firstWeights, secondWeights) == text.mid(position, 2);
 }
 
+// A number of one repeated digit passes the check digits, yet no person or
+// company holds it: it is typed to get past a required field, and the
+// court's register refuses it.
+bool repeatsOneDigit(const QString &digits)
+{
+    return !digits.isEmpty() && digits.count(digits.front()) == digits.size();
+}
+
 constexpr int kCpfWeights1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
 constexpr int kCpfWeights2[] = {11, 10, 9, 8, 7, 6, 5, 4, 3};
 constexpr int kCnpjWeights1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
@@ -66,6 +76,8 @@ bool VALIDA_CNPJ(const QString &cnpj)
 bool VALIDA_CPF_CNPJ(const QString &document)
 {
     const QString digits = SO_NUMEROS(document);
+    if (repeatsOneDigit(digits))
+        return false;
     switch (digits.size()) {
     case 10:
     case 11:
@@ -88,6 +100,11 @@ QString documentFailure(const QString &document)
     if (digits.size() != 11 && digits.size() != 14)
         return QStringLiteral("O documento tem %1 dígitos: um CPF tem 11 e um CNPJ, 14.").arg(digits.size());
     const bool cpf = digits.size() == 11;
+    if (repeatsOneDigit(digits))
+        return QStringLiteral("O %1 tem todos os dígitos iguais: é um número de preenchimento, que nenhuma %2 tem, "
+                              "e o TCE-RJ o recusa.")
+            .arg(cpf ? QStringLiteral("CPF") : QStringLiteral("CNPJ"),
+                 cpf ? QStringLiteral("pessoa") : QStringLiteral("empresa"));
     const QString expected = cpf ? expectedCheckDigits(digits, kCpfWeights1, kCpfWeights2)
                                  : expectedCheckDigits(digits, kCnpjWeights1, kCnpjWeights2);
     return QStringLiteral("Dígitos verificadores do %1 não conferem: os %2 primeiros dígitos pedem %3 e estão "
@@ -95,6 +112,12 @@ QString documentFailure(const QString &document)
         .arg(cpf ? QStringLiteral("CPF") : QStringLiteral("CNPJ"))
         .arg(digits.size() - 2)
         .arg(expected, digits.right(2));
+}
+
+bool isTypedCpf(const QString &text)
+{
+    static const QRegularExpression cpfText(QStringLiteral("^[0-9. -]*$"));
+    return SO_NUMEROS(text).size() == 11 && cpfText.match(text).hasMatch() && VALIDA_CPF_CNPJ(text);
 }
 
 QString ESCOLHE_POR_DOCUMENTO(const QString &document, const QString &first,

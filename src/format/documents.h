@@ -13,12 +13,18 @@ bool VALIDA_CPF(const QString &cpf);
 bool VALIDA_CNPJ(const QString &cnpj);
 
 // A CPF or CNPJ in any punctuation: its digits are checked as a CPF (10 or 11
-// digits) or a CNPJ (13 or 14 digits); any other count is invalid.
+// digits) or a CNPJ (13 or 14 digits); any other count is invalid, and so is
+// a number of one repeated digit (000.000.000-00), although its check digits
+// match.
 bool VALIDA_CPF_CNPJ(const QString &document);
 
 // Why VALIDA_CPF_CNPJ refuses a document, in the user's words: its count of
 // digits, or the check digits its first digits call for. Empty when it passes.
 QString documentFailure(const QString &document);
+
+// A CPF typed into a form: 11 digits, plain or with dots, dash and blanks,
+// that VALIDA_CPF_CNPJ accepts.
+bool isTypedCpf(const QString &text);
 
 // `second` for a document of exactly 14 digits (a CNPJ), else `first`.
 QString ESCOLHE_POR_DOCUMENTO(const QString &document, const QString &first,

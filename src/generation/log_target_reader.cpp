@@ -2,7 +2,9 @@
 
 #include "common/sigfis_error.h"
 #include "format/documents.h"
+#include "format/text_format.h"
 #include "generation/step_row.h"
+#include "relationships/chart_working_copy.h"
 #include "relationships/court_table.h"
 #include "shell/read_failure.h"
 
@@ -26,16 +28,29 @@ QSqlQuery runQuery(QSqlDatabase database, const QString &sql, const QVariantList
     return query;
 }
 
+// The texts of every row, blanks around them cut.
+QList<QStringList> textRows(QSqlDatabase database, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query = runQuery(database, sql, values);
+    QList<QStringList> rows;
+    while (query.next()) {
+        QStringList texts;
+        for (int column = 0; column < query.record().count(); ++column) {
+            const QVariant value = query.value(column);
+            texts.append(value.isNull() ? QString() : value.toString().trimmed());
+        }
+        rows.append(texts);
+    }
+    throwIfReadFailed(query, QStringLiteral("Erro no banco de dados:"));
+    return rows;
+}
+
 // The texts of the first column of every row.
 QStringList firstColumn(QSqlDatabase database, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query = runQuery(database, sql, values);
     QStringList texts;
-    while (query.next()) {
-        const QVariant value = query.value(0);
-        texts.append(value.isNull() ? QString() : value.toString().trimmed());
-    }
-    throwIfReadFailed(query, QStringLiteral("Erro no banco de dados:"));
+    for (const QStringList &row : textRows(database, sql, values))
+        texts.append(row.first());
     return texts;
 }
 
@@ -103,17 +118,31 @@ bool isRelationFixed(QSqlDatabase database, const QString &courtFolder, const Lo
     };
     switch (target.kind) {
     case LogTargetKind::PlanoContas: {
-        const QStringList own = firstColumn(
-            database, QStringLiteral("SELECT SEQ_TCE FROM CONPLA_KEBO WHERE BALCO = ? AND EMPRESA = ?"),
+        const QString path = courtFolder + QStringLiteral("PLANO_CONTAS_RJ.XML");
+        if (!QFileInfo::exists(path))
+            return false;
+        const CourtTable chart = CourtTable::load(path);
+        QList<QStringList> relations = textRows(
+            database, QStringLiteral("SELECT CODIGO_TCE, SEQ_TCE FROM CONPLA_KEBO WHERE BALCO = ? AND EMPRESA = ?"),
             {target.key, target.empresa});
-        if (!own.isEmpty())
-            return anyFilled(own);
-        return anyFilled(firstColumn(database, QStringLiteral("SELECT SEQ_TCE FROM CONPLA WHERE BALCO = ?"),
-                                     {target.key}));
+        if (relations.isEmpty())
+            relations = textRows(database, QStringLiteral("SELECT CODIGO_TCE, SEQ_TCE FROM CONPLA WHERE BALCO = ?"),
+                                 {target.key});
+        return std::any_of(relations.cbegin(), relations.cend(), [&chart](const QStringList &relation) {
+            return !relation[1].isEmpty() && chartRelation(relation[0], relation[1], chart) == ChartRelation::Valida;
+        });
     }
-    case LogTargetKind::FonteRecurso:
-        return anyFilled(firstColumn(
-            database, QStringLiteral("SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = ?"), {target.key}));
+    case LogTargetKind::FonteRecurso: {
+        const QString path = courtFolder + QStringLiteral("FONTE_RECURSO_RJ.XML");
+        if (!QFileInfo::exists(path))
+            return false;
+        const CourtTable sources = CourtTable::load(path);
+        const QStringList codes = firstColumn(
+            database, QStringLiteral("SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = ?"), {target.key});
+        return std::any_of(codes.cbegin(), codes.cend(), [&sources](const QString &code) {
+            return !code.isEmpty() && sources.find(QStringLiteral("CODIGO"), SO_NUMEROS(code)) >= 0;
+        });
+    }
     case LogTargetKind::UnidadeGestora:
         return anyFilled(firstColumn(
             database, QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = ?"), {target.empresa}));

@@ -26,8 +26,9 @@ struct TargetRecord
 TargetRecord readTargetRecord(QSqlDatabase database, const LogTarget &target);
 
 // Whether the relation a target points at now passes the run's check: an
-// account with its court sequence, a funding source or an entity with its
-// court code, the entity's sheets of a revenue classification with codes of
-// the court's table (in `courtFolder`). False for other kinds. Database
-// errors throw SigfisError.
+// account with the court sequence of its code in the court's chart, a
+// funding source with a code of the court's list, an entity with its court
+// code, the entity's sheets of a revenue classification with codes of the
+// court's table (the tables in `courtFolder`). False for other kinds.
+// Database errors throw SigfisError.
 bool isRelationFixed(QSqlDatabase database, const QString &courtFolder, const LogTarget &target);

@@ -1,6 +1,7 @@
 #include "generation/remittance_run.h"
 
 #include "common/sigfis_error.h"
+#include "format/documents.h"
 #include "format/month_period.h"
 #include "format/windows1252.h"
 #include "generation/file_step.h"
@@ -11,6 +12,7 @@
 #include "shell/installation.h"
 #include "shell/read_snapshot.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,6 +106,23 @@ std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs, RunMod
         return InputProblem{QStringLiteral("O Campo Nome do Responsável não pode Ficar em Branco!"), InputField::Nome};
     if (inputs.cpf.isEmpty())
         return InputProblem{QStringLiteral("Informe o CPF do Secretário Municipal Responsável!"), InputField::Cpf};
+    // Orgao.txt sends the secretary's CPF, mandate and act to the court,
+    // which refuses the remittance for any of them.
+    if (!isTypedCpf(inputs.cpf))
+        return InputProblem{QStringLiteral("CPF Inválido!\nInforme os 11 Dígitos do CPF do Secretário Municipal "
+                                           "Responsável."),
+                            InputField::Cpf};
+    if (inputs.dataInicioMandato.isEmpty())
+        return InputProblem{QStringLiteral("Informe a Data de Início do Mandato do Secretário Municipal Responsável!"),
+                            InputField::DataMandato};
+    if (!QDate::fromString(inputs.dataInicioMandato, QStringLiteral("dd/MM/yyyy")).isValid())
+        return InputProblem{QStringLiteral("Data de Início do Mandato Inválida!\nInforme uma Data no Formato "
+                                           "dd/mm/aaaa."),
+                            InputField::DataMandato};
+    if (!RunInputs::kTiposAto.contains(inputs.tipoAto))
+        return InputProblem{QStringLiteral("Escolha o Tipo de Ato Jurídico na Lista: \"1 - Lei\", \"2 - Decreto\", "
+                                           "\"3 - Portaria\" ou \"4 - Outros\"!"),
+                            InputField::TipoAto};
 
     if (mode == RunMode::Geracao) {
         if (!inputs.caminho.isEmpty() && !QFileInfo(inputs.caminho).isDir())

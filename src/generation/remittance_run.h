@@ -17,7 +17,7 @@ class FileStep;
 class RunContext;
 
 // The input a failed check sends the user back to.
-enum class InputField { Nenhum, Mes, Nome, Cpf, Caminho, Entidade, Unidade };
+enum class InputField { Nenhum, Mes, Nome, Cpf, DataMandato, TipoAto, Caminho, Entidade, Unidade };
 
 struct InputProblem
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -11,6 +12,10 @@ class IniFile;
 // shown and remembered.
 struct RunInputs
 {
+    // The types of legal act the court knows, as the window lists them.
+    static inline const QStringList kTiposAto = {QStringLiteral("1 - Lei"), QStringLiteral("2 - Decreto"),
+                                                 QStringLiteral("3 - Portaria"), QStringLiteral("4 - Outros")};
+
     std::optional<int> mes;       // reference month, 1 to 12; none: not chosen
     QString nome;                 // responsible secretary
     QString cpf;

@@ -130,6 +130,19 @@ bool setCourtAccount(ChartAccount &account, const QString &code, const CourtTabl
     return true;
 }
 
+ChartRelation chartRelation(const QString &codigoTce, const QString &seqTce, const CourtTable &chart)
+{
+    const QString codigo = codigoTce.trimmed();
+    const QString seq = seqTce.trimmed();
+    if (codigo.isEmpty() && seq.isEmpty())
+        return ChartRelation::Nenhuma;
+    const int row = chart.find(QStringLiteral("CONTA"), codigo);
+    if (row < 0)
+        return ChartRelation::ContaInexistente;
+    return chart.value(row, QStringLiteral("SEQ")).trimmed() == seq ? ChartRelation::Valida
+                                                                      : ChartRelation::SequenciaDivergente;
+}
+
 void exportChartRelation(const QString &path, const QList<ChartAccount> &accounts)
 {
     DataPacket packet;

@@ -49,6 +49,16 @@ void refreshChartCache(const QString &path, const QList<ChartAccount> &accounts)
 // False when a filled code is not in the chart.
 bool setCourtAccount(ChartAccount &account, const QString &code, const CourtTable *chart);
 
+// How the court's chart takes an account's relation (CODIGO_TCE and
+// SEQ_TCE, blanks around them not counted).
+enum class ChartRelation {
+    Nenhuma,             // neither code nor sequence number
+    Valida,              // the code is a CONTA of the chart and the number its SEQ
+    ContaInexistente,    // the chart lacks the code
+    SequenciaDivergente, // the chart gives the code another SEQ
+};
+ChartRelation chartRelation(const QString &codigoTce, const QString &seqTce, const CourtTable &chart);
+
 // The exchange file carries the related accounts between installations:
 // BALCO, SIGFIS (the court account) and SEQTCE.
 void exportChartRelation(const QString &path, const QList<ChartAccount> &accounts);

@@ -4,6 +4,7 @@
 #include "format/codes.h"
 #include "generation/run_context.h"
 #include "generation/step_row.h"
+#include "relationships/chart_working_copy.h"
 #include "sigfis_files/common_fields.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@ using F = FieldFormat;
 namespace {
 
 constexpr int kSeqContaContabil = 15;
+const QString kPlanoContas = QStringLiteral("PLANO_CONTAS_RJ.XML");
 
 // "C" and "D" as they are; any other nature is mixed.
 FieldSource natureza()
@@ -209,17 +211,35 @@ QString ContaContStep::record(const StepRow &row) const
     return record;
 }
 
+void ContaContStep::begin(const RunContext &run)
+{
+    run.courtTable(kPlanoContas);
+}
+
+// The court reads the account by its sequence number: one that is not the
+// chart's number of the related code sends the account as another.
 void ContaContStep::validate(const StepRow &row, StepReport &report) const
 {
-    if (!row.text(QStringLiteral("SEQ_TCE")).isEmpty())
-        return;
+    const QString codigoTce = row.text(QStringLiteral("CODIGO_TCE")).trimmed();
+    const QString seqTce = row.text(QStringLiteral("SEQ_TCE"));
     const QString balco = row.text(QStringLiteral("BALCO"));
+    const QString conta = QStringLiteral(" (CONTA. ") + balco + QStringLiteral(")");
+    QString erro;
+    if (seqTce.isEmpty())
+        erro = QStringLiteral("INFORMAÇÃO DE RELACIONAMENTO DE CODIGO DO TCE INVÁLIDO") + conta;
+    else if (const ChartRelation relation = chartRelation(codigoTce, seqTce, row.run().courtTable(kPlanoContas));
+             relation == ChartRelation::ContaInexistente)
+        erro = QStringLiteral("CÓDIGO DO TCE (") + codigoTce + QStringLiteral(") NÃO EXISTE NO ELENCO DE CONTAS DO TCE-RJ")
+            + conta;
+    else if (relation == ChartRelation::SequenciaDivergente)
+        erro = QStringLiteral("SEQUÊNCIA DO TCE (") + seqTce.trimmed() + QStringLiteral(") NÃO É A DO CÓDIGO ")
+            + codigoTce + QStringLiteral(" NO ELENCO DE CONTAS DO TCE-RJ") + conta;
+    else
+        return;
     report.logError(kSeqContaContabil, QStringLiteral("CONTA CONTABIL"),
                     QStringLiteral("INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\" - "
                                    "\"RELACIONAMENTO DO PLANO DE CONTAS\""),
-                    QStringLiteral("INFORMAÇÃO DE RELACIONAMENTO DE CODIGO DO TCE INVÁLIDO (CONTA. ") + balco
-                        + QStringLiteral(")"),
-                    balco, {LogTargetKind::PlanoContas, balco, row.run().entidade()});
+                    erro, balco, {LogTargetKind::PlanoContas, balco, row.run().entidade()});
 }
 
 // Per account and kind of movement ("1" opening, "2" closing, "3" ordinary).

@@ -14,7 +14,9 @@ public:
     const RecordLayout &layout() const override;
     // Exercises of 2008 and earlier have no funding source field.
     QString record(const StepRow &row) const override;
-    // An account without the court's sequence number.
+    void begin(const RunContext &run) override;
+    // An account without the court's sequence number, or whose number is
+    // not the chart's for its code.
     void validate(const StepRow &row, StepReport &report) const override;
 };
 

@@ -13,6 +13,7 @@ using F = FieldFormat;
 
 namespace {
 
+const QString kFonteRecurso = QStringLiteral("FONTE_RECURSO_RJ.XML");
 const QString kEspReceita = QStringLiteral("ESP_RECEITA_RJ.XML");
 const QString kEspDespesa = QStringLiteral("ESP_DESPESA_RJ.XML");
 
@@ -118,17 +119,28 @@ const RecordLayout &FonteStep::layout() const
     return layout;
 }
 
+void FonteStep::begin(const RunContext &run)
+{
+    run.courtTable(kFonteRecurso);
+}
+
+// A related code counts by its digits, as the relationship window finds it;
+// one the court's list lacks would reach the court blank or unknown.
 void FonteStep::validate(const StepRow &row, StepReport &report) const
 {
-    if (!row.text(QStringLiteral("FONCODIGOTCE")).isEmpty())
+    const QString fonteTce = row.text(QStringLiteral("FONCODIGOTCE"));
+    const bool relacionada = !fonteTce.isEmpty();
+    if (relacionada && row.run().courtTable(kFonteRecurso).find(QStringLiteral("CODIGO"), SO_NUMEROS(fonteTce)) >= 0)
         return;
     const QString fonte = row.text(QStringLiteral("FONCODIGO"));
+    const QString erro = relacionada
+        ? QStringLiteral("CODIGO INVALIDO (") + fonteTce + QStringLiteral(") ( COD. \"") + fonte + QLatin1Char('"')
+        : QStringLiteral("NÃO EXISTE RELACIONAMENTO ENTRE OS COGIDOS DO \"KEBO\" COM O \"SIGFIS\" ( COD. \"") + fonte
+            + QLatin1Char('"');
     report.logError(32, kTipoFonte,
                     QStringLiteral("INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", "
                                    "\"RELACIONAMENTO DAS FONTES DE RECURSO\""),
-                    QStringLiteral("NÃO EXISTE RELACIONAMENTO ENTRE OS COGIDOS DO \"KEBO\" COM O \"SIGFIS\" ( COD. \"")
-                        + fonte + QLatin1Char('"'),
-                    fonte, {LogTargetKind::FonteRecurso, fonte});
+                    erro, fonte, {LogTargetKind::FonteRecurso, fonte});
 }
 
 QString EspRecStep::sql(const RunContext &) const

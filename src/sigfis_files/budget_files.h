@@ -12,6 +12,7 @@ public:
     using FileStep::FileStep;
     QString sql(const RunContext &run) const override;
     const RecordLayout &layout() const override;
+    void begin(const RunContext &run) override;
     void validate(const StepRow &row, StepReport &report) const override;
 };
 

@@ -97,6 +97,24 @@ private slots:
                                << QStringLiteral("Mês de referência inválido: 13 (use de 01 a 12).");
         QTest::newRow("name") << QStringList{QStringLiteral("--responsavel"), QString()}
                               << QStringLiteral("O Campo Nome do Responsável não pode Ficar em Branco!");
+        const QString invalidCpf =
+            QStringLiteral("CPF Inválido!\nInforme os 11 Dígitos do CPF do Secretário Municipal Responsável.");
+        QTest::newRow("cpf of letters") << QStringList{QStringLiteral("--cpf"), QStringLiteral("abc12")} << invalidCpf;
+        QTest::newRow("cpf of one digit") << QStringList{QStringLiteral("--cpf"), QStringLiteral("11111111111")}
+                                          << invalidCpf;
+        QTest::newRow("cpf, in a check") << QStringList{QStringLiteral("--verificar"), QStringLiteral("--cpf"),
+                                                        QStringLiteral("111.111.111-11")}
+                                         << invalidCpf;
+        QTest::newRow("no mandate date")
+            << QStringList{QStringLiteral("--inicio-mandato"), QString()}
+            << QStringLiteral("Informe a Data de Início do Mandato do Secretário Municipal Responsável!");
+        QTest::newRow("impossible mandate date")
+            << QStringList{QStringLiteral("--inicio-mandato"), QStringLiteral("30/02/2021")}
+            << QStringLiteral("Data de Início do Mandato Inválida!\nInforme uma Data no Formato dd/mm/aaaa.");
+        QTest::newRow("act outside the list")
+            << QStringList{QStringLiteral("--tipo-ato"), QStringLiteral("Resolução")}
+            << QStringLiteral("Escolha o Tipo de Ato Jurídico na Lista: \"1 - Lei\", \"2 - Decreto\", "
+                              "\"3 - Portaria\" ou \"4 - Outros\"!");
     }
     void rejectsInputs()
     {

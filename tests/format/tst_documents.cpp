@@ -17,7 +17,15 @@ private slots:
         QTest::newRow("cpf wrong first check digit") << "52998224735" << false;
         QTest::newRow("cpf wrong second check digit") << "52998224726" << false;
         QTest::newRow("cpf whose first check digit is 0") << "100.000.001-08" << true;
-        QTest::newRow("cpf of repeated digits") << "000.000.000-00" << true;
+        // Placeholders whose check digits match: no one holds them.
+        QTest::newRow("cpf of zeros") << "000.000.000-00" << false;
+        QTest::newRow("cpf of ones") << "111.111.111-11" << false;
+        QTest::newRow("cpf of nines") << "99999999999" << false;
+        QTest::newRow("cnpj of zeros") << "00.000.000/0000-00" << false;
+        QTest::newRow("cnpj of fives") << "55555555555555" << false;
+        QTest::newRow("cpf repeating but one digit") << "000.000.001-91" << true;
+        QTest::newRow("10 repeated digits") << "0000000000" << false;
+        QTest::newRow("13 repeated digits") << "0000000000000" << false;
         QTest::newRow("cpf missing its last digit") << "5299822472" << false;
         QTest::newRow("cnpj") << "11.222.333/0001-81" << true;
         QTest::newRow("another cnpj") << "33000167000101" << true;
@@ -87,6 +95,12 @@ private slots:
         QTest::newRow("cnpj digits") << "11.222.333/0001-80"
                                      << "Dígitos verificadores do CNPJ não conferem: os 12 primeiros dígitos pedem 81 "
                                         "e estão gravados 80.";
+        QTest::newRow("cpf of one digit") << "111.111.111-11"
+                                          << "O CPF tem todos os dígitos iguais: é um número de preenchimento, que "
+                                             "nenhuma pessoa tem, e o TCE-RJ o recusa.";
+        QTest::newRow("cnpj of zeros") << "00.000.000/0000-00"
+                                       << "O CNPJ tem todos os dígitos iguais: é um número de preenchimento, que "
+                                          "nenhuma empresa tem, e o TCE-RJ o recusa.";
     }
     void documentFailure()
     {
@@ -94,6 +108,29 @@ private slots:
         QFETCH(QString, failure);
         QCOMPARE(::documentFailure(document), failure);
         QCOMPARE(failure.isEmpty(), VALIDA_CPF_CNPJ(document));
+    }
+
+    // The secretary's CPF as typed in the generation window.
+    void typedCpf_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("digits") << "11144477735" << true;
+        QTest::newRow("dots and dash") << "111.444.777-35" << true;
+        QTest::newRow("blanks") << " 111 444 777 35 " << true;
+        QTest::newRow("letters and two digits") << "abc12" << false;
+        QTest::newRow("letters around a cpf") << "cpf 111.444.777-35" << false;
+        QTest::newRow("check digits") << "111.444.777-36" << false;
+        QTest::newRow("one repeated digit") << "11111111111" << false;
+        QTest::newRow("a cnpj") << "11.222.333/0001-81" << false;
+        QTest::newRow("10 digits") << "1114447773" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void typedCpf()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(isTypedCpf(text), valid);
     }
 
     void escolhePorDocumento_data()

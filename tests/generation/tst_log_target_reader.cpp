@@ -43,6 +43,13 @@ private slots:
         m_harness->setCourtTable(QStringLiteral("ESP_RECEITA_RJ.XML"), itemFields,
                                  {{QStringLiteral("2024"), QStringLiteral("11120200"), QStringLiteral("IPTU"),
                                    QStringLiteral("1")}});
+        m_harness->setCourtTable(QStringLiteral("FONTE_RECURSO_RJ.XML"), {QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO")},
+                                 {{QStringLiteral("100"), QStringLiteral("ORDINARIOS")}});
+        m_harness->setCourtTable(QStringLiteral("PLANO_CONTAS_RJ.XML"),
+                                 {QStringLiteral("CONTA"), QStringLiteral("DESCRICAO"), QStringLiteral("TIPO"),
+                                  QStringLiteral("SEQ")},
+                                 {{QStringLiteral("2.1.3"), QStringLiteral("FORNECEDORES"), QStringLiteral("S"),
+                                   QStringLiteral("0042")}});
     }
     void cleanup()
     {
@@ -97,24 +104,36 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("save");
+        QTest::addColumn<bool>("fixed");
         QTest::newRow("account") << int(LogTargetKind::PlanoContas) << "211204"
-                                 << "UPDATE CONPLA_KEBO SET SEQ_TCE = '0042', CODIGO_TCE = '2.1.3' WHERE BALCO = '211204'";
+                                 << "UPDATE CONPLA_KEBO SET SEQ_TCE = '0042', CODIGO_TCE = '2.1.3' WHERE BALCO = '211204'"
+                                 << true;
+        QTest::newRow("account, code the chart lacks")
+            << int(LogTargetKind::PlanoContas) << "211204"
+            << "UPDATE CONPLA_KEBO SET SEQ_TCE = '0042', CODIGO_TCE = '9.9.9' WHERE BALCO = '211204'" << false;
+        QTest::newRow("account, sequence of another code")
+            << int(LogTargetKind::PlanoContas) << "211204"
+            << "UPDATE CONPLA_KEBO SET SEQ_TCE = '0061', CODIGO_TCE = '2.1.3' WHERE BALCO = '211204'" << false;
         QTest::newRow("source") << int(LogTargetKind::FonteRecurso) << "0010"
-                                << "UPDATE FONCODIGO SET FONCODIGOTCE = '100' WHERE FONCODIGO = '0010'";
+                                << "UPDATE FONCODIGO SET FONCODIGOTCE = '100' WHERE FONCODIGO = '0010'" << true;
+        QTest::newRow("source, code the list lacks")
+            << int(LogTargetKind::FonteRecurso) << "0010"
+            << "UPDATE FONCODIGO SET FONCODIGOTCE = 'ZZZZ' WHERE FONCODIGO = '0010'" << false;
         QTest::newRow("revenue") << int(LogTargetKind::Receita) << "1112020000"
-                                 << "UPDATE RECDIS SET BALCO_TCE = '11120200' WHERE FICHA = 1";
+                                 << "UPDATE RECDIS SET BALCO_TCE = '11120200' WHERE FICHA = 1" << true;
         QTest::newRow("unit") << int(LogTargetKind::UnidadeGestora) << ""
-                              << "UPDATE TABEMPRESA SET CODAUDESP = 101 WHERE EMPRESA = 1";
+                              << "UPDATE TABEMPRESA SET CODAUDESP = 101 WHERE EMPRESA = 1" << true;
     }
     void relationFixedAfterItsSave()
     {
         QFETCH(int, kind);
         QFETCH(QString, key);
         QFETCH(QString, save);
+        QFETCH(bool, fixed);
         const LogTarget target{LogTargetKind(kind), key, 1};
         QVERIFY(!isRelationFixed(database(), courtFolder(), target));
         m_db->exec(save);
-        QVERIFY(isRelationFixed(database(), courtFolder(), target));
+        QCOMPARE(isRelationFixed(database(), courtFolder(), target), fixed);
     }
 
     void targetText_data()

@@ -83,6 +83,26 @@ private slots:
                               << int(InputField::Nome);
         QTest::newRow("cpf") << "cpf" << "" << "Informe o CPF do Secretário Municipal Responsável!"
                              << int(InputField::Cpf);
+        const QString invalidCpf =
+            QStringLiteral("CPF Inválido!\nInforme os 11 Dígitos do CPF do Secretário Municipal Responsável.");
+        QTest::newRow("cpf of letters") << "cpf" << "abc12" << invalidCpf << int(InputField::Cpf);
+        QTest::newRow("cpf of one digit") << "cpf" << "11111111111" << invalidCpf << int(InputField::Cpf);
+        QTest::newRow("cpf check digits") << "cpf" << "111.444.777-53" << invalidCpf << int(InputField::Cpf);
+        QTest::newRow("cpf of 10 digits") << "cpf" << "1114447773" << invalidCpf << int(InputField::Cpf);
+        QTest::newRow("no mandate date") << "data" << ""
+                                         << "Informe a Data de Início do Mandato do Secretário Municipal Responsável!"
+                                         << int(InputField::DataMandato);
+        const QString invalidDate =
+            QStringLiteral("Data de Início do Mandato Inválida!\nInforme uma Data no Formato dd/mm/aaaa.");
+        QTest::newRow("impossible mandate date") << "data" << "31/02/2021" << invalidDate
+                                                 << int(InputField::DataMandato);
+        QTest::newRow("mandate date of another form") << "data" << "2021-01-01" << invalidDate
+                                                      << int(InputField::DataMandato);
+        const QString invalidAct = QStringLiteral("Escolha o Tipo de Ato Jurídico na Lista: \"1 - Lei\", "
+                                                  "\"2 - Decreto\", \"3 - Portaria\" ou \"4 - Outros\"!");
+        QTest::newRow("no act") << "ato" << "" << invalidAct << int(InputField::TipoAto);
+        QTest::newRow("act typed freely") << "ato" << "Resolução" << invalidAct << int(InputField::TipoAto);
+        QTest::newRow("act without its number") << "ato" << "Lei" << invalidAct << int(InputField::TipoAto);
         QTest::newRow("folder") << "caminho" << "/nonexistent/deeper/saida" << "Caminho Inválido!"
                                 << int(InputField::Caminho);
         QTest::newRow("no folder") << "caminho" << "" << "Caminho Inválido!" << int(InputField::Caminho);
@@ -98,6 +118,8 @@ private slots:
         RunInputs inputs = m_harness->inputs;
         QMap<QString, QString *> texts{{"nome", &inputs.nome},
                                        {"cpf", &inputs.cpf},
+                                       {"data", &inputs.dataInicioMandato},
+                                       {"ato", &inputs.tipoAto},
                                        {"caminho", &inputs.caminho},
                                        {"unidade", &inputs.unidade}};
         if (control == QLatin1String("mes"))
@@ -106,11 +128,17 @@ private slots:
             inputs.entidade.reset();
         else
             *texts[control] = value;
-        const auto problem = run({}).checkInputs(inputs);
-        QVERIFY(problem);
-        QCOMPARE(problem->message, message);
-        QCOMPARE(int(problem->field), field);
-        QCOMPARE(problem->warning, control == QLatin1String("unidade"));
+        for (const RunMode mode : {RunMode::Geracao, RunMode::Verificacao}) {
+            const auto problem = run({}).checkInputs(inputs, mode);
+            if (control == QLatin1String("caminho") && mode == RunMode::Verificacao) {
+                QVERIFY(!problem); // a check writes no file
+                continue;
+            }
+            QVERIFY(problem);
+            QCOMPARE(problem->message, message);
+            QCOMPARE(int(problem->field), field);
+            QCOMPARE(problem->warning, control == QLatin1String("unidade"));
+        }
     }
 
     void missingCourtTable_data()

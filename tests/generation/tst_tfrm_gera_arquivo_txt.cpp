@@ -13,6 +13,7 @@
 #include "shell/ini_file.h"
 #include "shell/installation.h"
 #include "widgets/message_box.h"
+#include "widgets/optional_date_edit.h"
 #include "shell/ui/tfrm_principal_rj.h"
 #include "sigfis_files/remittance_files.h"
 #include "entity_step.h"
@@ -174,7 +175,7 @@ private slots:
         QCOMPARE(control<QLineEdit>("edNome")->text(), QString());
     }
 
-    // Erasing the mandate date leaves it empty: the run remembers no date.
+    // Erasing the mandate date leaves it empty (the run then asks for one).
     void mandateDateCanBeCleared()
     {
         open(cleanFiles);
@@ -186,8 +187,7 @@ private slots:
         QTest::keyClick(date, Qt::Key_Delete);
         control<QLineEdit>("edNome")->setFocus();
         QCOMPARE(date->text().trimmed(), QString());
-        generate();
-        QCOMPARE(IniFile(parametersPath()).readString(QStringLiteral("PCERJ"), QStringLiteral("DATA")), QString());
+        QCOMPARE(control<OptionalDateEdit>("evDtInicio")->dateText(), QString());
     }
 
     void enterMovesTheFocus()
@@ -221,6 +221,17 @@ private slots:
                               << "edNome";
         QTest::newRow("cpf") << "edCPF" << "" << "Informe o CPF do Secretário Municipal Responsável!" << false
                              << "edCPF";
+        const QString invalidCpf =
+            QStringLiteral("CPF Inválido!\nInforme os 11 Dígitos do CPF do Secretário Municipal Responsável.");
+        QTest::newRow("cpf of letters") << "edCPF" << "abc12" << invalidCpf << false << "edCPF";
+        QTest::newRow("cpf of one digit") << "edCPF" << "11111111111" << invalidCpf << false << "edCPF";
+        QTest::newRow("no mandate date") << "evDtInicio" << ""
+                                         << "Informe a Data de Início do Mandato do Secretário Municipal Responsável!"
+                                         << false << "evDtInicio";
+        QTest::newRow("act typed freely") << "cbAto" << "Resolução"
+                                          << "Escolha o Tipo de Ato Jurídico na Lista: \"1 - Lei\", \"2 - Decreto\", "
+                                             "\"3 - Portaria\" ou \"4 - Outros\"!"
+                                          << false << "cbAto";
         QTest::newRow("folder") << "edCaminho" << "/nao/existe/saida" << "Caminho Inválido!" << false << "edCaminho";
         QTest::newRow("entity") << "edEmpresa" << "" << "Escolha uma Entidade Contábil!" << false << "edEmpresa";
         QTest::newRow("unknown entity") << "edEmpresa" << "9" << "A Entidade Contábil 9 não está cadastrada!" << false
@@ -238,24 +249,34 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, warning);
         QFETCH(QString, focus);
-        open(threeFiles);
-        if (field == QLatin1String("cboMes"))
-            control<QComboBox>("cboMes")->setCurrentIndex(-1);
-        else if (field.endsWith(QLatin1String(".XML")))
+        if (field.endsWith(QLatin1String(".XML")))
             QVERIFY(QFile::remove(m_db->folder() + QStringLiteral("TABDEF/") + field));
-        else
-            m_window->findChild<QLineEdit *>(field)->setText(value);
-        control<QWidget>("chContas")->setFocus();
 
-        generate();
-        QCOMPARE(m_boxes.size(), 1);
-        QCOMPARE(m_boxes[0].caption, QStringLiteral("Atenção"));
-        QCOMPARE(m_boxes[0].text, message);
-        QCOMPARE(m_boxes[0].icon, warning ? MessageBox::Icon::Warning : MessageBox::Icon::Information);
-        QCOMPARE(m_window->focusWidget()->objectName(), focus);
-        QCOMPARE(statusList()->rowCount(), 0);
-        QVERIFY(QDir(m_harness->outputFolder()).isEmpty());
-        QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
+        // A check refuses as a generation does; it needs no folder.
+        for (const char *button : {"btnGeraArq", "btnVerificar"}) {
+            if (field == QLatin1String("edCaminho") && qstrcmp(button, "btnVerificar") == 0)
+                continue;
+            open(threeFiles);
+            if (field == QLatin1String("cboMes"))
+                control<QComboBox>("cboMes")->setCurrentIndex(-1);
+            else if (field == QLatin1String("evDtInicio"))
+                control<OptionalDateEdit>("evDtInicio")->setDateText(value);
+            else if (field == QLatin1String("cbAto"))
+                control<QComboBox>("cbAto")->setCurrentText(value);
+            else if (!field.endsWith(QLatin1String(".XML")))
+                m_window->findChild<QLineEdit *>(field)->setText(value);
+            control<QWidget>("chContas")->setFocus();
+            m_boxes.clear();
+            control<QPushButton>(button)->click();
+            QCOMPARE(m_boxes.size(), 1);
+            QCOMPARE(m_boxes[0].caption, QStringLiteral("Atenção"));
+            QCOMPARE(m_boxes[0].text, message);
+            QCOMPARE(m_boxes[0].icon, warning ? MessageBox::Icon::Warning : MessageBox::Icon::Information);
+            QCOMPARE(m_window->focusWidget()->objectName(), focus);
+            QCOMPARE(statusList()->rowCount(), 0);
+            QVERIFY(QDir(m_harness->outputFolder()).isEmpty());
+            QVERIFY(control<QPushButton>(button)->isEnabled());
+        }
     }
 
     void runFillsTheListAndTheErrorGrid()
@@ -523,6 +544,9 @@ private slots:
     void logRowOpensItsRelation()
     {
         fillSourcesAndCommitments();
+        m_harness->setCourtTable(QStringLiteral("FONTE_RECURSO_RJ.XML"),
+                                 {QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO")},
+                                 {{QStringLiteral("100"), QStringLiteral("RECURSOS ORDINARIOS")}});
         open(sourcesAndCommitments);
         generate();
         QCOMPARE(columnTexts(errorGrid(), 3), (QStringList{"46", "0010", "0020"}));

@@ -344,6 +344,9 @@ private slots:
     {
         m_db->exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO) VALUES ('111101', 1, 'Caixa')");
         m_db->exec("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE, DEBIT) VALUES ('111101', 1, '2024-01-05', 10)");
+        DataPacket chart = DataPacket::load(courtFolder() + TFLTCE::kFileName);
+        chart.rows.append({QString(20, '7'), "CONTA DE CODIGO LONGO", "S", "77"});
+        chart.save(courtFolder() + TFLTCE::kFileName);
         TFPlanoContas window(*m_session, courtFolder());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -353,6 +356,70 @@ private slots:
         QCOMPARE(m_boxes.last().text, QStringLiteral("Alteração Salva Com Sucesso!"));
         QCOMPARE(scalar(m_db->database(), "SELECT CODIGO_TCE FROM CONPLA_KEBO WHERE BALCO = '111101'").toString(),
                  QString(20, '7'));
+    }
+
+    // A changed relation that the court's chart does not take is never
+    // saved as if it did: the save names it, writes nothing and keeps the
+    // edits. A relation left as the database holds it does not stop a save.
+    void chartSaveRefusesRelationsTheChartLacks_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("seq");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("typed code the chart lacks")
+            << "typed" << "9.9.9.9.9.99.99" << "41" << "211201 (entidade 1): 9.9.9.9.9.99.99 não está no Elenco";
+        QTest::newRow("imported with another sequence")
+            << "imported" << "2131101" << "15" << "211201 (entidade 1): a sequência 15 não é a de 2131101 no Elenco";
+        QTest::newRow("imported code the chart lacks")
+            << "imported" << "2139999" << "41" << "211201 (entidade 1): 2139999 não está no Elenco";
+    }
+    void chartSaveRefusesRelationsTheChartLacks()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, code);
+        QFETCH(QString, seq);
+        QFETCH(QString, line);
+        m_db->exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO, CODIGO_TCE, SEQ_TCE) VALUES ('211201', 1, 'Fornecedores', '2131101', '41')");
+        m_db->exec("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO, CODIGO_TCE, SEQ_TCE) VALUES ('311101', 1, 'Antiga', '8888', '99')");
+        m_db->exec("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE, DEBIT) VALUES ('211201', 1, '2024-01-05', 10)");
+        m_db->exec("INSERT INTO CONDIA (BALCO, EMPRESA, DATAE, DEBIT) VALUES ('311101', 1, '2024-01-05', 10)");
+        TFPlanoContas window(*m_session, courtFolder());
+        window.show();
+        ChartCacheModel *model = window.model();
+        QCOMPARE(columnTexts(model, ChartCacheModel::Balco), (QStringList{"211201", "311101"}));
+        if (how == QLatin1String("typed")) {
+            QVERIFY(model->setData(model->index(0, ChartCacheModel::CodigoTce), code));
+        } else {
+            DataPacket exchange;
+            exchange.fields = {{"BALCO", DataPacketFieldType::String, 20}, {"SIGFIS", DataPacketFieldType::String, 30},
+                               {"SEQTCE", DataPacketFieldType::String, 10}};
+            exchange.rows = {{"211201", code, seq}};
+            exchange.save(courtFolder() + "plano.xml");
+            window.importFrom(courtFolder() + "plano.xml");
+        }
+        QCOMPARE(model->account(0).seqTce, seq);
+        m_boxes.clear();
+
+        window.btnOKClick();
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].caption, QStringLiteral("Atenção"));
+        QCOMPARE(m_boxes[0].text, "Nenhuma alteração foi gravada. As contas abaixo estão relacionadas a códigos que o "
+                                  "Elenco de Contas do TCE-RJ não aceita:\r\r"
+                                      + line
+                                      + "\r\rCorrija-as (F2 localiza as contas do TCE-RJ) ou apague o código. Suas "
+                                        "alterações continuam na lista.");
+        QCOMPARE(scalar(m_db->database(), "SELECT CODIGO_TCE FROM CONPLA_KEBO WHERE BALCO = '211201'").toString(),
+                 "2131101");
+        QCOMPARE(scalar(m_db->database(), "SELECT SEQ_TCE FROM CONPLA_KEBO WHERE BALCO = '211201'").toString(), "41");
+        QCOMPARE(model->account(0).codigoTce, code);
+        QCOMPARE(loadChartCache(window.cachePath())[0].codigoTce, code);
+
+        // Put right, it is saved; the old relation of 311101 stays as it was.
+        QVERIFY(model->setData(model->index(0, ChartCacheModel::CodigoTce), "2131101"));
+        window.btnOKClick();
+        QCOMPARE(m_boxes.last().text, QStringLiteral("Alteração Salva Com Sucesso!"));
+        QCOMPARE(scalar(m_db->database(), "SELECT SEQ_TCE FROM CONPLA_KEBO WHERE BALCO = '211201'").toString(), "41");
     }
 
     // An account of the working copy that the database no longer has is

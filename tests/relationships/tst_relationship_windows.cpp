@@ -179,7 +179,7 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("entidade: inteiro") << "entidade" << "CODAUDESP" << "12a34567890123" << "123456789"
                                            << "SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1";
-        QTest::newRow("fonte: 4") << "fonte" << "FONCODIGOTCE" << "12345" << "1234"
+        QTest::newRow("fonte: 4") << "fonte" << "FONCODIGOTCE" << "0.010" << "0.01"
                                   << "SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '1000'";
     }
     void typedCodeKeepsToItsColumn()
@@ -274,10 +274,58 @@ private slots:
         QCOMPARE(cellBackground(window.model(), 1, 2), QColor(0xFF, 0x80, 0x80));
     }
 
+    // A code the court's list lacks is never saved as a relation: the save
+    // names the source, writes nothing and keeps the edits; the code already
+    // stored for 1002 (999, unknown too) does not stop other saves.
+    void fonteSaveRefusesCodesTheCourtLacks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("letters") << "ZZZZ" << false;
+        QTest::newRow("digits the list lacks") << "124" << false;
+        QTest::newRow("a code of the list") << "050" << true;
+        QTest::newRow("punctuated code of the list") << "0.50" << true;
+    }
+    void fonteSaveRefusesCodesTheCourtLacks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, saved);
+        TFFonte window(*m_session, courtFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        editCell(window, 1, "FONCODIGOTCE", typed);
+
+        QCOMPARE(window.btnOKClick(), saved);
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].caption, QStringLiteral("Atenção"));
+        const QVariant stored = scalar(m_db->database(), "SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '1001'");
+        if (saved) {
+            QCOMPARE(m_boxes[0].text, QStringLiteral("Alteração Salva Com Sucesso!"));
+            QCOMPARE(stored.toString(), typed);
+            return;
+        }
+        QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Warning);
+        QCOMPARE(m_boxes[0].text, "Nenhuma alteração foi gravada. Os códigos do TCE abaixo não estão na tabela "
+                                  "\"FONTE DE RECURSO\" do TCE-RJ:\r\r1001: "
+                                      + typed
+                                      + "\r\rCorrija-os (F2 lista os códigos do TCE-RJ) ou apague-os. Suas alterações "
+                                        "continuam na tela.");
+        QVERIFY(stored.isNull());
+        QCOMPARE(cell(window, 1, "FONCODIGOTCE"), typed);
+        QCOMPARE(cellBackground(window.model(), 1, 2), QColor(0xFF, 0x80, 0x80));
+
+        // Put right, the edit is saved.
+        editCell(window, 1, "FONCODIGOTCE", "100");
+        QVERIFY(window.btnOKClick());
+        QCOMPARE(scalar(m_db->database(), "SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '1001'").toString(),
+                 QStringLiteral("100"));
+    }
+
     // The remittance writes what the window saved, and stops logging it.
     void savedSourceReachesTheRemittance()
     {
         StepHarness harness(*m_db);
+        writeCourtFontes(courtFolder() + TFLFonte::kFileName); // the harness's own is empty
         harness.inputs.unidade = QStringLiteral("12");
         const auto unrelated = [](const QList<ErrorLogRow> &errors) {
             return std::count_if(errors.cbegin(), errors.cend(),

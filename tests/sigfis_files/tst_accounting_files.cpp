@@ -61,6 +61,9 @@ QString conciliaRecord(const QString &balco, const QString &tipo, const QString 
         + lancamento.rightJustified(8);        // 10: entry number
 }
 
+const QStringList kChartFields = {QStringLiteral("CONTA"), QStringLiteral("DESCRICAO"), QStringLiteral("TIPO"),
+                                  QStringLiteral("SEQ")};
+
 const QString kContaContSolucao =
     QStringLiteral("INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\" - \"RELACIONAMENTO DO PLANO DE CONTAS\"");
 
@@ -95,7 +98,11 @@ private slots:
                                "VALUES ('0001', '111101', 1, '001', '1234-5', '0001')"));
         db.exec(QStringLiteral("INSERT INTO DESCON (CONTA, BALCO, EMPRESA, BANCO, AGENCIA, FONCODIGO) "
                                "VALUES ('0002', '111101', 1, '104', '0987', '0009')"));
+        db.exec(QStringLiteral("UPDATE CONPLA_KEBO SET CODIGO_TCE = '1.1.1.1.1.01.00' WHERE BALCO = '111101'"));
         StepHarness harness(db);
+        harness.setCourtTable(QStringLiteral("PLANO_CONTAS_RJ.XML"), kChartFields,
+                              {{QStringLiteral("1.1.1.1.1.01.00"), QStringLiteral("CAIXA"), QStringLiteral("S"),
+                                QStringLiteral("12")}});
         const auto result = harness.run<ContaContStep>(QStringLiteral("ContaCont.txt"));
 
         const QString caixa = QStringLiteral("2024")       // 1: reference year
@@ -174,8 +181,12 @@ private slots:
         QFETCH(int, length);
         TestInstallation db(year);
         addLedgerAccount(db, balco, 1, QStringLiteral("Conta"), dc, QStringLiteral("1"));
+        db.exec(QStringLiteral("UPDATE CONPLA_KEBO SET CODIGO_TCE = '1.0.0.0.0.00.01'"));
         addMovement(db, balco, 1, year + QStringLiteral("-01-02"), 5, QStringLiteral("1"), QStringLiteral("0"));
         StepHarness harness(db);
+        harness.setCourtTable(QStringLiteral("PLANO_CONTAS_RJ.XML"), kChartFields,
+                              {{QStringLiteral("1.0.0.0.0.00.01"), QStringLiteral("CONTA"), QStringLiteral("S"),
+                                QStringLiteral("1")}});
         const auto result = harness.run<ContaContStep>(QStringLiteral("ContaCont.txt"));
         QCOMPARE(result.status[0].status, FileStatus::Gerado);
         const QStringList records = harness.records(QStringLiteral("ContaCont.txt"));
@@ -186,6 +197,64 @@ private slots:
         QCOMPARE(records[0].mid(43, 6), year + QStringLiteral("03"));
         QCOMPARE(records[0].mid(145, 1), natureza);
         QCOMPARE(records[0].mid(146, 27), QStringLiteral("1") + QString(26, QLatin1Char(' ')));
+    }
+
+    // The court reads an account by its sequence number: a relation whose
+    // code the chart lacks, or whose number is not the chart's for its code,
+    // is written as it is and logged.
+    void contaContRelation_data()
+    {
+        QTest::addColumn<QString>("codigoTce");
+        QTest::addColumn<QString>("seqTce");
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("the chart's") << "2.1.1.2.4.01.00" << "61" << "";
+        QTest::newRow("blanks around") << " 2.1.1.2.4.01.00 " << "61 " << "";
+        QTest::newRow("code the chart lacks")
+            << "9.9.9.9.9.99.99" << "61"
+            << "CÓDIGO DO TCE (9.9.9.9.9.99.99) NÃO EXISTE NO ELENCO DE CONTAS DO TCE-RJ (CONTA. 211204)";
+        QTest::newRow("sequence of another account")
+            << "2.1.1.2.4.01.00" << "62"
+            << "SEQUÊNCIA DO TCE (62) NÃO É A DO CÓDIGO 2.1.1.2.4.01.00 NO ELENCO DE CONTAS DO TCE-RJ (CONTA. 211204)";
+        QTest::newRow("sequence without code")
+            << "" << "61" << "CÓDIGO DO TCE () NÃO EXISTE NO ELENCO DE CONTAS DO TCE-RJ (CONTA. 211204)";
+        QTest::newRow("code without sequence")
+            << "2.1.1.2.4.01.00" << ""
+            << "INFORMAÇÃO DE RELACIONAMENTO DE CODIGO DO TCE INVÁLIDO (CONTA. 211204)";
+    }
+    void contaContRelation()
+    {
+        QFETCH(QString, codigoTce);
+        QFETCH(QString, seqTce);
+        QFETCH(QString, erro);
+        TestInstallation db;
+        db.exec(QStringLiteral("INSERT INTO CONPLA_KEBO (BALCO, EMPRESA, TITCO, D_C, CODIGO_TCE, SEQ_TCE) "
+                               "VALUES ('211204', 1, 'Consignações', 'C', ?, ?)"),
+                {codigoTce.isEmpty() ? QVariant() : QVariant(codigoTce), seqTce.isEmpty() ? QVariant() : QVariant(seqTce)});
+        addMovement(db, QStringLiteral("211204"), 1, QStringLiteral("2024-03-04"), 5, QStringLiteral("0"),
+                    QStringLiteral("10"));
+        StepHarness harness(db);
+        harness.setCourtTable(QStringLiteral("PLANO_CONTAS_RJ.XML"), kChartFields,
+                              {{QStringLiteral("2.1.1.2.4.01.00"), QStringLiteral("CONSIGNACOES"), QStringLiteral("S"),
+                                QStringLiteral("61")},
+                               {QStringLiteral("2.1.1.2.4.02.00"), QStringLiteral("OUTRAS"), QStringLiteral("S"),
+                                QStringLiteral("62")}});
+        const auto result = harness.run<ContaContStep>(QStringLiteral("ContaCont.txt"));
+
+        // The record sends the stored sequence number all the same.
+        QCOMPARE(harness.records(QStringLiteral("ContaCont.txt")).value(0).mid(83, 4), seqTce.trimmed().leftJustified(4));
+        if (erro.isEmpty()) {
+            QVERIFY(result.errors.isEmpty());
+            QCOMPARE(result.status[0].status, FileStatus::Gerado);
+            return;
+        }
+        QCOMPARE(result.errors.size(), 1);
+        QCOMPARE(result.errors[0].seq, 15);
+        QCOMPARE(result.errors[0].tipo, QStringLiteral("CONTA CONTABIL"));
+        QCOMPARE(result.errors[0].id, QStringLiteral("211204"));
+        QCOMPARE(result.errors[0].erro, erro);
+        QCOMPARE(result.errors[0].solucao, kContaContSolucao);
+        QCOMPARE(result.errors[0].target.kind, LogTargetKind::PlanoContas);
+        QCOMPARE(result.status[0].status, FileStatus::ComErros);
     }
 
     void movConta_data()

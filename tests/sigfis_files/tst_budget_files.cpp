@@ -6,6 +6,7 @@
 
 namespace {
 
+const QStringList kSourceFields = {QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO")};
 const QStringList kItemFields = {QStringLiteral("ANO"), QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"),
                                  QStringLiteral("TIPO")};
 
@@ -56,6 +57,8 @@ private slots:
                                "VALUES ('0003', ?, 'O', '')"),
                 {QString(85, QLatin1Char('x'))});
         StepHarness harness(db);
+        harness.setCourtTable(QStringLiteral("FONTE_RECURSO_RJ.XML"), kSourceFields,
+                              {{QStringLiteral("100"), QStringLiteral("RECURSOS ORDINARIOS")}});
         harness.inputs.unidade = QStringLiteral("UG-12");
         const auto result = harness.run<FonteStep>(QStringLiteral("Fonte.txt"));
 
@@ -82,6 +85,51 @@ private slots:
                                   + solucao,
                               QStringLiteral("32|FONTE DE RECURSO|0003|") + erro.arg(QStringLiteral("0003")) + u'|'
                                   + solucao}));
+        QCOMPARE(result.status[0].status, FileStatus::ComErros);
+    }
+
+    // A related code is the court's when its digits are a code of the
+    // court's list; any other is written as it is and logged, as an
+    // unrelated source is.
+    void fonteCourtCode_data()
+    {
+        QTest::addColumn<QString>("fonteTce");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("erro");
+        const QString invalido = QStringLiteral("CODIGO INVALIDO (%1) ( COD. \"0011\"");
+        QTest::newRow("in the list") << "100" << " 100" << "";
+        QTest::newRow("punctuated, in the list") << "1.00" << " 100" << "";
+        QTest::newRow("letters") << "ZZZZ" << "    " << invalido.arg(QStringLiteral("ZZZZ"));
+        QTest::newRow("digits the list lacks") << "124" << " 124" << invalido.arg(QStringLiteral("124"));
+        QTest::newRow("list code with a digit more") << "1000" << "1000" << invalido.arg(QStringLiteral("1000"));
+    }
+    void fonteCourtCode()
+    {
+        QFETCH(QString, fonteTce);
+        QFETCH(QString, written);
+        QFETCH(QString, erro);
+        TestInstallation db;
+        db.exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO, FONCODIGOTCE) "
+                               "VALUES ('0011', 'Royalties', 'V', ?)"),
+                {fonteTce});
+        StepHarness harness(db);
+        harness.setCourtTable(QStringLiteral("FONTE_RECURSO_RJ.XML"), kSourceFields,
+                              {{QStringLiteral("100"), QStringLiteral("RECURSOS ORDINARIOS")},
+                               {QStringLiteral("123"), QStringLiteral("CONVENIOS COM A UNIAO")}});
+        const auto result = harness.run<FonteStep>(QStringLiteral("Fonte.txt"));
+
+        QCOMPARE(harness.records(QStringLiteral("Fonte.txt")).value(0).mid(4, 4), written);
+        if (erro.isEmpty()) {
+            QVERIFY(result.errors.isEmpty());
+            QCOMPARE(result.status[0].status, FileStatus::Gerado);
+            return;
+        }
+        QCOMPARE(logRows(result.errors),
+                 QStringList{QStringLiteral("32|FONTE DE RECURSO|0011|") + erro
+                             + QStringLiteral("|INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", "
+                                              "\"RELACIONAMENTO DAS FONTES DE RECURSO\"")});
+        QCOMPARE(result.errors[0].target.kind, LogTargetKind::FonteRecurso);
+        QCOMPARE(result.errors[0].target.key, QStringLiteral("0011"));
         QCOMPARE(result.status[0].status, FileStatus::ComErros);
     }
 

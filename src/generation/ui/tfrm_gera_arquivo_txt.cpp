@@ -214,8 +214,7 @@ void TfrmGeraArquivoTXT::buildControls()
     cbAto = named(new QComboBox(this), "cbAto");
     cbAto->setEditable(true);
     cbAto->setInsertPolicy(QComboBox::NoInsert);
-    cbAto->addItems({QStringLiteral("1 - Lei"), QStringLiteral("2 - Decreto"), QStringLiteral("3 - Portaria"),
-                     QStringLiteral("4 - Outros")});
+    cbAto->addItems(RunInputs::kTiposAto);
     cbAto->setCurrentIndex(-1);
 
     edCaminho = named(new QLineEdit(this), "edCaminho");
@@ -579,6 +578,10 @@ QWidget *TfrmGeraArquivoTXT::controlOf(InputField field) const
         return edNome;
     case InputField::Cpf:
         return edCPF;
+    case InputField::DataMandato:
+        return evDtInicio;
+    case InputField::TipoAto:
+        return cbAto;
     case InputField::Caminho:
         return edCaminho;
     case InputField::Entidade:

@@ -149,6 +149,10 @@ void RelationshipWindow::setCurrentValue(const QString &field, const QString &va
 bool RelationshipWindow::btnOKClick()
 {
     m_grid->commitOpenEditor();
+    if (const QString refusal = saveRefusal(); !refusal.isEmpty()) {
+        MessageBox::warning(this, QStringLiteral("Atenção"), refusal);
+        return false;
+    }
     bool saved = false;
     try {
         WriteTransaction transaction(m_dm.database());
@@ -183,6 +187,11 @@ void RelationshipWindow::DBGrid1F2()
 }
 
 QString RelationshipWindow::courtDescription(int) const
+{
+    return {};
+}
+
+QString RelationshipWindow::saveRefusal() const
 {
     return {};
 }

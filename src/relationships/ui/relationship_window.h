@@ -67,6 +67,8 @@ protected:
     virtual void DBGrid1F2();
     // The text of the "TCE-RJ: " line for a row.
     virtual QString courtDescription(int row) const;
+    // Why the edits may not be saved as they are; empty when they may.
+    virtual QString saveRefusal() const;
     void updateCourtLine();
 
     DatabaseSession &m_dm;

@@ -67,3 +67,21 @@ QString TFFonte::courtDescription(int row) const
     const int found = buffer().courtRow(row);
     return found < 0 ? QString() : QString(17, QLatin1Char(' ')) + m_cdsXML_FONTE->value(found, QStringLiteral("DESCRICAO"));
 }
+
+QString TFFonte::saveRefusal() const
+{
+    const int column = buffer().courtCheckColumn();
+    QStringList unknown;
+    for (int row = 0; row < buffer().rowCount(); ++row) {
+        if (buffer().isEdited(row, column) && buffer().courtCodeState(row) == CourtCodeState::Unknown)
+            unknown << buffer().value(row, QStringLiteral("FONCODIGO")).toString().trimmed() + QStringLiteral(": ")
+                           + buffer().value(row, column).toString();
+    }
+    if (unknown.isEmpty())
+        return {};
+    return QStringLiteral("Nenhuma alteração foi gravada. Os códigos do TCE abaixo não estão na tabela "
+                          "\"FONTE DE RECURSO\" do TCE-RJ:\r\r")
+        + unknown.join(QLatin1Char('\r'))
+        + QStringLiteral("\r\rCorrija-os (F2 lista os códigos do TCE-RJ) ou apague-os. Suas alterações continuam "
+                         "na tela.");
+}

@@ -22,6 +22,9 @@ public:
 protected:
     void DBGrid1F2() override;
     QString courtDescription(int row) const override;
+    // A code typed by hand that the court's list lacks would pass for a
+    // relation: the edits are kept, and nothing is saved until it is fixed.
+    QString saveRefusal() const override;
 
 private:
     void loadCourtTable();

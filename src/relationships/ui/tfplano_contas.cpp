@@ -133,7 +133,10 @@ QString TFPlanoContas::chartPath() const
 
 void TFPlanoContas::FormShow()
 {
-    refreshChartCache(cachePath(), readChartAccounts(m_dm.database()));
+    const QList<ChartAccount> stored = readChartAccounts(m_dm.database());
+    refreshChartCache(cachePath(), stored);
+    m_stored.clear();
+    keepStoredRelations(stored);
     loadCache();
     if (QFileInfo::exists(chartPath())) {
         m_cdsXML = CourtTable::load(chartPath());
@@ -255,18 +258,28 @@ void TFPlanoContas::btnOKClick()
 {
     m_grid->commitOpenEditor();
     ChartSaveResult result;
+    QString refusal;
     try {
         WaitWindow wait;
         saveCache();
-        QList<ChartAccount> accounts = m_model->accounts();
-        result = saveChartRelation(m_dm.database(), accounts);
-        if (!result.skipped.isEmpty()) {
-            m_model->setAccounts(accounts, m_CheckBox1->isChecked());
-            saveCache();
-            showCount();
+        refusal = saveRefusal();
+        if (refusal.isEmpty()) {
+            QList<ChartAccount> accounts = m_model->accounts();
+            result = saveChartRelation(m_dm.database(), accounts);
+            if (!result.skipped.isEmpty()) {
+                m_model->setAccounts(accounts, m_CheckBox1->isChecked());
+                saveCache();
+                showCount();
+            }
+            if (result.failed.isEmpty())
+                keepStoredRelations(accounts);
         }
     } catch (const SigfisError &error) {
         MessageBox::error(this, QStringLiteral("Erro"), error.message());
+        return;
+    }
+    if (!refusal.isEmpty()) {
+        MessageBox::warning(this, kAtencao, refusal);
         return;
     }
     if (m_model->rowCount() > 0)
@@ -282,6 +295,46 @@ void TFPlanoContas::btnOKClick()
                                 QStringLiteral("Contas da lista que o banco de dados não tem mais (não gravadas e "
                                                "retiradas da lista):\r\r")
                                     + result.skipped.join(QStringLiteral(", ")));
+}
+
+void TFPlanoContas::keepStoredRelations(const QList<ChartAccount> &accounts)
+{
+    for (const ChartAccount &account : accounts)
+        m_stored.insert({account.balco, account.empresa}, {account.codigoTce.trimmed(), account.seqTce.trimmed()});
+}
+
+QString TFPlanoContas::saveRefusal() const
+{
+    if (!m_cdsXML)
+        return {};
+    QStringList refused;
+    for (const ChartAccount &account : m_model->accounts()) {
+        const auto stored = m_stored.constFind({account.balco, account.empresa});
+        if (stored != m_stored.cend()
+            && *stored == std::pair(account.codigoTce.trimmed(), account.seqTce.trimmed()))
+            continue;
+        const QString conta = QStringLiteral("%1 (entidade %2): ").arg(account.balco).arg(account.empresa);
+        switch (chartRelation(account.codigoTce, account.seqTce, *m_cdsXML)) {
+        case ChartRelation::ContaInexistente:
+            refused << conta + QStringLiteral("%1 não está no Elenco").arg(account.codigoTce.trimmed());
+            break;
+        case ChartRelation::SequenciaDivergente:
+            refused << conta
+                    + QStringLiteral("a sequência %1 não é a de %2 no Elenco")
+                          .arg(account.seqTce.trimmed(), account.codigoTce.trimmed());
+            break;
+        case ChartRelation::Nenhuma:
+        case ChartRelation::Valida:
+            break;
+        }
+    }
+    if (refused.isEmpty())
+        return {};
+    return QStringLiteral("Nenhuma alteração foi gravada. As contas abaixo estão relacionadas a códigos que o "
+                          "Elenco de Contas do TCE-RJ não aceita:\r\r")
+        + refused.join(QLatin1Char('\r'))
+        + QStringLiteral("\r\rCorrija-as (F2 localiza as contas do TCE-RJ) ou apague o código. Suas alterações "
+                         "continuam na lista.");
 }
 
 void TFPlanoContas::btncancelarClick()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "relationships/chart_working_copy.h"
 #include "relationships/court_table.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <optional>
 
@@ -55,10 +57,17 @@ private:
     void updateCourtLine();
     void warnChartMissing();
     int currentRow() const;
+    // The changed relations that the court's chart does not take, one line
+    // each; empty when every change may be saved.
+    QString saveRefusal() const;
+    void keepStoredRelations(const QList<ChartAccount> &accounts);
 
     DatabaseSession &m_dm;
     QString m_courtFolder;
     std::optional<CourtTable> m_cdsXML;
+    // CODIGO_TCE and SEQ_TCE as the database holds them, by BALCO and
+    // EMPRESA: a relation left as it was is not refused for it.
+    QHash<std::pair<QString, int>, std::pair<QString, QString>> m_stored;
     ChartCacheModel *m_model;
     RelationshipGrid *m_grid;
     QLabel *m_lblTitulo;
