@@ -38,6 +38,15 @@ const QStringList &courtTableNames()
     return names;
 }
 
+// A file the end of a run writes: a folder in its place, or a folder that
+// cannot take it, fails the run before anything is written.
+void requireReplaceable(const QString &path)
+{
+    const QFileInfo file(path);
+    if ((file.exists() && !file.isFile()) || !QFileInfo(file.absolutePath()).isWritable())
+        throw SigfisError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(path)));
+}
+
 } // namespace
 
 RunObserver::~RunObserver() = default;
@@ -160,9 +169,14 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer, Ru
 
     // The output folder, the log and the remembered inputs keep the earlier
     // remittance until this one is whole.
+    const QString logPath = m_installation.folder() + kLogFileName;
+    const QString parametersPath = m_installation.DIRETORIO(FolderKind::Dados) + kParamFileName;
     std::optional<StagingFolder> staging;
     RunOutcome outcome = RunOutcome::Cancelada;
     try {
+        // Found now, not after the files are in place without their log.
+        for (const QString &path : {logPath, parametersPath})
+            requireReplaceable(path);
         staging.emplace(inputs.caminho);
         observer.runStarted(fileCount());
         outcome = writeFiles(inputs, staging->path(), observer);
@@ -176,8 +190,8 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer, Ru
     for (const auto &step : m_steps)
         runFiles.append(step->fileName());
     staging->putInPlace(runFiles);
-    m_errorLog.save(m_installation.folder() + kLogFileName);
-    IniFile parametros(m_installation.DIRETORIO(FolderKind::Dados) + kParamFileName);
+    m_errorLog.save(logPath);
+    IniFile parametros(parametersPath);
     inputs.remember(parametros);
     return outcome;
 }

@@ -688,7 +688,8 @@ private slots:
         generate();
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Error);
-        QCOMPARE(m_boxes[0].text, QStringLiteral("'metade' não é um valor inteiro válido"));
+        QCOMPARE(m_boxes[0].text, QStringLiteral("'metade' não é um valor inteiro válido\n\n")
+                                      + RemittanceRun::nothingReplacedMessage());
         QCOMPARE(statusList()->rowCount(), 1);
         QVERIFY(!control<QPushButton>("btnGeraArq")->isEnabled());
     }

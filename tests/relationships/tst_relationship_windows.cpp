@@ -65,9 +65,7 @@ private slots:
         m_db->exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO) VALUES ('1001', 'Saúde', '1')"));
         m_db->exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO, FONCODIGOTCE) VALUES "
                                   "('1002', 'Educação', '1', '999')"));
-        writeCourtSources({{QStringLiteral("100"), QStringLiteral("RECURSOS ORDINARIOS")},
-                           {QStringLiteral("001"), QStringLiteral("ORDINARIOS DO TESOURO")},
-                           {QStringLiteral("050"), QStringLiteral("SAUDE - SUS")}});
+        writeTheCourtsSources();
     }
     void cleanup() { tearDownWindowTest(); }
 
@@ -325,7 +323,7 @@ private slots:
     void savedSourceReachesTheRemittance()
     {
         StepHarness harness(*m_db);
-        writeCourtFontes(courtFolder() + TFLFonte::kFileName); // the harness's own is empty
+        writeTheCourtsSources(); // the harness's own is empty
         harness.inputs.unidade = QStringLiteral("12");
         const auto unrelated = [](const QList<ErrorLogRow> &errors) {
             return std::count_if(errors.cbegin(), errors.cend(),
@@ -342,6 +340,14 @@ private slots:
         QVERIFY(harness.records(QStringLiteral("Fonte.txt")).contains(QStringLiteral("  12 0501001")
                                                                        + QStringLiteral("SAUDE").leftJustified(80)
                                                                        + QStringLiteral("2024")));
+    }
+
+private:
+    void writeTheCourtsSources() const
+    {
+        writeCourtSources({{QStringLiteral("100"), QStringLiteral("RECURSOS ORDINARIOS")},
+                           {QStringLiteral("001"), QStringLiteral("ORDINARIOS DO TESOURO")},
+                           {QStringLiteral("050"), QStringLiteral("SAUDE - SUS")}});
     }
 };
 
