@@ -10,6 +10,7 @@
 #include "generation/step_row.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
+#include "shell/read_failure.h"
 #include "shell/read_snapshot.h"
 
 #include <QDate>
@@ -220,22 +221,19 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, co
     m_statusList.ESCREVE_ESTATUS(step.fileName(), FileStatus::Preenchendo);
     observer.fileStarted(index, step);
 
+    const QString failure = QStringLiteral("Erro no banco de dados ao gerar %1:").arg(step.fileName());
     const QString sql = step.sql(context);
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
-                              .arg(step.fileName(), query.lastError().text()));
+        throw SigfisError(failure + QLatin1Char('\n') + query.lastError().text());
     step.bindValues(query, context);
     if (!query.exec())
-        throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
-                              .arg(step.fileName(), query.lastError().text()));
+        throw SigfisError(failure + QLatin1Char('\n') + query.lastError().text());
     context.queryExecuted({sql, true});
 
     if (!query.next()) {
-        if (query.lastError().isValid())
-            throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
-                                  .arg(step.fileName(), query.lastError().text()));
+        throwIfReadFailed(query, failure);
         m_statusList.ESCREVE_ESTATUS(step.fileName(), FileStatus::SemDados);
         return;
     }
@@ -266,9 +264,7 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, co
         if (++rows % kRowsPerProgress == 0)
             observer.rowsWritten(rows);
     } while (query.next());
-    if (query.lastError().isValid())
-        throw SigfisError(QStringLiteral("Erro no banco de dados ao gerar %1:\n%2")
-                              .arg(step.fileName(), query.lastError().text()));
+    throwIfReadFailed(query, failure);
     observer.rowsWritten(rows);
     if (writes && (!file.flush() || file.error() != QFileDevice::NoError))
         throw SigfisError(QStringLiteral("Não foi possível gravar o arquivo %1:\n%2")

@@ -28,8 +28,10 @@ QString stagingTemplate(const QString &outputFolder)
 } // namespace
 
 StagingFolder::StagingFolder(const QString &outputFolder)
-    : m_outputFolder(QDir(outputFolder).absolutePath() + QLatin1Char('/')), m_dir(stagingTemplate(outputFolder))
+    : m_outputFolder(QDir(outputFolder).absolutePath()), m_dir(stagingTemplate(outputFolder))
 {
+    if (!m_outputFolder.endsWith(QLatin1Char('/'))) // a drive's root already ends with one
+        m_outputFolder += QLatin1Char('/');
     if (!m_dir.isValid())
         throw SigfisError(QStringLiteral("Não foi possível criar a pasta temporária da remessa ao lado de %1:\n%2")
                               .arg(QDir::toNativeSeparators(m_outputFolder), m_dir.errorString()));
