@@ -192,7 +192,7 @@ int runCommandLine(const QStringList &arguments)
                                             ? parser.value(QStringLiteral("instalacao"))
                                             : Installation::executableFolder());
         DatabaseSession session(installation);
-        const QString mexer = session.cliente().mexer;
+        const int exercicio = session.cliente().exercicio();
 
         const IniFile parametros(installation.DIRETORIO(FolderKind::Dados) + RemittanceRun::kParamFileName);
         RunInputs inputs = RunInputs::remembered(parametros);
@@ -211,7 +211,7 @@ int runCommandLine(const QStringList &arguments)
         inputs.unidade = optionOr(parser, QStringLiteral("unidade"), inputs.unidade);
         inputs.ignorarContasSemRelacionamento = parser.isSet(QStringLiteral("ignorar-contas-sem-relacionamento"));
 
-        RemittanceRun run(installation, session.database(), mexer, remittanceSteps(mexer));
+        RemittanceRun run(installation, session.database(), exercicio, remittanceSteps(exercicio));
         if (todas) {
             if (const auto problem = checkCommonInputs(run, inputs)) {
                 standardError() << problem->message << '\n';
@@ -219,7 +219,7 @@ int runCommandLine(const QStringList &arguments)
             }
             TerminalObserver observer(run.fileCount());
             const QList<EntityCheck> checks =
-                checkAllEntities(installation, session.database(), mexer, inputs, remittanceSteps, observer);
+                checkAllEntities(installation, session.database(), exercicio, inputs, remittanceSteps, observer);
             return printEntityChecks(checks) ? ExitCode::ComErros : ExitCode::Sucesso;
         }
         if (inputs.entidade) {

@@ -57,9 +57,9 @@ void RunObserver::rowsWritten(qint64) {}
 void RunObserver::fileFinished(int, const StatusEntry &, const QList<ErrorLogRow> &) {}
 bool RunObserver::stopRequested() { return false; }
 
-RemittanceRun::RemittanceRun(const Installation &installation, QSqlDatabase database, QString mexer,
+RemittanceRun::RemittanceRun(const Installation &installation, QSqlDatabase database, int exercicio,
                              std::vector<std::unique_ptr<FileStep>> steps)
-    : m_installation(installation), m_database(std::move(database)), m_mexer(std::move(mexer)), m_steps(std::move(steps))
+    : m_installation(installation), m_database(std::move(database)), m_exercicio(exercicio), m_steps(std::move(steps))
 {
 }
 
@@ -111,7 +111,7 @@ std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs, RunMod
     if (!inputs.mes)
         return InputProblem{QStringLiteral("Escolha o Mês de Referência!"), InputField::Mes};
     // The period of the month in the exercise; nothing is written when it has none.
-    MonthPeriod::of(*inputs.mes, MonthPeriod::yearOfText(m_mexer));
+    MonthPeriod::of(*inputs.mes, m_exercicio);
     if (inputs.nome.isEmpty())
         return InputProblem{QStringLiteral("O Campo Nome do Responsável não pode Ficar em Branco!"), InputField::Nome};
     if (inputs.cpf.isEmpty())
@@ -199,7 +199,7 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer, Ru
 
 RunOutcome RemittanceRun::writeFiles(const RunInputs &inputs, const QString &folder, RunObserver &observer)
 {
-    RunContext context(m_installation, m_database, inputs, m_mexer, m_errorLog);
+    RunContext context(m_installation, m_database, inputs, m_exercicio, m_errorLog);
     context.setQueryListener(&observer);
     for (int index = 0; index < fileCount(); ++index) {
         const qsizetype errorsBefore = m_errorLog.rows().size();
