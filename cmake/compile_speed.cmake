@@ -50,6 +50,17 @@ foreach(test IN LISTS sigfis_tests sigfis_widget_tests)
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endforeach()
 
+# Debug information nearly doubles the time to compile a test program and
+# makes its link slower; the programs and libraries keep theirs. A precompiled
+# header made with -g serves a compilation without it.
+option(SIGFIS_TEST_DEBUG_INFO "Compile the test programs with debug information" OFF)
+if(NOT SIGFIS_TEST_DEBUG_INFO)
+  foreach(target IN LISTS sigfis_tests sigfis_widget_tests ITEMS sigfis_test_support sigfis_window_test_support
+      sigfis_annex_fixtures)
+    target_compile_options(${target} PRIVATE -g0)
+  endforeach()
+endif()
+
 # Each library's files compiled eight to a unit: the headers they share and
 # the Qt templates they instantiate are compiled once per unit. A unit is one
 # file to the compiler, so two files of a library that each keep a helper of
