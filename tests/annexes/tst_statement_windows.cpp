@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(m_messages, QStringList{"Atenção|A Data Final (01/02/2024) é anterior à Data Inicial (01/03/2024)."
                                          "\r\rCorrija o período."});
         QVERIFY(m_previews.isEmpty());
-        QCOMPARE(QApplication::focusWidget(), window.evDateFim());
+        QCOMPARE(window.focusWidget(), window.evDateFim());
     }
 
     void paymentListsPreview()
