@@ -84,6 +84,8 @@ na_tela_virtual "$CAPTURAS/copia_relacionamentos.png" "100,86,1 150,201,4"
 na_tela_virtual "$CAPTURAS/anexos.png" "89,236,3 280,158,1 240,201,1"
 # "ANEXO IX" abre a janela da relação de pagamentos com as datas de março.
 na_tela_virtual "$CAPTURAS/anexo_ix.png" "89,236,3 280,158,1 240,201,1 400,647,3"
+# Digitada sobre a data inicial, uma data que não existe é recusada.
+na_tela_virtual "$CAPTURAS/data_recusada.png" "89,236,3 280,158,1 240,201,1 400,647,3 tecla,Return,1 tecla,3,0 tecla,1,0 tecla,0,0 tecla,2,0 tecla,2,0 tecla,0,0 tecla,2,0 tecla,4,2"
 # Enter da conta às datas e à entidade, onde imprime: a prévia do demonstrativo.
 na_tela_virtual "$CAPTURAS/anexo_ix_previa.png" "89,236,3 280,158,1 240,201,1 400,647,3 tecla,Return,1 tecla,Return,1 tecla,Return,1 tecla,Return,8"
 # "MODELO 5" abre a relação de restos a pagar; Enter imprime: a prévia.
@@ -102,6 +104,8 @@ na_tela_virtual "$CAPTURAS/modelo21_previa.png" "89,236,3 280,158,1 240,201,1 40
 na_tela_virtual "$CAPTURAS/relacionamento_entidades.png" "114,86,1 200,107,4"
 na_tela_virtual "$CAPTURAS/relacionamento_fontes.png" "114,86,1 200,129,4"
 na_tela_virtual "$CAPTURAS/fontes_tce.png" "114,86,1 200,129,4 900,144,1 tecla,F2,3"
+# Um código digitado e Esc: a janela pergunta se salva a alteração.
+na_tela_virtual "$CAPTURAS/relacionamento_salvar.png" "114,86,1 200,129,4 1040,304,1 tecla,1,0 tecla,0,0 tecla,0,0 tecla,Return,1 tecla,Escape,2"
 na_tela_virtual "$CAPTURAS/relacionamento_receita.png" "114,86,1 160,153,5"
 na_tela_virtual "$CAPTURAS/relacionamento_plano_contas.png" "114,86,1 140,177,8"
 na_tela_virtual "$CAPTURAS/elenco_contas_tce.png" "114,86,1 140,177,8 300,146,1 tecla,F2,3"

@@ -83,7 +83,7 @@ report::Report bankReconciliation(const StatementOptions &options, QSqlDatabase 
         entity = *options.entidade;
         accounts = BankReconciliationData::accountsOf(database, entity);
     } else {
-        throw StatementInputError(QStringLiteral("Empresa Não Localizada!"));
+        throw StatementInputError(BankReconciliationData::kContaAusente);
     }
     return bankReconciliationStatement(database, accounts, entity, options.period.last(),
                                        options.period.year(), installation.keboIni());

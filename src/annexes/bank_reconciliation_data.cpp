@@ -114,10 +114,15 @@ BankReconciliationData BankReconciliationData::load(const QSqlDatabase &database
 
 int BankReconciliationData::entityOfAccount(const QSqlDatabase &database, const QString &account)
 {
+    const QString control = QStringLiteral("edConta");
+    if (account.trimmed().isEmpty())
+        throw StatementInputError(kContaAusente, control);
     QSqlQuery query =
         runStatementQuery(database, QStringLiteral("SELECT EMPRESA FROM DESCON WHERE CONTA = ?"), {account});
-    if (!query.next() || query.value(0).isNull())
-        throw StatementInputError(QStringLiteral("Empresa Não Localizada!"), QStringLiteral("edConta"));
+    if (!query.next())
+        throw StatementInputError(QStringLiteral("Conta Bancária %1 Não Localizada!").arg(account), control);
+    if (query.value(0).isNull())
+        throw StatementInputError(QStringLiteral("Conta Bancária %1 Sem Entidade Contábil!").arg(account), control);
     return query.value(0).toInt();
 }
 

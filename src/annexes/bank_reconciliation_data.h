@@ -23,6 +23,9 @@ struct BankReconciliationItem
 // books, and the summary box.
 struct BankReconciliationData
 {
+    // Printing one account without naming it.
+    static inline const QString kContaAusente = QStringLiteral("Selecione a Conta Bancária Antes de Continuar!");
+
     QString conta;
     QString contac; // the account number as the bank prints it
     QString banco;
@@ -56,8 +59,8 @@ struct BankReconciliationData
     static BankReconciliationData load(const QSqlDatabase &database, const QString &account, int entity,
                                        const QDate &monthEnd, int exercise);
 
-    // The entity of an account. Throws StatementInputError "Empresa Não
-    // Localizada!" for an account that is not in DESCON or has no entity.
+    // The entity of an account. Throws StatementInputError naming the
+    // account when it is blank, not in DESCON or of no entity.
     static int entityOfAccount(const QSqlDatabase &database, const QString &account);
 
     // The accounts of an entity in the order of their codes. Throws

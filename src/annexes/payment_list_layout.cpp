@@ -36,7 +36,7 @@ ReportDefinition PaymentListLayout::definition() const
         report.pageHeader.elements.append(report::text({left, top, column.width, kHeadingHeight}, column.heading,
                                                        headingStyle));
         Style cell = detailStyle;
-        cell.alignment = column.alignment | (column.wraps ? Qt::AlignTop : Qt::AlignVCenter);
+        cell.alignment = column.alignment | Qt::AlignVCenter;
         const QRectF rect(left + 0.8, 0, column.width - 1.6, kDetailHeight);
         Element value = column.wraps ? memo(rect, column.field, cell) : field(rect, column.field, cell, column.format);
         report.detail.elements.append(value);

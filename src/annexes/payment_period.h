@@ -10,7 +10,7 @@ struct PaymentPeriod
     QDate fim;
 
     // Throws StatementInputError with the windows' message when a date is
-    // missing.
+    // missing or the period ends before it starts.
     void check() const;
 
     // "Período: 01/03/2024 até 31/03/2024".

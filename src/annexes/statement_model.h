@@ -61,4 +61,7 @@ struct StatementModel
     StatementId id = StatementId::Modelo2;
     QString rotulo; // the browser's model column: "MODELO 6", "ANEXO IX"
     StatementOpening opening = StatementOpening::Window;
+
+    // As the annex browser lists it: "ANEXO IX - Relação de Pagamentos Realizados".
+    QString entryTitle() const { return rotulo + QStringLiteral(" - ") + descricao; }
 };

@@ -56,9 +56,10 @@ struct SubReport;
 // condition always prints.
 using Condition = std::function<bool(const Context &)>;
 
-// A text never leaves its element: one that grows wraps at the width and
-// grows the band; any other is cut at the width, and at the height, with
-// "…" where it was cut.
+// A text never leaves its element: one that grows wraps at the width and,
+// when taller than its element, grows the band, its first line where one
+// line would stand and as much room below its last; any other is cut at the
+// width, and at the height, with "…" where it was cut.
 struct Element
 {
     enum class Kind { Text, Field, Expression, Sum, PageNumber, Line, Box, Image, SubReport };

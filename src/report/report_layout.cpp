@@ -218,14 +218,20 @@ ElementPlacement placeElement(const Element &element, const ElementValue &value,
         if (!element.grows)
             lines = fittedLines(lines, font, element.rect.size(), spacing);
         const double block = spacing * lines.size();
+        const double height = element.rect.height();
+        // A text taller than its element starts where one line of it would
+        // stand and keeps below it the room one line leaves there: a row
+        // whose cell wraps stays level with its other cells and apart from
+        // the next row.
+        const bool grown = element.grows && block > height;
+        const double room = grown ? std::max(0.0, height - spacing) : height - block;
         double top = element.rect.top();
-        if (element.grows) {
-            placement.extra = std::max(0.0, block - element.rect.height());
-        } else if (element.style.alignment & Qt::AlignBottom) {
-            top = element.rect.bottom() - block;
-        } else if (!(element.style.alignment & Qt::AlignTop)) {
-            top += (element.rect.height() - block) / 2;
-        }
+        if (element.style.alignment & Qt::AlignBottom)
+            top += room;
+        else if (!(element.style.alignment & Qt::AlignTop))
+            top += room / 2;
+        if (grown)
+            placement.extra = block + room - height;
         primitive.kind = Primitive::Kind::Text;
         for (int i = 0; i < lines.size(); ++i) {
             primitive.text = lines.at(i);

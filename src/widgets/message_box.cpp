@@ -31,21 +31,23 @@ QMessageBox::StandardButton exec(QWidget *parent, QMessageBox::Icon icon, const 
     return QMessageBox::StandardButton(box.exec());
 }
 
-QMessageBox::StandardButton show(QWidget *parent, Icon icon, const QString &caption, const QString &text)
+QMessageBox::StandardButton show(QWidget *parent, Icon icon, const QString &caption, const QString &text,
+                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                 QMessageBox::StandardButton defaultButton = QMessageBox::Ok)
 {
     if (hook())
-        return hook()({icon, caption, text});
+        return hook()({icon, caption, text, buttons});
     switch (icon) {
     case Icon::Information:
-        return exec(parent, QMessageBox::Information, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+        return exec(parent, QMessageBox::Information, caption, text, buttons, defaultButton);
     case Icon::Warning:
-        return exec(parent, QMessageBox::Warning, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+        return exec(parent, QMessageBox::Warning, caption, text, buttons, defaultButton);
     case Icon::Error:
-        return exec(parent, QMessageBox::Critical, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+        return exec(parent, QMessageBox::Critical, caption, text, buttons, defaultButton);
     case Icon::Question:
         break;
     }
-    return exec(parent, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return exec(parent, QMessageBox::Question, caption, text, buttons, defaultButton);
 }
 
 } // namespace
@@ -67,7 +69,13 @@ QMessageBox::StandardButton error(QWidget *parent, const QString &caption, const
 
 QMessageBox::StandardButton question(QWidget *parent, const QString &caption, const QString &text)
 {
-    return show(parent, Icon::Question, caption, text);
+    return show(parent, Icon::Question, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}
+
+QMessageBox::StandardButton questionWithCancel(QWidget *parent, const QString &caption, const QString &text)
+{
+    return show(parent, Icon::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                QMessageBox::Yes);
 }
 
 void setHook(Hook installed)

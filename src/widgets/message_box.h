@@ -21,6 +21,7 @@ struct Shown
     Icon icon;
     QString caption;
     QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
 };
 
 QMessageBox::StandardButton information(QWidget *parent, const QString &caption, const QString &text);
@@ -28,6 +29,8 @@ QMessageBox::StandardButton warning(QWidget *parent, const QString &caption, con
 QMessageBox::StandardButton error(QWidget *parent, const QString &caption, const QString &text);
 // Yes or No, No as default.
 QMessageBox::StandardButton question(QWidget *parent, const QString &caption, const QString &text);
+// Yes, No or Cancel, Yes as default; Escape cancels.
+QMessageBox::StandardButton questionWithCancel(QWidget *parent, const QString &caption, const QString &text);
 
 // While set, boxes are not shown: the hook gets them and gives the answer.
 using Hook = std::function<QMessageBox::StandardButton(const Shown &)>;

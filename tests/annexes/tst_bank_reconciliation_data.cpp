@@ -125,9 +125,15 @@ private slots:
                          QStringLiteral("Selecione uma Empresa Antes de Continuar!"));
         expectInputError([&] { BankReconciliationData::accountsOf(database, 9); },
                          QStringLiteral("Nenhuma Conta Encontrada para Essa Entidade!"));
-        // An account that is not in DESCON has no entity to print it with.
+        // An account blank, not in DESCON or of no entity has no entity to
+        // print it with: the refusal names it.
+        expectInputError([&] { BankReconciliationData::entityOfAccount(database, QStringLiteral(" ")); },
+                         QStringLiteral("Selecione a Conta Bancária Antes de Continuar!"));
         expectInputError([&] { BankReconciliationData::entityOfAccount(database, QStringLiteral("9999")); },
-                         QStringLiteral("Empresa Não Localizada!"));
+                         QStringLiteral("Conta Bancária 9999 Não Localizada!"));
+        m_db.exec(QStringLiteral("INSERT INTO DESCON (CONTA, RECUR) VALUES ('0009', 'SEM ENTIDADE')"));
+        expectInputError([&] { BankReconciliationData::entityOfAccount(database, QStringLiteral("0009")); },
+                         QStringLiteral("Conta Bancária 0009 Sem Entidade Contábil!"));
     }
 };
 

@@ -140,17 +140,42 @@ private slots:
         QTEST(data.rows.first().nrocheque, "cheque");
     }
 
-    void missingDateIsRefused()
+    // A missing date, or an end before the start (an empty period printed
+    // "01/03/2024 até 01/02/2024"), is refused naming the field to correct.
+    void periodIsRefused_data()
     {
+        QTest::addColumn<QDate>("inicio");
+        QTest::addColumn<QDate>("fim");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("missing date") << QDate(2024, 3, 1) << QDate() << "A Data Inicial e Final, devem ser devidamente preenchidas..."
+                                      << "EvDateINI";
+        QTest::newRow("end before start")
+            << QDate(2024, 3, 1) << QDate(2024, 2, 1)
+            << "A Data Final (01/02/2024) é anterior à Data Inicial (01/03/2024).\r\rCorrija o período." << "EvDateFIM";
+    }
+    void periodIsRefused()
+    {
+        QFETCH(QDate, inicio);
+        QFETCH(QDate, fim);
         AnnexIxChoices choices;
-        choices.period = {QDate(2024, 3, 1), QDate()};
+        choices.period = {inicio, fim};
         try {
             AnnexIxData::load(m_db.database(), choices);
-            QFAIL("a missing date was accepted");
+            QFAIL("the period was accepted");
         } catch (const StatementInputError &error) {
-            QCOMPARE(error.message(), QStringLiteral("A Data Inicial e Final, devem ser devidamente preenchidas..."));
-            QCOMPARE(error.control(), QStringLiteral("EvDateINI"));
+            QTEST(error.message(), "message");
+            QTEST(error.control(), "control");
         }
+    }
+
+    // A period of one day is a period.
+    void periodOfOneDay()
+    {
+        AnnexIxChoices choices;
+        choices.period = {QDate(2024, 3, 1), QDate(2024, 3, 1)};
+        QCOMPARE(AnnexIxData::load(m_db.database(), choices).referencia,
+                 QStringLiteral("Período: 01/03/2024 até 01/03/2024"));
     }
 
     // 0: no entity, every entity.

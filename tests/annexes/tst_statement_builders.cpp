@@ -78,7 +78,10 @@ private slots:
     void refusals()
     {
         StatementOptions options = march();
-        QCOMPARE(refusal(QStringLiteral("6"), options), QStringLiteral("Empresa Não Localizada!"));
+        QCOMPARE(refusal(QStringLiteral("6"), options), QStringLiteral("Selecione a Conta Bancária Antes de Continuar!"));
+        options.conta = QStringLiteral("9999");
+        QCOMPARE(refusal(QStringLiteral("6"), options), QStringLiteral("Conta Bancária 9999 Não Localizada!"));
+        options.conta.clear();
         options.entidade = 7;
         QCOMPARE(refusal(QStringLiteral("6"), options), QStringLiteral("Nenhuma Conta Encontrada para Essa Entidade!"));
         options.entidade.reset();

@@ -76,7 +76,7 @@ private slots:
     void annexIxStartsOnTheBrowsersMonth()
     {
         TFAnexo_IX window(m_payments.database(), MonthPeriod::of(2, 2012));
-        QCOMPARE(window.windowTitle(), QStringLiteral("FAnexo_IX"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("ANEXO IX - Relação de Pagamentos Realizados"));
         QCOMPARE(window.evDateIni()->date(), QDate(2012, 2, 1));
         QCOMPARE(window.evDateFim()->date(), QDate(2012, 2, 29));
         QCOMPARE(window.cboEnt()->itemText(0), QStringLiteral("00 - CONSOLIDADO"));
@@ -121,12 +121,31 @@ private slots:
         QVERIFY(m_previews.isEmpty());
     }
 
+    // A final date typed before the initial one is refused, with the focus
+    // on it, instead of printing an empty period.
+    void annexIxEndBeforeStartIsRefused()
+    {
+        TFAnexo_IX window(m_payments.database(), MonthPeriod::of(3, 2024));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.evDateFim()->setFocus();
+        window.evDateFim()->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(window.evDateFim(), QStringLiteral("01022024"));
+        QCOMPARE(window.evDateFim()->date(), QDate(2024, 2, 1));
+        window.btnOk()->click();
+        QCOMPARE(m_messages, QStringList{"Atenção|A Data Final (01/02/2024) é anterior à Data Inicial (01/03/2024)."
+                                         "\r\rCorrija o período."});
+        QVERIFY(m_previews.isEmpty());
+        QCOMPARE(window.focusWidget(), window.evDateFim());
+    }
+
     void paymentListsPreview()
     {
         TFAnexo_IX annex(m_payments.database(), MonthPeriod::of(3, 2024));
         closePreviewSoon();
         annex.btnOk()->click();
         TFAnexo_Pagamentos education(m_payments.database(), MonthPeriod::of(3, 2024));
+        QCOMPARE(education.windowTitle(), QStringLiteral("Quadro - Relação de Pagamentos Realizados da Educação"));
         QVERIFY(!education.chFundeb()->isChecked());
         closePreviewSoon();
         education.btnOk()->click();
@@ -134,21 +153,36 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
+    // Without an account the window asks for one, and an account that
+    // DESCON lacks is named; every entity needs its code.
     void bankReconciliationRefusals()
     {
         TFRelD200_Modelo6 window(m_bank.database(), MonthPeriod::of(3, 2024),
                                  IniFile(m_bank.keboIniPath()));
-        // An account typed by hand has no entity.
-        window.edConta()->setText(QStringLiteral("0001"));
+        window.btnOK()->click();
+        window.edConta()->setText(QStringLiteral("9999"));
         window.btnOK()->click();
         window.checkBox1()->setChecked(true);
         window.btnOK()->click();
         window.edEmpresa()->setText(QStringLiteral("9"));
         window.btnOK()->click();
-        QCOMPARE(m_messages, QStringList({"Atenção|Empresa Não Localizada!",
+        QCOMPARE(m_messages, QStringList({"Atenção|Selecione a Conta Bancária Antes de Continuar!",
+                                          "Atenção|Conta Bancária 9999 Não Localizada!",
                                           "Atenção|Selecione uma Empresa Antes de Continuar!",
                                           "Atenção|Nenhuma Conta Encontrada para Essa Entidade!"}));
         QVERIFY(m_previews.isEmpty());
+    }
+
+    // An account typed by hand prints with the entity of its record.
+    void bankReconciliationOfATypedAccount()
+    {
+        TFRelD200_Modelo6 window(m_bank.database(), MonthPeriod::of(3, 2024),
+                                 IniFile(m_bank.keboIniPath()));
+        window.edConta()->setText(QStringLiteral("0003"));
+        closePreviewSoon();
+        window.btnOK()->click();
+        QCOMPARE(m_previews.size(), 1);
+        QVERIFY(m_messages.isEmpty());
     }
 
     void bankReconciliationOfEveryAccount()

@@ -95,8 +95,8 @@ private slots:
         const auto text = [model](int row, int column) { return model->index(row, column).data().toString(); };
         QCOMPARE(text(0, 0), QStringLiteral("MODELO 1"));
         QCOMPARE(text(0, 1), QStringLiteral("Relação dos Responsáveis - *doc"));
-        QCOMPARE(text(11, 1), QStringLiteral("Pronunciamento do Diregente - *doc"));
-        QCOMPARE(text(19, 1), QStringLiteral("Bens em Almoxarifado - Termo de Verficação - *doc"));
+        QCOMPARE(text(11, 1), QStringLiteral("Pronunciamento do Dirigente - *doc"));
+        QCOMPARE(text(19, 1), QStringLiteral("Bens em Almoxarifado - Termo de Verificação - *doc"));
         QCOMPARE(text(24, 0), QStringLiteral("ANEXO IX"));
         QCOMPARE(text(25, 0), QStringLiteral("Quadro"));
         QCOMPARE(text(26, 0), QStringLiteral("Quadro A"));
@@ -228,7 +228,7 @@ private slots:
         m_window->lstMunicipalClick({});
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes.first().caption, QStringLiteral("ATENÇÃO"));
-        QCOMPARE(m_boxes.first().text, QStringLiteral("Relátorio Não Disponível!"));
+        QCOMPARE(m_boxes.first().text, QStringLiteral("Relatório Não Disponível!"));
     }
 
     void templateMissingFromTheSharedFolder()

@@ -699,16 +699,20 @@ private slots:
         QTest::addColumn<QString>("editor");
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("written file") << "script" << 0 << true;
-        QTest::newRow("file without data") << "script" << 1 << false;
-        QTest::newRow("no editor set") << "" << 0 << false;
-        QTest::newRow("missing editor") << "/nao/existe/editor" << 0 << false;
+        QTest::addColumn<QString>("told"); // after the message of the run; empty: nothing
+        QTest::newRow("written file") << "script" << 0 << true << "";
+        QTest::newRow("file without data") << "script" << 1 << false << "";
+        QTest::newRow("no editor set") << "" << 0 << false
+                                       << "Nenhum editor de texto foi definido para abrir os arquivos.";
+        QTest::newRow("missing editor") << "/nao/existe/editor" << 0 << false
+                                        << "O editor de texto /nao/existe/editor não foi encontrado.";
     }
     void doubleClickOpensTheEditor()
     {
         QFETCH(QString, editor);
         QFETCH(int, row);
         QFETCH(bool, opens);
+        QFETCH(QString, told);
         // An editor in a folder with blanks that writes down what it opened.
         const QString marker = m_db->folder() + QStringLiteral("aberto.txt");
         if (editor == QLatin1String("script")) {
@@ -735,7 +739,14 @@ private slots:
             QTest::qWait(500);
             QVERIFY(!QFile::exists(marker));
         }
-        QCOMPARE(m_boxes.size(), 1); // the end of the run only
+        if (told.isEmpty()) {
+            QCOMPARE(m_boxes.size(), 1); // the end of the run only
+            return;
+        }
+        // Without an editor to open the file, how to set one.
+        QCOMPARE(m_boxes.size(), 2);
+        QCOMPARE(m_boxes.last().text, told + QStringLiteral("\r\rDefina o editor no menu \"Utilitários\", em \"Caminho "
+                                                            "do Editor de Texto (Bloco de Notas)\"."));
     }
 
     void entityButton_data()

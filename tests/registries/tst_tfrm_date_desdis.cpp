@@ -196,6 +196,26 @@ private slots:
         QCOMPARE(storedDates().value(2), QStringLiteral("01/04/2024"));
     }
 
+    // A date typed over a sheet's that does not exist is refused naming it,
+    // never turned into another: the sheet keeps its date.
+    void impossibleDateTypedIsRefused()
+    {
+        open();
+        QTableView *grid = m_form->grid();
+        const QModelIndex cell = grid->model()->index(0, BudgetSheetDateModel::Data);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("31022024"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY2(m_boxes.first().text.startsWith(QStringLiteral("A data 31/02/2024 não é válida.")),
+                 qPrintable(m_boxes.first().text));
+        QTRY_COMPARE(cell.data().toString(), QStringLiteral("02/01/2024"));
+        QVERIFY(!m_form->cdsConta()->hasPendingChanges());
+    }
+
     // A sheet the database refuses: nothing saved, the sheet named, the
     // edits kept for another try.
     void refusedSheetRollsBackAndIsNamed()

@@ -76,11 +76,11 @@ private slots:
             window.show();
             QCOMPARE(window.windowTitle(), QStringLiteral("Relacionamento das Entidades Contábeis (KEBO - SIGFIS)"));
             QCOMPARE(window.findChild<QLabel *>("pnlTitulo")->text(),
-                     QStringLiteral("  Relacionamento do Códigos da Entidade com os Códigos SIGFIS"));
+                     QStringLiteral("  Relacionamento dos Códigos da Entidade com os Códigos SIGFIS"));
             QStringList titles;
             for (int column = 0; column < window.model()->columnCount(); ++column)
                 titles << window.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-            QCOMPARE(titles, (QStringList{"Empresa", "Descrição da Unidade", "Código SIGIFS"}));
+            QCOMPARE(titles, (QStringList{"Empresa", "Descrição da Unidade", "Código SIGFIS"}));
             QVERIFY(!(window.model()->flags(window.model()->index(0, 1)) & Qt::ItemIsEditable));
 
             editCell(window, 1, "CODAUDESP", "202");
@@ -125,6 +125,7 @@ private slots:
         QCOMPARE(cell(window, 1, "CODAUDESP"), QStringLiteral("222"));
     }
 
+    // "Voltar" with an edit asks whether to save it; "Não" discards it.
     void backDiscardsEdits()
     {
         {
@@ -132,11 +133,14 @@ private slots:
             window.show();
             window.model()->setData(window.model()->index(0, 2), QString());
             QCOMPARE(cell(window, 0, "CODAUDESP"), QString());
+            m_answer = QMessageBox::No;
             QTest::mouseClick(window.btncancelar(), Qt::LeftButton);
             QCOMPARE(window.result(), int(QDialog::Rejected));
+            QVERIFY(!window.isVisible());
         }
         QCOMPARE(scalar(m_db->database(), "SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1").toInt(), 101);
-        QVERIFY(m_boxes.isEmpty());
+        QCOMPARE(m_boxes.size(), 1);
+        QCOMPARE(m_boxes[0].text, QStringLiteral("Salvar as alterações?"));
     }
 
     // Deleting every digit of a court code and leaving the cell relates

@@ -661,6 +661,60 @@ private slots:
         QVERIFY(rowBottom > top + (grows ? 5 : 0));
     }
 
+    // A cell that wraps starts on the line of its row's other cells and
+    // leaves below its last line the room a row of one line leaves, so it
+    // never touches the next row.
+    void wrappedCellStaysLevelWithItsRow_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("centred") << int(Qt::AlignVCenter);
+        QTest::newRow("top") << int(Qt::AlignTop);
+    }
+    void wrappedCellStaysLevelWithItsRow()
+    {
+        QFETCH(int, alignment);
+        Style cell = plain(8);
+        cell.alignment = Qt::AlignLeft | Qt::Alignment(alignment);
+        ReportDefinition definition;
+        definition.name = QStringLiteral("Linhas");
+        definition.detail.height = 4.5;
+        definition.detail.elements = {
+            field({0, 0, 10, 4.5}, QStringLiteral("N"), cell),
+            memo({10, 0, 30, 4.5}, QStringLiteral("NOME"), cell),
+        };
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("linhas.pdf"));
+        const auto row = [](const QString &n, const QString &nome) {
+            return Row{{QStringLiteral("N"), n}, {QStringLiteral("NOME"), nome}};
+        };
+        Report(definition, {row(QStringLiteral("1"), QStringLiteral("PREFEITURA MUNICIPAL DE SANTO ANTONIO DE PADUA")),
+                            row(QStringLiteral("2"), QStringLiteral("CAMARA")),
+                            row(QStringLiteral("3"), QStringLiteral("FUNDO"))})
+            .exportPdf(path);
+
+        const QList<PdfWord> words = pdfWords(path);
+        const auto box = [&words](const QString &text) {
+            for (const PdfWord &word : words)
+                if (word.text == text)
+                    return word.box;
+            return QRectF();
+        };
+        const QRectF camara = box(QStringLiteral("CAMARA"));
+        QVERIFY(!camara.isNull());
+        double nameBottom = 0;
+        for (const PdfWord &word : words)
+            if (word.box.left() > definition.page.margins.left() + 9 && word.box.center().y() < camara.top())
+                nameBottom = std::max(nameBottom, word.box.bottom());
+        QVERIFY(box(QStringLiteral("PADUA")).top() > box(QStringLiteral("PREFEITURA")).bottom()); // wrapped
+        constexpr double tolerance = 0.2; // mm
+        QVERIFY2(qAbs(box(QStringLiteral("PREFEITURA")).top() - box(QStringLiteral("1")).top()) < tolerance,
+                 "the first line of the name is level with its number");
+        const double gapBelowWrapped = camara.top() - nameBottom;
+        const double gapBelowOneLine = box(QStringLiteral("FUNDO")).top() - camara.bottom();
+        QVERIFY2(gapBelowWrapped > gapBelowOneLine - tolerance,
+                 qPrintable(QStringLiteral("%1 < %2").arg(gapBelowWrapped).arg(gapBelowOneLine)));
+    }
+
     // Ligature glyphs ("ﬁ") would hide "fi" from whoever searches the PDF.
     void pdfTextIsPlainLetters()
     {

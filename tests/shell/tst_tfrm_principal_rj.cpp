@@ -7,6 +7,7 @@
 #include "window_test_helpers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
@@ -352,6 +353,25 @@ private slots:
         QCOMPARE(m_boxes.constFirst().text,
                  QStringLiteral("Houve Algum Problema Com o \"Acerta Cadastros Duplicados\" !\n\n"
                                 "               Favor Verificar !!!               "));
+    }
+
+    // The editor's path opens as a dialog of the main window: nothing covers
+    // the screen behind it.
+    void editorPathOpensAsADialog()
+    {
+        TFrmPrincipalRJ &window = shownMainWindow();
+        QString opened;
+        QWidget *parent = nullptr;
+        QTimer::singleShot(0, [&opened, &parent] {
+            QWidget *modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            parent = modal->parentWidget();
+            modal->close();
+        });
+        window.caminhoNotasClick();
+        QCOMPARE(opened, QStringLiteral("TfrmCaminhoNotas"));
+        QCOMPARE(parent, &window);
     }
 };
 

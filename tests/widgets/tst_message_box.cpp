@@ -47,6 +47,23 @@ private slots:
         QCOMPARE(MessageBox::question(nullptr, QStringLiteral("Atenção"), QStringLiteral("Deseja Salvar?")),
                  QMessageBox::No);
     }
+
+    // Asked to save before closing: Enter saves, Escape cancels.
+    void questionWithCancelDefaultsToYes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(QMessageBox::Yes);
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(QMessageBox::Cancel);
+    }
+    void questionWithCancelDefaultsToYes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        QTimer::singleShot(0, [key] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key(key)); });
+        QCOMPARE(MessageBox::questionWithCancel(nullptr, QStringLiteral("Atenção"), QStringLiteral("Salvar as alterações?")),
+                 QMessageBox::StandardButton(answer));
+    }
 };
 
 QTEST_MAIN(TestMessageBox)

@@ -1,5 +1,6 @@
 #include "annexes/ui/tfanexo_ix.h"
 
+#include "annexes/annex_statements.h"
 #include "annexes/annex_ix_report.h"
 #include "registries/bank_account_lookup.h"
 #include "registries/ui/tfrm_pesquisa_vinculo.h"
@@ -18,7 +19,7 @@
 #include <QToolButton>
 
 TFAnexo_IX::TFAnexo_IX(QSqlDatabase database, const MonthPeriod &month, QWidget *parent)
-    : PaymentListWindow(database, month, QStringLiteral("FAnexo_IX"),
+    : PaymentListWindow(database, month, annexStatement(StatementId::AnexoIx).entryTitle(),
                         QStringLiteral(" Relação de Pagamentos Realizados"), parent),
       m_edConta(new QLineEdit(this)), m_lblConta(new QLabel(QStringLiteral("..."), this)),
       m_edGrupo(new QLineEdit(this)), m_edSubGr(new QLineEdit(this))

@@ -1,12 +1,13 @@
 #include "annexes/ui/tfanexo_pagamentos.h"
 
+#include "annexes/annex_statements.h"
 #include "annexes/education_payments_report.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 
 TFAnexo_Pagamentos::TFAnexo_Pagamentos(QSqlDatabase database, const MonthPeriod &month, QWidget *parent)
-    : PaymentListWindow(database, month, QStringLiteral("FAnexo_Pagamentos"),
+    : PaymentListWindow(database, month, annexStatement(StatementId::PagamentosEducacao).entryTitle(),
                         QStringLiteral(" Relação de Pagamentos Realizados da Educação"), parent),
       m_chFUNDEB(new QCheckBox(QStringLiteral("SOMENTE FUNDEB"), this))
 {

@@ -84,11 +84,8 @@ void TFRelD200_Modelo6::BitBtn2Click()
     try {
         TFrmpesqconta lookup(database(), this);
         if (lookup.exec() == QDialog::Accepted)
-            if (const auto chosen = lookup.current()) {
+            if (const auto chosen = lookup.current())
                 m_edConta->setText(chosen->conta);
-                m_accountEntity = chosen->empresa.isNull() ? std::nullopt
-                                                           : std::optional<int>(chosen->empresa.toInt());
-            }
     } catch (const SigfisError &error) {
         MessageBox::error(this, QStringLiteral("Erro"), error.message());
     }
@@ -119,13 +116,14 @@ void TFRelD200_Modelo6::printAccounts(const QStringList &accounts, int entity)
 void TFRelD200_Modelo6::btnOKClick()
 {
     if (!m_checkBox1->isChecked()) {
-        // The account's entity comes from the lookup only.
-        if (!m_accountEntity) {
-            MessageBox::information(this, QStringLiteral("Atenção"), QStringLiteral("Empresa Não Localizada!"));
-            m_edConta->setFocus();
-            return;
-        }
-        printAccounts({m_edConta->text()}, *m_accountEntity);
+        // The account's entity is its record's, whether it was typed or
+        // chosen in the lookup.
+        const QString account = m_edConta->text();
+        printStatement([&] {
+            const int entity = BankReconciliationData::entityOfAccount(database(), account);
+            return bankReconciliationStatement(database(), {account}, entity, m_period.last(), m_period.year(),
+                                               m_keboIni);
+        });
         return;
     }
     const std::optional<int> entity = entityIn(m_edEmpresa->text());

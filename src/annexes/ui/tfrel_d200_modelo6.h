@@ -4,15 +4,14 @@
 #include "annexes/ui/statement_window.h"
 #include "shell/ini_file.h"
 
-#include <optional>
-
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-// "Conciliação Bancária" (model 6): one account chosen through the account
-// lookup, or every account of one entity, at the end of the browser's month.
+// "Conciliação Bancária" (model 6): one account, typed or chosen through the
+// account lookup, or every account of one entity, at the end of the
+// browser's month.
 class TFRelD200_Modelo6 : public StatementWindow
 {
     Q_OBJECT
@@ -36,7 +35,6 @@ private:
     MonthPeriod m_period;
     IniFile m_keboIni;
     QLineEdit *m_edConta;
-    std::optional<int> m_accountEntity; // of the account chosen in the lookup
     QCheckBox *m_checkBox1;
     QGroupBox *m_groupBox4;
     QLineEdit *m_edEmpresa;

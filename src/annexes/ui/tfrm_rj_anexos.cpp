@@ -164,7 +164,7 @@ void TfrmRJ_ANEXOS::lstMunicipalClick(const QModelIndex &index)
         return;
     }
     if (!index.isValid() || index.row() >= m_model->rowCount()) {
-        MessageBox::information(this, QStringLiteral("ATENÇÃO"), QStringLiteral("Relátorio Não Disponível!"));
+        MessageBox::information(this, QStringLiteral("ATENÇÃO"), QStringLiteral("Relatório Não Disponível!"));
         return;
     }
     runEntry(index.row());

@@ -16,8 +16,8 @@
 #include "relationships/ui/tfplano_contas.h"
 #include "relationships/ui/tfsigfisentidade.h"
 #include "shell/database_session.h"
-#include "shell/executa_programa.h"
 #include "shell/ini_file.h"
+#include "shell/ui/text_editor.h"
 #include "widgets/message_box.h"
 #include "widgets/optional_date_edit.h"
 
@@ -786,12 +786,7 @@ void TfrmGeraArquivoTXT::lstStatusDblClick(const QModelIndex &index)
     // A quote would end the file's argument early.
     if (path.trimmed().isEmpty() || path.contains(QLatin1Char('"')) || !QFileInfo::exists(path))
         return;
-    const QString editor = m_installation.keboIni().readString(QStringLiteral("ZADUD"), QStringLiteral("BLOCO_NOTAS"));
-    if (editor.isEmpty() || !QFileInfo::exists(editor))
-        return;
-    // An editor path with blanks is quoted, or only its first word would run.
-    const QString program = editor.contains(QLatin1Char(' ')) ? QLatin1Char('"') + editor + QLatin1Char('"') : editor;
-    EXECUTA_PROGRAMA(program + QStringLiteral(" \"") + path + QLatin1Char('"'));
+    text_editor::openFile(m_installation, path, this);
 }
 
 void TfrmGeraArquivoTXT::DBGridLogDblClick(const QModelIndex &index)

@@ -13,7 +13,7 @@ QGroupBox *signerGroup(const QString &caption, QLineEdit *nome, QLineEdit *matri
     auto *group = new QGroupBox(caption);
     auto *grid = new QGridLayout(group);
     grid->addWidget(new QLabel(QStringLiteral("Nome:")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Matricula:")), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Matrícula:")), 0, 1);
     grid->addWidget(nome, 1, 0);
     grid->addWidget(matricula, 1, 1);
     grid->setColumnStretch(0, 4);

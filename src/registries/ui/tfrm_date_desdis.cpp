@@ -34,9 +34,12 @@ public:
     {
         static_cast<OptionalDateEdit *>(editor)->setChosenDate(index.data(Qt::EditRole).toDate());
     }
+    // A date typed that does not exist is refused, and the sheet keeps its own.
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        model->setData(index, static_cast<OptionalDateEdit *>(editor)->chosenDate());
+        auto *date = static_cast<OptionalDateEdit *>(editor);
+        if (date->finishTyping())
+            model->setData(index, date->chosenDate());
     }
 
 protected:
@@ -91,7 +94,7 @@ TfrmDateDesdis::TfrmDateDesdis(DatabaseSession &dm, QWidget *parent)
     dateRow->addWidget(BitAlterar);
     dateRow->addStretch(1);
     choice->addLayout(dateRow);
-    auto *note = new QLabel(QStringLiteral("Altere a Coluna Data de Acordo com a Refêrencia que\n"
+    auto *note = new QLabel(QStringLiteral("Altere a Coluna Data de Acordo com a Referência que\n"
                                            "Deseja que a Ficha seja Exportada para o SIGFIS."));
     note->setObjectName(QStringLiteral("lblObservacao"));
 

@@ -11,7 +11,8 @@
 RelationshipGrid::RelationshipGrid(QWidget *parent) : QTableView(parent)
 {
     setObjectName(QStringLiteral("DBGrid1"));
-    setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The whole current row stands out, whatever the colour of its code cell.
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed);

@@ -2,8 +2,9 @@
 
 #include <QTableView>
 
-// The grid of the relationship windows: cells are edited in place, F2 asks
-// for the court's list, and an open editor can be committed before a save.
+// The grid of the relationship windows: the current row is selected whole,
+// cells are edited in place, F2 asks for the court's list, and an open editor
+// can be committed before a save.
 class RelationshipGrid : public QTableView
 {
     Q_OBJECT

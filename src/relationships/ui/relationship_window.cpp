@@ -27,7 +27,7 @@ QLabel *hintLabel(const QString &text, QWidget *parent)
 
 RelationshipWindow::RelationshipWindow(DatabaseSession &dm, RelationshipEditBuffer buffer,
                                        QList<GridColumn> columns, const Texts &texts, QWidget *parent)
-    : QDialog(parent), m_dm(dm), m_buffer(std::move(buffer)),
+    : UnsavedEditsDialog(parent), m_dm(dm), m_buffer(std::move(buffer)),
       m_model(new RelationshipTableModel(m_buffer, std::move(columns), this)), m_grid(new RelationshipGrid(this)),
       m_topArea(new QVBoxLayout), m_btnOK(new QPushButton(texts.saveButton, this)),
       m_btncancelar(new QPushButton(QStringLiteral("&Voltar"), this)), m_texts(texts)
@@ -177,8 +177,23 @@ bool RelationshipWindow::btnOKClick()
 
 void RelationshipWindow::btncancelarClick()
 {
-    m_buffer.revert();
     reject();
+}
+
+bool RelationshipWindow::hasUnsavedEdits()
+{
+    m_grid->commitOpenEditor();
+    return m_buffer.hasChanges();
+}
+
+bool RelationshipWindow::saveEdits()
+{
+    return btnOKClick();
+}
+
+void RelationshipWindow::discardEdits()
+{
+    m_buffer.revert();
 }
 
 void RelationshipWindow::DBGrid1F2()

@@ -2,8 +2,7 @@
 
 #include "relationships/relationship_edit_buffer.h"
 #include "relationships/ui/relationship_table_model.h"
-
-#include <QDialog>
+#include "widgets/unsaved_edits_dialog.h"
 
 class DatabaseSession;
 class QLabel;
@@ -13,9 +12,10 @@ class QVBoxLayout;
 class RelationshipGrid;
 
 // A relationship window: a grid over the database's rows whose edits stay
-// in the window until "save" applies them in one write transaction;
-// "back" closes and discards them. Rows cannot be inserted or deleted.
-class RelationshipWindow : public QDialog
+// in the window until "save" applies them in one write transaction; closed
+// with unsaved edits, it asks whether to save them. Rows cannot be inserted
+// or deleted.
+class RelationshipWindow : public UnsavedEditsDialog
 {
     Q_OBJECT
 
@@ -70,6 +70,10 @@ protected:
     // Why the edits may not be saved as they are; empty when they may.
     virtual QString saveRefusal() const;
     void updateCourtLine();
+
+    bool hasUnsavedEdits() override;
+    bool saveEdits() override;
+    void discardEdits() override;
 
     DatabaseSession &m_dm;
 

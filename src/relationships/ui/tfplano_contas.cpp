@@ -22,6 +22,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 const QString kAtencao = QStringLiteral("Atenção");
@@ -33,6 +36,12 @@ QLabel *hintLabel(const QString &text, QWidget *parent)
     return label;
 }
 
+// What the database keeps of an account's relation.
+std::pair<QString, QString> relation(const ChartAccount &account)
+{
+    return {account.codigoTce.trimmed(), account.seqTce.trimmed()};
+}
+
 QString courtLine(const QString &code, const QString &description)
 {
     return QString(17, QLatin1Char(' ')) + code + QStringLiteral("  ") + description;
@@ -41,7 +50,7 @@ QString courtLine(const QString &code, const QString &description)
 } // namespace
 
 TFPlanoContas::TFPlanoContas(DatabaseSession &dm, const QString &courtFolder, QWidget *parent)
-    : QDialog(parent), m_dm(dm), m_courtFolder(courtFolder), m_model(new ChartCacheModel(this)),
+    : UnsavedEditsDialog(parent), m_dm(dm), m_courtFolder(courtFolder), m_model(new ChartCacheModel(this)),
       m_grid(new RelationshipGrid(this)), m_lblTitulo(new QLabel(this)),
       m_CheckBox1(new QCheckBox(QStringLiteral("Mostrar Itens sem Relacionamento"), this)),
       m_statusBar(new QStatusBar(this))
@@ -175,19 +184,35 @@ void TFPlanoContas::warnChartMissing()
 
 bool TFPlanoContas::locate(const QString &balco, int empresa)
 {
-    const QString wanted = balco.trimmed();
     for (const int owner : {empresa, 0}) {
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            const ChartAccount &account = m_model->account(row);
-            if (account.empresa != owner || account.balco.trimmed() != wanted)
-                continue;
-            const QModelIndex index = m_model->index(row, ChartCacheModel::CodigoTce);
-            m_grid->showCentred(index);
+        if (const int row = rowOf(balco, owner); row >= 0) {
+            m_grid->showCentred(m_model->index(row, ChartCacheModel::CodigoTce));
             updateCourtLine();
             return true;
         }
     }
     return false;
+}
+
+int TFPlanoContas::rowOf(const QString &balco, int empresa) const
+{
+    const QString wanted = balco.trimmed();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const ChartAccount &account = m_model->account(row);
+        if (account.empresa == empresa && account.balco.trimmed() == wanted)
+            return row;
+    }
+    return -1;
+}
+
+void TFPlanoContas::makeCurrent(const ChartAccount &account)
+{
+    if (m_model->rowCount() == 0)
+        return;
+    const QModelIndex index = m_model->index(std::max(rowOf(account.balco, account.empresa), 0),
+                                             ChartCacheModel::CodigoTce);
+    m_grid->setCurrentIndex(index);
+    m_grid->scrollTo(index);
 }
 
 int TFPlanoContas::currentRow() const
@@ -254,9 +279,12 @@ void TFPlanoContas::CheckBox1Click()
         m_grid->setCurrentIndex(m_model->index(0, ChartCacheModel::CodigoTce));
 }
 
-void TFPlanoContas::btnOKClick()
+bool TFPlanoContas::btnOKClick()
 {
     m_grid->commitOpenEditor();
+    const int row = currentRow();
+    const std::optional<ChartAccount> current =
+        row >= 0 ? std::optional<ChartAccount>(m_model->account(row)) : std::nullopt;
     ChartSaveResult result;
     QString refusal;
     try {
@@ -270,20 +298,20 @@ void TFPlanoContas::btnOKClick()
                 m_model->setAccounts(accounts, m_CheckBox1->isChecked());
                 saveCache();
                 showCount();
+                if (current)
+                    makeCurrent(*current);
             }
             if (result.failed.isEmpty())
                 keepStoredRelations(accounts);
         }
     } catch (const SigfisError &error) {
         MessageBox::error(this, QStringLiteral("Erro"), error.message());
-        return;
+        return false;
     }
     if (!refusal.isEmpty()) {
         MessageBox::warning(this, kAtencao, refusal);
-        return;
+        return false;
     }
-    if (m_model->rowCount() > 0)
-        m_grid->setCurrentIndex(m_model->index(0, ChartCacheModel::CodigoTce));
     if (result.failed.isEmpty())
         MessageBox::information(this, kAtencao, QStringLiteral("Alteração Salva Com Sucesso!"));
     else
@@ -295,12 +323,19 @@ void TFPlanoContas::btnOKClick()
                                 QStringLiteral("Contas da lista que o banco de dados não tem mais (não gravadas e "
                                                "retiradas da lista):\r\r")
                                     + result.skipped.join(QStringLiteral(", ")));
+    return result.failed.isEmpty();
 }
 
 void TFPlanoContas::keepStoredRelations(const QList<ChartAccount> &accounts)
 {
     for (const ChartAccount &account : accounts)
-        m_stored.insert({account.balco, account.empresa}, {account.codigoTce.trimmed(), account.seqTce.trimmed()});
+        m_stored.insert({account.balco, account.empresa}, relation(account));
+}
+
+std::optional<std::pair<QString, QString>> TFPlanoContas::storedRelation(const ChartAccount &account) const
+{
+    const auto stored = m_stored.constFind({account.balco, account.empresa});
+    return stored == m_stored.cend() ? std::nullopt : std::optional(*stored);
 }
 
 QString TFPlanoContas::saveRefusal() const
@@ -309,9 +344,7 @@ QString TFPlanoContas::saveRefusal() const
         return {};
     QStringList refused;
     for (const ChartAccount &account : m_model->accounts()) {
-        const auto stored = m_stored.constFind({account.balco, account.empresa});
-        if (stored != m_stored.cend()
-            && *stored == std::pair(account.codigoTce.trimmed(), account.seqTce.trimmed()))
+        if (storedRelation(account) == relation(account))
             continue;
         const QString conta = QStringLiteral("%1 (entidade %2): ").arg(account.balco).arg(account.empresa);
         switch (chartRelation(account.codigoTce, account.seqTce, *m_cdsXML)) {
@@ -340,6 +373,31 @@ QString TFPlanoContas::saveRefusal() const
 void TFPlanoContas::btncancelarClick()
 {
     reject();
+}
+
+bool TFPlanoContas::hasUnsavedEdits()
+{
+    m_grid->commitOpenEditor();
+    const QList<ChartAccount> &accounts = m_model->accounts();
+    return std::any_of(accounts.cbegin(), accounts.cend(), [this](const ChartAccount &account) {
+        const auto stored = storedRelation(account);
+        return stored && *stored != relation(account);
+    });
+}
+
+bool TFPlanoContas::saveEdits()
+{
+    return btnOKClick();
+}
+
+// The file of the working copy gets the database's relation at the next
+// opening.
+void TFPlanoContas::discardEdits()
+{
+    for (ChartAccount &account : m_model->accounts())
+        if (const auto stored = storedRelation(account))
+            std::tie(account.codigoTce, account.seqTce) = *stored;
+    m_model->accountsChanged();
 }
 
 void TFPlanoContas::spExportaClick()

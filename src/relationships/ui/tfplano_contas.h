@@ -2,8 +2,8 @@
 
 #include "relationships/chart_working_copy.h"
 #include "relationships/court_table.h"
+#include "widgets/unsaved_edits_dialog.h"
 
-#include <QDialog>
 #include <QHash>
 
 #include <optional>
@@ -19,8 +19,9 @@ class RelationshipGrid;
 // "(KEBO - SIGFIS)": relates each ledger account to an account of the
 // court's chart. It works on a working copy kept in the parameter-table
 // folder, refreshed from the database at every opening; "&Salvar" writes
-// the relation back to CONPLA_KEBO and CONPLA.
-class TFPlanoContas : public QDialog
+// the relation back to CONPLA_KEBO and CONPLA. Closed with relations not
+// yet saved, it asks whether to save them.
+class TFPlanoContas : public UnsavedEditsDialog
 {
     Q_OBJECT
 
@@ -31,7 +32,8 @@ public:
     void FormShow();
     void DBGrid1F2();
     void CheckBox1Click();
-    void btnOKClick();
+    // True when every relation was saved.
+    bool btnOKClick();
     void btncancelarClick();
     void spExportaClick();
     void spImportarClick();
@@ -49,6 +51,11 @@ public:
     QStatusBar *statusBar() const { return m_statusBar; }
     QString cachePath() const;
 
+protected:
+    bool hasUnsavedEdits() override;
+    bool saveEdits() override;
+    void discardEdits() override;
+
 private:
     QString chartPath() const;
     void loadCache();
@@ -61,6 +68,14 @@ private:
     // each; empty when every change may be saved.
     QString saveRefusal() const;
     void keepStoredRelations(const QList<ChartAccount> &accounts);
+    // CODIGO_TCE and SEQ_TCE of the account as the database holds them; none
+    // for an account the database does not list.
+    std::optional<std::pair<QString, QString>> storedRelation(const ChartAccount &account) const;
+    // The row of the account, -1 when it is not listed.
+    int rowOf(const QString &balco, int empresa) const;
+    // The account's row made current again after the list was read anew;
+    // the first row when it is no longer listed.
+    void makeCurrent(const ChartAccount &account);
 
     DatabaseSession &m_dm;
     QString m_courtFolder;

@@ -11,7 +11,7 @@ RelationshipEditBuffer entityBuffer()
 
 const RelationshipWindow::Texts kEntityTexts{
     .caption = QStringLiteral("Relacionamento das Entidades Contábeis (KEBO - SIGFIS)"),
-    .title = QStringLiteral("  Relacionamento do Códigos da Entidade com os Códigos SIGFIS"),
+    .title = QStringLiteral("  Relacionamento dos Códigos da Entidade com os Códigos SIGFIS"),
     .saveButton = QStringLiteral("&OK"),
     .savedMessage = QStringLiteral("Alteração Salva Com Sucesso!")
 };
@@ -23,7 +23,7 @@ TFSIGFISEntidade::TFSIGFISEntidade(DatabaseSession &dm, QWidget *parent)
                          {{QStringLiteral("EMPRESA"), QStringLiteral("Empresa"), 8},
                           {QStringLiteral("NOME"), QStringLiteral("Descrição da Unidade"), 0},
                           // An integer: nine digits always fit.
-                          {.field = QStringLiteral("CODAUDESP"), .title = QStringLiteral("Código SIGIFS"), .width = 14,
+                          {.field = QStringLiteral("CODAUDESP"), .title = QStringLiteral("Código SIGFIS"), .width = 14,
                            .maxLength = 9, .digitsOnly = true}},
                          kEntityTexts, parent)
 {

@@ -1,6 +1,7 @@
 #include "shell/ui/tfrm_caminho_notas.h"
 
 #include "common/sigfis_error.h"
+#include "shell/ui/text_editor.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
 
@@ -17,9 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kSection = QStringLiteral("ZADUD");
-const QString kKey = QStringLiteral("BLOCO_NOTAS");
 
 // The folders and the files that may be run.
 class ProgramsAndFolders : public QSortFilterProxyModel
@@ -83,7 +81,7 @@ void TfrmCaminhoNotas::showEvent(QShowEvent *event)
 
 void TfrmCaminhoNotas::FormShow()
 {
-    edCaminho->setText(m_installation.keboIni().readString(kSection, kKey));
+    edCaminho->setText(m_installation.keboIni().readString(text_editor::kSection, text_editor::kKey));
 }
 
 void TfrmCaminhoNotas::btnProcurarClick()
@@ -107,7 +105,7 @@ void TfrmCaminhoNotas::btnProcurarClick()
 void TfrmCaminhoNotas::btnSalvarClick()
 {
     try {
-        m_installation.keboIni().writeString(kSection, kKey, edCaminho->text());
+        m_installation.keboIni().writeString(text_editor::kSection, text_editor::kKey, edCaminho->text());
     } catch (const SigfisError &error) {
         MessageBox::error(this, QGuiApplication::applicationDisplayName(), error.message());
         return;

@@ -7,7 +7,6 @@
 #include "widgets/message_box.h"
 #include "widgets/product_picture.h"
 #include "shell/ui/tfrm_caminho_notas.h"
-#include "shell/ui/tfrm_fundo_base.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -348,5 +347,5 @@ void TFrmPrincipalRJ::acertaCadastrosDuplicadosClick()
 void TFrmPrincipalRJ::caminhoNotasClick()
 {
     TfrmCaminhoNotas form(m_installation, this);
-    MOSTRA_COM_FUNDO(&form);
+    form.exec();
 }
