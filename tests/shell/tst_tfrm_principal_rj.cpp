@@ -201,6 +201,7 @@ private slots:
                            "|Relacionamento das Fontes de Recurso (KEBO - SIGFIS)|-"
                            "|Relacionamento da Receita Orçamentária|-|Relacionamento do Plano de Contas|-"
                            "|Copiar Relacionamentos do Exercício Anterior"),
+            QStringLiteral("[    Remessas SIGFIS    ]|Remessas do Exercício"),
             QStringLiteral("[    Tabelas TCE - RJ    ]|Consulta Tabela de Itens de Receita|-"
                            "|Consulta Tabela de Itens de Despesa"),
             QStringLiteral("[    Cadastro Responsáveis    ]|Responsáveis pelo Patrimônio|-"
