@@ -1,4 +1,5 @@
 #include "demo/demo_installation.h"
+#include "generation/comparison_report.h"
 #include "generation/file_step.h"
 #include "generation/remittance_history.h"
 #include "generation/remittance_run.h"
@@ -9,9 +10,11 @@
 #include "shell/write_transaction.h"
 #include "sigfis_files/record_keys.h"
 #include "sigfis_files/remittance_files.h"
+#include "pdf_text.h"
 #include "widgets/message_box.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +103,12 @@ private slots:
         QVERIFY(comparison);
         QCOMPARE(comparison->first.files.first().changed.first().fields.first().after, QStringLiteral("0000000000450000"));
         QVERIFY(comparison->second.contains(QStringLiteral("e os livros em")));
+        // Printed as the statements are: the changed field, old and new.
+        const QString pdf = m_dir.path() + QStringLiteral("/comparacao.pdf");
+        comparisonReport(comparison->second, comparison->first).exportPdf(pdf);
+        const QString page = pdfTextPages(pdf).value(0);
+        QVERIFY(page.contains(QStringLiteral("1 registro(s) diferente(s) em 1 arquivo(s)")));
+        QVERIFY(page.contains(QRegularExpression(QStringLiteral("Campo 11 \\(VADEM\\) +90 a 105 +0000000000441006 +0000000000450000"))));
 
         // A correction generated and sent.
         generateMarch();

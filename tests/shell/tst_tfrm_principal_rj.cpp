@@ -201,7 +201,6 @@ private slots:
                            "|Relacionamento das Fontes de Recurso (KEBO - SIGFIS)|-"
                            "|Relacionamento da Receita Orçamentária|-|Relacionamento do Plano de Contas|-"
                            "|Copiar Relacionamentos do Exercício Anterior"),
-            QStringLiteral("[    Remessas SIGFIS    ]|Remessas do Exercício"),
             QStringLiteral("[    Tabelas TCE - RJ    ]|Consulta Tabela de Itens de Receita|-"
                            "|Consulta Tabela de Itens de Despesa"),
             QStringLiteral("[    Cadastro Responsáveis    ]|Responsáveis pelo Patrimônio|-"
@@ -209,6 +208,7 @@ private slots:
             QStringLiteral("[    Utilitários    ]|Acertar Envio de Dotação Orçamentária|-"
                            "|+Acerta Cadastros Duplicador  (Fornecedores)|-"
                            "|+Caminho do Editor de Texto (Bloco de Notas)"),
+            QStringLiteral("[    Remessas SIGFIS    ]|Remessas do Exercício"),
         };
         QCOMPARE(menus, expected);
     }

@@ -55,10 +55,11 @@ RemittanceHistoryWindow::RemittanceHistoryWindow(const Installation &installatio
     cboEntidade = new QComboBox;
     cboEntidade->setObjectName(QStringLiteral("cboEntidade"));
     const IniFile parametros(installation.DIRETORIO(FolderKind::Dados) + RemittanceRun::kParamFileName);
-    const std::optional<int> remembered = RunInputs::remembered(parametros).entidade;
+    // The entity and month of the last generation, where the accountant left off.
+    const RunInputs remembered = RunInputs::remembered(parametros);
     for (const EntityRecord &entity : entitiesByName(dm.database())) {
         cboEntidade->addItem(QStringLiteral("%1 - %2").arg(entity.empresa).arg(entity.nome), entity.empresa);
-        if (remembered == entity.empresa)
+        if (remembered.entidade == entity.empresa)
             cboEntidade->setCurrentIndex(cboEntidade->count() - 1);
     }
 
@@ -67,9 +68,10 @@ RemittanceHistoryWindow::RemittanceHistoryWindow(const Installation &installatio
     m_monthsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_monthsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_monthsGrid->verticalHeader()->hide();
+    m_monthsGrid->verticalHeader()->setDefaultSectionSize(22); // the twelve months in view
     m_monthsGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_monthsGrid->setColumnWidth(0, 130);
-    m_monthsGrid->setColumnWidth(2, 130);
+    m_monthsGrid->setColumnWidth(2, 140);
     m_monthsGrid->setColumnWidth(3, 100);
 
     m_runsGrid->setObjectName(QStringLiteral("gridRemessas"));
@@ -78,8 +80,9 @@ RemittanceHistoryWindow::RemittanceHistoryWindow(const Installation &installatio
     m_runsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_runsGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_runsGrid->verticalHeader()->hide();
+    m_runsGrid->verticalHeader()->setDefaultSectionSize(22);
     m_runsGrid->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    m_runsGrid->setColumnWidth(0, 130);
+    m_runsGrid->setColumnWidth(0, 160);
     m_runsGrid->setColumnWidth(1, 250);
 
     lblDanificadas = new QLabel;
@@ -91,6 +94,10 @@ RemittanceHistoryWindow::RemittanceHistoryWindow(const Installation &installatio
     btnConferir = dialogButton(QStringLiteral("Conferir com os Livros"), QStringLiteral("btnConferir"));
     btnComparar = dialogButton(QStringLiteral("Ver Comparação"), QStringLiteral("btnComparar"));
     btnFechar = dialogButton(QStringLiteral("Fechar"), QStringLiteral("btnFechar"));
+
+    // Enter in a grid must not mark a month as sent.
+    for (QPushButton *button : {btnMarcarEnviada, btnConferir, btnComparar, btnFechar})
+        button->setAutoDefault(false);
 
     auto *entityRow = new QHBoxLayout;
     entityRow->addWidget(new QLabel(QStringLiteral("Entidade Contábil:")));
@@ -120,6 +127,7 @@ RemittanceHistoryWindow::RemittanceHistoryWindow(const Installation &installatio
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 
     reload();
+    selectMonth(remembered.mes.value_or(1));
 }
 
 RemittanceHistoryWindow::~RemittanceHistoryWindow() = default;

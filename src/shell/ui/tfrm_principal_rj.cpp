@@ -171,10 +171,6 @@ void TFrmPrincipalRJ::createMenus()
     tables->addSeparator();
     addEntry(tables, QStringLiteral("Copiar Relacionamentos do Exercício Anterior"));
 
-    // What was sent to the court, beside the tables that feed it.
-    QMenu *remittances = m_menuBar->addMenu(QStringLiteral("    Remessas SIGFIS    "));
-    addEntry(remittances, QStringLiteral("Remessas do Exercício"));
-
     QMenu *court = m_menuBar->addMenu(QStringLiteral("    Tabelas TCE - RJ    "));
     addEntry(court, QStringLiteral("Consulta Tabela de Itens de Receita"));
     court->addSeparator();
@@ -195,6 +191,10 @@ void TFrmPrincipalRJ::createMenus()
     utilities->addSeparator();
     utilities->addAction(QStringLiteral("Caminho do Editor de Texto (Bloco de Notas)"), this,
                          &TFrmPrincipalRJ::caminhoNotasClick);
+
+    // What was sent to the court and whether the books still match it.
+    QMenu *remittances = m_menuBar->addMenu(QStringLiteral("    Remessas SIGFIS    "));
+    addEntry(remittances, QStringLiteral("Remessas do Exercício"));
 }
 
 void TFrmPrincipalRJ::createStatusBar()
