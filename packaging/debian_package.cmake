@@ -29,5 +29,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # at run time: the embedded engine, and isql and gfix with which sigfis-demo
 # creates its database.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, firebird3.0-server-core, firebird3.0-utils, libzip4")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, firebird3.0-server-core, firebird3.0-utils")
 include(CPack)

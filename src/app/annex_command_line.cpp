@@ -270,7 +270,7 @@ int runAnnexCommandLine(const QStringList &arguments, const QList<StatementModel
         const Installation installation(parser.isSet(kInstalacao) ? parser.value(kInstalacao)
                                                                   : Installation::executableFolder());
         DatabaseSession session(installation);
-        chosen.period = MonthPeriod::of(month, MonthPeriod::yearOfText(session.cliente().mexer));
+        chosen.period = MonthPeriod::of(month, session.cliente().exercicio());
         if (!chosen.inicio.isValid()) {
             chosen.inicio = chosen.period.first();
             chosen.fim = chosen.period.last();

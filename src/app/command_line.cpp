@@ -217,14 +217,14 @@ int runCommandLine(const QStringList &arguments)
                                             ? parser.value(QStringLiteral("instalacao"))
                                             : Installation::executableFolder());
         DatabaseSession session(installation);
-        const QString mexer = session.cliente().mexer;
+        const int exercicio = session.cliente().exercicio();
         if (remessas)
-            return printKeptRuns(installation, mexer, entidade);
+            return printKeptRuns(installation, exercicio, entidade);
         if (marcar)
-            return markSentRun(installation, mexer, *mes, *entidade);
+            return markSentRun(installation, exercicio, *mes, *entidade);
         if (comparar) {
-            TerminalObserver observer(int(remittanceSteps(mexer).size()));
-            return compareSentRun(installation, session.database(), mexer, *mes, *entidade, observer);
+            TerminalObserver observer(int(remittanceSteps(exercicio).size()));
+            return compareSentRun(installation, session.database(), exercicio, *mes, *entidade, observer);
         }
 
         const IniFile parametros(installation.DIRETORIO(FolderKind::Dados) + RemittanceRun::kParamFileName);
@@ -244,7 +244,7 @@ int runCommandLine(const QStringList &arguments)
         inputs.unidade = optionOr(parser, QStringLiteral("unidade"), inputs.unidade);
         inputs.ignorarContasSemRelacionamento = parser.isSet(QStringLiteral("ignorar-contas-sem-relacionamento"));
 
-        RemittanceRun run(installation, session.database(), mexer, remittanceSteps(mexer));
+        RemittanceRun run(installation, session.database(), exercicio, remittanceSteps(exercicio));
         if (todas) {
             if (const auto problem = checkCommonInputs(run, inputs)) {
                 standardError() << problem->message << '\n';
@@ -252,7 +252,7 @@ int runCommandLine(const QStringList &arguments)
             }
             TerminalObserver observer(run.fileCount());
             const QList<EntityCheck> checks =
-                checkAllEntities(installation, session.database(), mexer, inputs, remittanceSteps, observer);
+                checkAllEntities(installation, session.database(), exercicio, inputs, remittanceSteps, observer);
             return printEntityChecks(checks) ? ExitCode::ComErros : ExitCode::Sucesso;
         }
         if (inputs.entidade) {

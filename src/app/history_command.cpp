@@ -69,9 +69,9 @@ void printComparison(const RemittanceComparison &comparison)
 
 } // namespace
 
-int printKeptRuns(const Installation &installation, const QString &mexer, std::optional<int> entidade)
+int printKeptRuns(const Installation &installation, int exercicio, std::optional<int> entidade)
 {
-    const HistoryListing listing = RemittanceHistory(installation, mexer).list(entidade);
+    const HistoryListing listing = RemittanceHistory(installation, exercicio).list(entidade);
     reportDamaged(listing.damaged);
     for (const KeptRun &run : listing.runs)
         printRun(run, situation(run, listing.runs));
@@ -79,9 +79,9 @@ int printKeptRuns(const Installation &installation, const QString &mexer, std::o
     return ExitCode::Sucesso;
 }
 
-int markSentRun(const Installation &installation, const QString &mexer, int mes, int entidade)
+int markSentRun(const Installation &installation, int exercicio, int mes, int entidade)
 {
-    const RemittanceHistory history(installation, mexer);
+    const RemittanceHistory history(installation, exercicio);
     if (!latestRun(history.list(entidade).runs, mes, entidade)) {
         standardError() << noRunMessage(mes, entidade) << '\n';
         return ExitCode::EntradaInvalida;
@@ -96,10 +96,10 @@ int markSentRun(const Installation &installation, const QString &mexer, int mes,
     return ExitCode::Sucesso;
 }
 
-int compareSentRun(const Installation &installation, QSqlDatabase database, const QString &mexer, int mes,
+int compareSentRun(const Installation &installation, QSqlDatabase database, int exercicio, int mes,
                    int entidade, RunObserver &observer)
 {
-    const HistoryListing listing = RemittanceHistory(installation, mexer).list(entidade);
+    const HistoryListing listing = RemittanceHistory(installation, exercicio).list(entidade);
     reportDamaged(listing.damaged);
     const std::optional<KeptRun> sent = sentRun(listing.runs, mes, entidade);
     if (!sent) {
@@ -110,7 +110,7 @@ int compareSentRun(const Installation &installation, QSqlDatabase database, cons
     }
     standardError() << QStringLiteral("Remessa enviada em %1: %2\n").arg(sent->enviadaEm->toString(kDate), sent->name());
     const RemittanceComparison comparison =
-        compareWithBooks(installation, database, mexer, remittanceSteps(mexer), recordKeyFields, *sent, observer);
+        compareWithBooks(installation, database, exercicio, remittanceSteps(exercicio), recordKeyFields, *sent, observer);
     printComparison(comparison);
     return comparison.matches() ? ExitCode::Sucesso : ExitCode::ComErros;
 }

@@ -13,12 +13,12 @@ class RunObserver;
 
 // One line per kept run of the exercise (of one entity when given); a
 // damaged archive is named on the standard error and skipped.
-int printKeptRuns(const Installation &installation, const QString &mexer, std::optional<int> entidade);
+int printKeptRuns(const Installation &installation, int exercicio, std::optional<int> entidade);
 
 // Marks the month's latest kept run as the one sent today.
-int markSentRun(const Installation &installation, const QString &mexer, int mes, int entidade);
+int markSentRun(const Installation &installation, int exercicio, int mes, int entidade);
 
 // Compares the month's sent run with the books today: 0 when they match,
 // 1 when they differ.
-int compareSentRun(const Installation &installation, QSqlDatabase database, const QString &mexer, int mes,
+int compareSentRun(const Installation &installation, QSqlDatabase database, int exercicio, int mes,
                    int entidade, RunObserver &observer);

@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
         const Installation &installation = served ? served->installation() : local;
         DatabaseSession session(installation);
         StatementOptions options;
-        options.period = MonthPeriod::of(*month, MonthPeriod::yearOfText(session.cliente().mexer));
+        options.period = MonthPeriod::of(*month, session.cliente().exercicio());
         options.inicio = options.period.first();
         options.fim = options.period.last();
         for (const QString &option : parser.values(QStringLiteral("opcao"))) {

@@ -39,8 +39,8 @@ int main(int argc, char *argv[])
     try {
         const Installation installation(parser.value(QStringLiteral("instalacao")));
         DatabaseSession session(installation);
-        const QString mexer = session.cliente().mexer;
-        const QList<KeptRun> runs = RemittanceHistory(installation, mexer).list(entidade).runs;
+        const int exercicio = session.cliente().exercicio();
+        const QList<KeptRun> runs = RemittanceHistory(installation, exercicio).list(entidade).runs;
         QList<KeptRun> month;
         std::copy_if(runs.cbegin(), runs.cend(), std::back_inserter(month),
                      [mes](const KeptRun &run) { return run.mes() == mes; });
@@ -53,14 +53,14 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         const RemittanceComparison between =
-            compareKeptRuns(month[month.size() - 2], month.last(), remittanceSteps(mexer), recordKeyFields);
+            compareKeptRuns(month[month.size() - 2], month.last(), remittanceSteps(exercicio), recordKeyFields);
         const double betweenSeconds = timer.elapsed() / 1000.0;
         const long betweenPeak = peakResidentKilobytes();
 
         timer.restart();
         RunObserver observer;
         const RemittanceComparison withBooks =
-            compareWithBooks(installation, session.database(), mexer, remittanceSteps(mexer), recordKeyFields, *sent, observer);
+            compareWithBooks(installation, session.database(), exercicio, remittanceSteps(exercicio), recordKeyFields, *sent, observer);
         const double booksSeconds = timer.elapsed() / 1000.0;
 
         qint64 lines = 0;

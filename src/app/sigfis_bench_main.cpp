@@ -138,10 +138,10 @@ int measureThroughServer(const QCommandLineParser &parser, const Installation &l
     }
     TurnRelay &relay = served->relay();
     DatabaseSession session(served->installation());
-    const QString mexer = session.cliente().mexer;
+    const int exercicio = session.cliente().exercicio();
     QTemporaryDir saida;
     RunInputs inputs = benchInputs(parser, month, saida.path());
-    RemittanceRun run(served->installation(), session.database(), mexer, remittanceSteps(mexer));
+    RemittanceRun run(served->installation(), session.database(), exercicio, remittanceSteps(exercicio));
     if (const auto problem = run.checkInputs(inputs)) {
         out << problem->message << '\n';
         return 2;
@@ -231,18 +231,18 @@ int main(int argc, char *argv[])
     if (parser.isSet(QStringLiteral("servidor")))
         return measureThroughServer(parser, installation, *month, repetitions);
     DatabaseSession session(installation);
-    const QString mexer = session.cliente().mexer;
+    const int exercicio = session.cliente().exercicio();
     QTemporaryDir saida;
     RunInputs inputs = benchInputs(parser, *month, saida.path());
 
-    RemittanceRun run(installation, session.database(), mexer, remittanceSteps(mexer));
+    RemittanceRun run(installation, session.database(), exercicio, remittanceSteps(exercicio));
     if (const auto problem = run.checkInputs(inputs)) {
         out << problem->message << '\n';
         return 2;
     }
     ErrorLog unused;
-    const RunContext context(installation, session.database(), inputs, mexer, unused);
-    const std::vector<RecordedQuery> ofSteps = stepQueries(remittanceSteps(mexer), context);
+    const RunContext context(installation, session.database(), inputs, exercicio, unused);
+    const std::vector<RecordedQuery> ofSteps = stepQueries(remittanceSteps(exercicio), context);
     // Every measure starts with the database's pages already in memory.
     replayThroughQt(session.database(), context, ofSteps, run.fileCount());
 

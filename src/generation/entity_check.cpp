@@ -30,7 +30,7 @@ std::optional<InputProblem> checkCommonInputs(const RemittanceRun &run, const Ru
     return run.checkInputs(standIn, RunMode::Verificacao);
 }
 
-QList<EntityCheck> checkAllEntities(const Installation &installation, QSqlDatabase database, const QString &mexer,
+QList<EntityCheck> checkAllEntities(const Installation &installation, QSqlDatabase database, int exercicio,
                                     const RunInputs &common, const StepFactory &steps, RunObserver &observer)
 {
     // One moment of the books for every entity.
@@ -42,7 +42,7 @@ QList<EntityCheck> checkAllEntities(const Installation &installation, QSqlDataba
     for (const EntityRecord &entity : entities) {
         EntityCheck check{entity.empresa, entity.nome, entity.codaudesp, {}, {}};
         if (!check.semUnidade()) {
-            RemittanceRun run(installation, database, mexer, steps(mexer));
+            RemittanceRun run(installation, database, exercicio, steps(exercicio));
             const RunOutcome outcome = run.run(check.inputs(common), observer, RunMode::Verificacao);
             check.status = run.statusList().entries();
             check.rows = run.errorLog().rows();

@@ -35,7 +35,7 @@ struct EntityCheck
 };
 
 // The files of a run for an exercise year.
-using StepFactory = std::function<std::vector<std::unique_ptr<FileStep>>(const QString &mexer)>;
+using StepFactory = std::function<std::vector<std::unique_ptr<FileStep>>(int exercicio)>;
 
 // The checks of the inputs that every entity shares (month, responsible
 // person, court tables); each entity brings its own code and unit.
@@ -46,5 +46,5 @@ std::optional<InputProblem> checkCommonInputs(const RemittanceRun &run, const Ru
 // unit is listed, not checked. The observer follows each entity's check and
 // may stop between two files, which ends the whole check. Database errors
 // throw SigfisError.
-QList<EntityCheck> checkAllEntities(const Installation &installation, QSqlDatabase database, const QString &mexer,
+QList<EntityCheck> checkAllEntities(const Installation &installation, QSqlDatabase database, int exercicio,
                                     const RunInputs &common, const StepFactory &steps, RunObserver &observer);

@@ -81,7 +81,7 @@ RemittanceManifest manifestOf(const QJsonObject &object)
         return value.toInteger();
     };
     RemittanceManifest manifest;
-    manifest.exercicio = text("exercicio");
+    manifest.exercicio = int(number("exercicio"));
     RunInputs &inputs = manifest.inputs;
     inputs.mes = int(number("mes"));
     if (*inputs.mes < 1 || *inputs.mes > 12)

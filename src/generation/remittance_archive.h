@@ -20,7 +20,7 @@ struct KeptFile
 // each of its files.
 struct RemittanceManifest
 {
-    QString exercicio;
+    int exercicio = 0;
     RunInputs inputs;
     QDateTime momento;
     QString versao;

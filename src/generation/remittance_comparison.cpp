@@ -28,11 +28,11 @@ RemittanceComparison compareKeptRuns(const KeptRun &before, const KeptRun &after
     return comparison;
 }
 
-RemittanceComparison compareWithBooks(const Installation &installation, QSqlDatabase database, const QString &mexer,
+RemittanceComparison compareWithBooks(const Installation &installation, QSqlDatabase database, int exercicio,
                                       std::vector<std::unique_ptr<FileStep>> steps, const RecordKeys &keys,
                                       const KeptRun &kept, RunObserver &observer)
 {
-    RemittanceRun run(installation, database, mexer, std::move(steps));
+    RemittanceRun run(installation, database, exercicio, std::move(steps));
     RunInputs inputs = kept.manifest.inputs;
     if (const auto problem = run.checkInputs(inputs, RunMode::Verificacao))
         throw SigfisError(problem->message);

@@ -35,6 +35,6 @@ RemittanceComparison compareKeptRuns(const KeptRun &before, const KeptRun &after
 // A kept run and the books today: a check of its month with its inputs, in
 // one moment of the database, whose files are compared in memory one by
 // one as they end; nothing is written. Throws SigfisError.
-RemittanceComparison compareWithBooks(const Installation &installation, QSqlDatabase database, const QString &mexer,
+RemittanceComparison compareWithBooks(const Installation &installation, QSqlDatabase database, int exercicio,
                                       std::vector<std::unique_ptr<FileStep>> steps, const RecordKeys &keys,
                                       const KeptRun &kept, RunObserver &observer);

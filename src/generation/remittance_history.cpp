@@ -51,8 +51,9 @@ QString KeptRun::name() const
     return QFileInfo(path).fileName();
 }
 
-RemittanceHistory::RemittanceHistory(const Installation &installation, const QString &exercicio)
-    : m_folder(QDir(installation.folder()).filePath(kFolderName + QLatin1Char('/') + exercicio) + QLatin1Char('/'))
+RemittanceHistory::RemittanceHistory(const Installation &installation, int exercicio)
+    : m_folder(QDir(installation.folder()).filePath(kFolderName + QLatin1Char('/') + QString::number(exercicio))
+               + QLatin1Char('/'))
 {
 }
 

@@ -44,7 +44,7 @@ class RemittanceHistory
 public:
     static inline const QString kFolderName = QStringLiteral("REMESSAS_SIGFIS");
 
-    RemittanceHistory(const Installation &installation, const QString &exercicio);
+    RemittanceHistory(const Installation &installation, int exercicio);
 
     QString folder() const; // ends with "/"
 

@@ -65,9 +65,9 @@ void RunObserver::rowsWritten(qint64) {}
 void RunObserver::fileFinished(int, const StatusEntry &, const QList<ErrorLogRow> &) {}
 bool RunObserver::stopRequested() { return false; }
 
-RemittanceRun::RemittanceRun(const Installation &installation, QSqlDatabase database, QString mexer,
+RemittanceRun::RemittanceRun(const Installation &installation, QSqlDatabase database, int exercicio,
                              std::vector<std::unique_ptr<FileStep>> steps)
-    : m_installation(installation), m_database(std::move(database)), m_mexer(std::move(mexer)), m_steps(std::move(steps))
+    : m_installation(installation), m_database(std::move(database)), m_exercicio(exercicio), m_steps(std::move(steps))
 {
 }
 
@@ -124,7 +124,7 @@ std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs, RunMod
     if (!inputs.mes)
         return InputProblem{QStringLiteral("Escolha o Mês de Referência!"), InputField::Mes};
     // The period of the month in the exercise; nothing is written when it has none.
-    MonthPeriod::of(*inputs.mes, MonthPeriod::yearOfText(m_mexer));
+    MonthPeriod::of(*inputs.mes, m_exercicio);
     if (inputs.nome.isEmpty())
         return InputProblem{QStringLiteral("O Campo Nome do Responsável não pode Ficar em Branco!"), InputField::Nome};
     if (inputs.cpf.isEmpty())
@@ -213,14 +213,14 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer, Ru
 
 void RemittanceRun::keep(const RunInputs &inputs, const QString &logPath)
 {
-    RemittanceManifest manifest{m_mexer, inputs, QDateTime::currentDateTime(), QStringLiteral(SIGFIS_VERSION), {}};
+    RemittanceManifest manifest{m_exercicio, inputs, QDateTime::currentDateTime(), QStringLiteral(SIGFIS_VERSION), {}};
     manifest.inputs.caminho.clear();
     for (const StatusEntry &entry : m_statusList.entries()) {
         if (entry.status != FileStatus::SemDados)
             manifest.arquivos.append({entry.fileName, {}, 0});
     }
     try {
-        m_keptArchive = RemittanceHistory(m_installation, m_mexer).keep(manifest, inputs.caminho, logPath);
+        m_keptArchive = RemittanceHistory(m_installation, m_exercicio).keep(manifest, inputs.caminho, logPath);
     } catch (const SigfisError &error) {
         m_keepingProblem = error.message()
             + QStringLiteral("\n\nA remessa foi gerada e está na pasta de saída, mas não foi guardada no histórico.");
@@ -231,7 +231,7 @@ void RemittanceRun::keep(const RunInputs &inputs, const QString &logPath)
 
 RunOutcome RemittanceRun::writeFiles(const RunInputs &inputs, const QString &folder, RunObserver &observer)
 {
-    RunContext context(m_installation, m_database, inputs, m_mexer, m_errorLog);
+    RunContext context(m_installation, m_database, inputs, m_exercicio, m_errorLog);
     context.setQueryListener(&observer);
     for (int index = 0; index < fileCount(); ++index) {
         const qsizetype errorsBefore = m_errorLog.rows().size();

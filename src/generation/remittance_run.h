@@ -61,7 +61,7 @@ public:
         QStringLiteral("FONTE_RECURSO_RJ.XML"), QStringLiteral("ESP_DESPESA_RJ.XML"),
         QStringLiteral("ESP_RECEITA_RJ.XML"), QStringLiteral("PLANO_CONTAS_RJ.XML")};
 
-    RemittanceRun(const Installation &installation, QSqlDatabase database, QString mexer,
+    RemittanceRun(const Installation &installation, QSqlDatabase database, int exercicio,
                   std::vector<std::unique_ptr<FileStep>> steps);
     ~RemittanceRun();
 
@@ -108,7 +108,7 @@ private:
 
     Installation m_installation;
     QSqlDatabase m_database;
-    QString m_mexer;
+    int m_exercicio;
     std::vector<std::unique_ptr<FileStep>> m_steps;
     StatusList m_statusList;
     ErrorLog m_errorLog;

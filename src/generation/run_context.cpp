@@ -56,14 +56,13 @@ QString comparableText(const QString &text)
     return text.left(end);
 }
 
-RunContext::RunContext(const Installation &installation, QSqlDatabase database, RunInputs inputs, QString mexer,
+RunContext::RunContext(const Installation &installation, QSqlDatabase database, RunInputs inputs, int exercicio,
                        ErrorLog &errorLog)
     : m_installation(installation),
       m_database(std::move(database)),
       m_inputs(std::move(inputs)),
-      m_period(MonthPeriod::of(m_inputs.mes.value_or(0), MonthPeriod::yearOfText(mexer))),
+      m_period(MonthPeriod::of(m_inputs.mes.value_or(0), exercicio)),
       m_entidade(m_inputs.entidade.value_or(0)),
-      m_mexer(std::move(mexer)),
       m_errorLog(errorLog)
 {
     // Entity 0 would be a run of no entity's rows, written as a good one.

@@ -28,14 +28,14 @@ class RunContext
 public:
     // Throws SigfisError when the inputs lack the month or the entity, or
     // the exercise is not a year.
-    RunContext(const Installation &installation, QSqlDatabase database, RunInputs inputs, QString mexer,
+    RunContext(const Installation &installation, QSqlDatabase database, RunInputs inputs, int exercicio,
                ErrorLog &errorLog);
     ~RunContext();
 
     const RunInputs &inputs() const { return m_inputs; }
     const MonthPeriod &period() const { return m_period; }
     int entidade() const { return m_entidade; }
-    QString mexer() const { return m_mexer; }
+    int exercicio() const { return m_period.year(); }
     QString unidade() const { return m_inputs.unidade; }
     QString anoReferencia() const { return QString::number(m_period.year()); }
     bool ignorarContasSemRelacionamento() const { return m_inputs.ignorarContasSemRelacionamento; }
@@ -81,7 +81,6 @@ private:
     RunInputs m_inputs;
     MonthPeriod m_period;
     int m_entidade;
-    QString m_mexer;
     ErrorLog &m_errorLog;
     QueryListener *m_queryListener = nullptr;
 

@@ -1,5 +1,6 @@
 #include "shell/database_session.h"
 
+#include "format/month_period.h"
 #include "shell/firebird_driver.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
@@ -139,6 +140,11 @@ QSqlDatabase DatabaseSession::database()
 {
     connect();
     return QSqlDatabase::database(m_connectionName, false);
+}
+
+int ClientRecord::exercicio() const
+{
+    return MonthPeriod::yearOfText(mexer);
 }
 
 ClientRecord DatabaseSession::cliente()

@@ -32,6 +32,10 @@ struct ClientRecord
     QString clnt1; // name of the municipality
     QString endere;
     QString cgc;
+
+    // The exercise year as a number. Throws SigfisError when MEXER is not a
+    // year.
+    int exercicio() const;
 };
 
 // An accounting entity (TABEMPRESA).

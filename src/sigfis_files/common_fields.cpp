@@ -22,7 +22,7 @@ FieldSource competenciaReferencia()
 
 FieldSource exercicio()
 {
-    return [](const StepRow &row) { return QVariant(row.run().mexer()); };
+    return [](const StepRow &row) { return QVariant(QString::number(row.run().exercicio())); };
 }
 
 FieldSource unidadeOrcamentaria(const QString &column)

@@ -34,7 +34,7 @@ FieldSource especificacaoSemQuebras()
 FieldSource encerramentoNoExercicio()
 {
     return [](const StepRow &row) {
-        return QVariant(NUMERO_DIREITA(row.text(QStringLiteral("DATAENCERRAMENTO")), 4) + row.run().mexer());
+        return QVariant(NUMERO_DIREITA(row.text(QStringLiteral("DATAENCERRAMENTO")), 4) + QString::number(row.run().exercicio()));
     };
 }
 

@@ -88,9 +88,9 @@ const std::vector<RunTableEntry> &runTable()
 
 } // namespace
 
-std::vector<std::unique_ptr<FileStep>> remittanceSteps(const QString &mexer)
+std::vector<std::unique_ptr<FileStep>> remittanceSteps(int exercicio)
 {
-    const bool writesRestosAPagar = mexer.toInt() > 2008;
+    const bool writesRestosAPagar = exercicio > 2008;
     std::vector<std::unique_ptr<FileStep>> steps;
     for (const RunTableEntry &entry : runTable()) {
         if (entry.fileName == QLatin1String("Restosap.txt") && !writesRestosAPagar)

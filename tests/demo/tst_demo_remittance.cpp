@@ -102,8 +102,8 @@ private:
 
         const Installation installation(folder);
         DatabaseSession session(installation, QStringLiteral("demo_") + characterSetName(set));
-        const QString mexer = session.cliente().mexer;
-        RemittanceRun run(installation, session.database(), mexer, remittanceSteps(mexer));
+        const int exercicio = session.cliente().exercicio();
+        RemittanceRun run(installation, session.database(), exercicio, remittanceSteps(exercicio));
         const QString output = folder + QStringLiteral("REMESSA/");
         RunInputs inputs;
         inputs.mes = 3;

@@ -34,8 +34,8 @@ private:
 
     void generateMarch()
     {
-        const QString mexer = m_session->cliente().mexer;
-        RemittanceRun run(*m_installation, m_session->database(), mexer, remittanceSteps(mexer));
+        const int exercicio = m_session->cliente().exercicio();
+        RemittanceRun run(*m_installation, m_session->database(), exercicio, remittanceSteps(exercicio));
         RunInputs inputs;
         inputs.mes = 3;
         inputs.entidade = 1;

@@ -30,10 +30,10 @@ private:
     QString m_folder;
     std::unique_ptr<Installation> m_installation;
     std::unique_ptr<DatabaseSession> m_session;
-    QString m_mexer;
+    int m_exercicio = 0;
 
     QString output() const { return m_folder + QStringLiteral("REMESSA/"); }
-    RemittanceHistory history() const { return RemittanceHistory(*m_installation, m_mexer); }
+    RemittanceHistory history() const { return RemittanceHistory(*m_installation, m_exercicio); }
 
     RunInputs march() const
     {
@@ -54,7 +54,7 @@ private:
     // and its keeping problem.
     std::pair<QString, QString> generate()
     {
-        RemittanceRun run(*m_installation, m_session->database(), m_mexer, remittanceSteps(m_mexer));
+        RemittanceRun run(*m_installation, m_session->database(), m_exercicio, remittanceSteps(m_exercicio));
         RunInputs inputs = march();
         if (const auto problem = run.checkInputs(inputs))
             qFatal("%s", qPrintable(problem->message));
@@ -75,7 +75,7 @@ private:
         if (!sent)
             qFatal("March was not sent");
         RunObserver observer;
-        return compareWithBooks(*m_installation, m_session->database(), m_mexer, remittanceSteps(m_mexer),
+        return compareWithBooks(*m_installation, m_session->database(), m_exercicio, remittanceSteps(m_exercicio),
                                 recordKeyFields, *sent, observer);
     }
 
@@ -87,7 +87,7 @@ private slots:
         buildDemoInstallation(m_folder, DemoOptions{});
         m_installation = std::make_unique<Installation>(m_folder);
         m_session = std::make_unique<DatabaseSession>(*m_installation);
-        m_mexer = m_session->cliente().mexer;
+        m_exercicio = m_session->cliente().exercicio();
     }
 
     // The archive holds the very bytes put in the output folder, and the
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(problem, QString());
         QVERIFY(archive.startsWith(m_folder + QStringLiteral("REMESSAS_SIGFIS/2024/")));
         const RemittanceManifest manifest = RemittanceArchive::readManifest(archive);
-        QCOMPARE(manifest.exercicio, QStringLiteral("2024"));
+        QCOMPARE(manifest.exercicio, 2024);
         QCOMPARE(manifest.inputs.mes, 3);
         QCOMPARE(manifest.inputs.entidade, 1);
         QCOMPARE(manifest.inputs.nome, march().nome);
@@ -167,7 +167,7 @@ private slots:
 
         // The two kept runs differ by the same records.
         const RemittanceComparison between =
-            compareKeptRuns(runs.first(), runs.last(), remittanceSteps(m_mexer), recordKeyFields);
+            compareKeptRuns(runs.first(), runs.last(), remittanceSteps(m_exercicio), recordKeyFields);
         QCOMPARE(between.records(), 3);
     }
 

@@ -62,7 +62,7 @@ private slots:
     {
         m_db->closeDatabase();
         const StepHarness::Result result = m_harness->run(remittanceStepsNamed(
-            m_db->year(), {QStringLiteral("ContaCont.txt"), QStringLiteral("Empenho.txt"), QStringLiteral("EspRec.txt"),
+            m_db->year().toInt(), {QStringLiteral("ContaCont.txt"), QStringLiteral("Empenho.txt"), QStringLiteral("EspRec.txt"),
                            QStringLiteral("Fonte.txt")}));
         QStringList found;
         for (const ErrorLogRow &row : result.errors)

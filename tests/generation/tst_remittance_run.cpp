@@ -345,17 +345,17 @@ private slots:
     void period_data()
     {
         QTest::addColumn<int>("mes");
-        QTest::addColumn<QString>("ano");
+        QTest::addColumn<int>("ano");
         QTest::addColumn<QDate>("inicio");
         QTest::addColumn<QDate>("fim");
-        QTest::newRow("leap February") << 2 << "2024" << QDate(2024, 2, 1) << QDate(2024, 2, 29);
-        QTest::newRow("February") << 2 << "2023" << QDate(2023, 2, 1) << QDate(2023, 2, 28);
-        QTest::newRow("December") << 12 << "2023" << QDate(2023, 12, 1) << QDate(2023, 12, 31);
+        QTest::newRow("leap February") << 2 << 2024 << QDate(2024, 2, 1) << QDate(2024, 2, 29);
+        QTest::newRow("February") << 2 << 2023 << QDate(2023, 2, 1) << QDate(2023, 2, 28);
+        QTest::newRow("December") << 12 << 2023 << QDate(2023, 12, 1) << QDate(2023, 12, 31);
     }
     void period()
     {
         QFETCH(int, mes);
-        QFETCH(QString, ano);
+        QFETCH(int, ano);
         QFETCH(QDate, inicio);
         QFETCH(QDate, fim);
         RunInputs inputs = m_harness->inputs;
@@ -364,7 +364,7 @@ private slots:
         const RunContext run(Installation(m_db->folder()), m_session->database(), inputs, ano, log);
         QCOMPARE(run.firstValue(QStringLiteral("SELECT CAST(:DTINI AS DATE) FROM RDB$DATABASE")).toDate(), inicio);
         QCOMPARE(run.firstValue(QStringLiteral("SELECT CAST(:DTFIM AS DATE) FROM RDB$DATABASE")).toDate(), fim);
-        QCOMPARE(run.anoReferencia(), ano);
+        QCOMPARE(run.anoReferencia(), QString::number(ano));
     }
 
     // TCERJPARAM.INI holds the texts the window shows; the run reads the
@@ -440,15 +440,15 @@ private slots:
     // only exists after 2008.
     void runTable_data()
     {
-        QTest::addColumn<QString>("mexer");
+        QTest::addColumn<int>("exercicio");
         QTest::addColumn<int>("count");
-        QTest::newRow("2024") << "2024" << 44;
-        QTest::newRow("2009") << "2009" << 44;
-        QTest::newRow("2008") << "2008" << 43;
+        QTest::newRow("2024") << 2024 << 44;
+        QTest::newRow("2009") << 2009 << 44;
+        QTest::newRow("2008") << 2008 << 43;
     }
     void runTable()
     {
-        QFETCH(QString, mexer);
+        QFETCH(int, exercicio);
         QFETCH(int, count);
         const QStringList order = {
             "AdCont.txt", "AdConv.txt", "AltOrc.txt", "APrevRec.txt", "Bilhete.txt", "Concilia.txt",
@@ -460,10 +460,10 @@ private slots:
             "Programa.txt", "ProjAtv.txt", "PubLic.txt", "RecLanc.txt", "Regulariza.txt", "Retencao.txt",
             "UnidOrca.txt", "Restosap.txt"};
         QStringList names;
-        for (const auto &step : remittanceSteps(mexer))
+        for (const auto &step : remittanceSteps(exercicio))
             names.append(step->fileName());
         QCOMPARE(names, order.mid(0, count));
-        QCOMPARE(remittanceSteps(mexer)[13]->caption(), QStringLiteral("26. EMPENHOS"));
+        QCOMPARE(remittanceSteps(exercicio)[13]->caption(), QStringLiteral("26. EMPENHOS"));
     }
 
     // A set query answers every key of a large month from one query: the
@@ -479,8 +479,8 @@ private slots:
         m_db->exec(QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, TIPO, FONCODIGOTCE) "
                                   "VALUES ('X', 'Sem código', 'B', NULL)"));
         ErrorLog log;
-        const RunContext run(Installation(m_db->folder()), m_session->database(), m_harness->inputs,
-                             QStringLiteral("2024"), log);
+        const RunContext run(Installation(m_db->folder()), m_session->database(), m_harness->inputs, 2024,
+                             log);
         const QString values = QStringLiteral("SELECT FONCODIGO, FONCODIGOTCE FROM FONCODIGO "
                                               "WHERE CAST(:EMPRESA AS INTEGER) = 1 "
                                               "AND CAST(:DTINI AS DATE) < CAST(:DTFIM AS DATE)");
@@ -518,8 +518,8 @@ private slots:
         }
 
         ErrorLog log;
-        RunContext context(Installation(m_db->folder()), m_session->database(), m_harness->inputs,
-                           QStringLiteral("2024"), log);
+        RunContext context(Installation(m_db->folder()), m_session->database(), m_harness->inputs, 2024,
+                           log);
         ListeningObserver lookups;
         context.setQueryListener(&lookups);
         const QString byKey = QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA");
@@ -608,11 +608,11 @@ private slots:
     void checksEveryEntity()
     {
         const Installation installation(m_db->folder());
-        const StepFactory entityFile = [](const QString &) {
+        const StepFactory entityFile = [](int) {
             return steps({new EntityStep(QStringLiteral("Entidades.txt"))});
         };
         RunObserver observer;
-        const QList<EntityCheck> checks = checkAllEntities(installation, m_session->database(), QStringLiteral("2024"),
+        const QList<EntityCheck> checks = checkAllEntities(installation, m_session->database(), 2024,
                                                            m_harness->inputs, entityFile, observer);
         QCOMPARE(checks.size(), 3);
         QCOMPARE(checks[0].empresa, 1);
@@ -624,7 +624,7 @@ private slots:
         QVERIFY(checks[2].semUnidade());
         QVERIFY(!QFileInfo::exists(m_db->folder() + QStringLiteral("LOG_ERROS.XML")));
 
-        RemittanceRun generation = run(entityFile(QString()));
+        RemittanceRun generation = run(entityFile(2024));
         RunInputs inputs = checks[0].inputs(m_harness->inputs);
         QCOMPARE(inputs.unidade, QStringLiteral("101"));
         QVERIFY(!generation.checkInputs(inputs));
@@ -639,13 +639,13 @@ private slots:
     void everyEntityIsCheckedInOneMoment()
     {
         m_db->exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 102 WHERE EMPRESA = 2"));
-        const StepFactory entityFile = [](const QString &) {
+        const StepFactory entityFile = [](int) {
             return steps({new EntityStep(QStringLiteral("Entidades.txt"))});
         };
         CommitAfterFirstFile otherUser(
             [this] { m_db->exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 103 WHERE EMPRESA = 3")); });
         const QList<EntityCheck> checks = checkAllEntities(Installation(m_db->folder()), m_session->database(),
-                                                           QStringLiteral("2024"), m_harness->inputs, entityFile,
+                                                           2024, m_harness->inputs, entityFile,
                                                            otherUser);
         QCOMPARE(checks.size(), 3);
         QVERIFY(checks[2].semUnidade());
@@ -728,7 +728,7 @@ private:
 
     RemittanceRun run(std::vector<std::unique_ptr<FileStep>> list)
     {
-        return RemittanceRun(Installation(m_db->folder()), m_session->database(), QStringLiteral("2024"), std::move(list));
+        return RemittanceRun(Installation(m_db->folder()), m_session->database(), 2024, std::move(list));
     }
 
     std::unique_ptr<TestInstallation> m_db;

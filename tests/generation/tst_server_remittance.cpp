@@ -148,7 +148,7 @@ private slots:
     {
         DatabaseSession session{Installation(root())};
         DatabaseSession otherUser{Installation(root()), QStringLiteral("outro-usuario")};
-        const QString mexer = session.cliente().mexer;
+        const int exercicio = session.cliente().exercicio();
         QSqlQuery busiest(otherUser.database());
         QVERIFY(busiest.exec(QStringLiteral("SELECT FIRST 1 D.CODIF, F.INSMF FROM DESPES D JOIN DESFOR F "
                                             "ON F.CODIF = D.CODIF WHERE D.DATAE BETWEEN '2024-03-01' AND "
@@ -174,7 +174,7 @@ private slots:
         inputs.tipoAto = QStringLiteral("1 - Lei");
         inputs.caminho = root() + QStringLiteral("MOMENTO");
         inputs.unidade = session.entidade(1)->codaudesp;
-        RemittanceRun run(Installation(root()), session.database(), mexer, remittanceSteps(mexer));
+        RemittanceRun run(Installation(root()), session.database(), exercicio, remittanceSteps(exercicio));
         QVERIFY(!run.checkInputs(inputs));
         CommitAfterFirstFile observer([&] { setDocument(QStringLiteral("11.222.333/0001-81")); });
         run.run(inputs, observer);

@@ -45,7 +45,7 @@
 namespace {
 
 // Entidades.txt logs entity 2, Vazio.txt has no row, Lista.txt is clean.
-std::vector<std::unique_ptr<FileStep>> threeFiles(const QString &)
+std::vector<std::unique_ptr<FileStep>> threeFiles(int)
 {
     std::vector<std::unique_ptr<FileStep>> steps;
     steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Entidades.txt"), true));
@@ -54,14 +54,14 @@ std::vector<std::unique_ptr<FileStep>> threeFiles(const QString &)
     return steps;
 }
 
-std::vector<std::unique_ptr<FileStep>> cleanFiles(const QString &)
+std::vector<std::unique_ptr<FileStep>> cleanFiles(int)
 {
     std::vector<std::unique_ptr<FileStep>> steps;
     steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Lista.txt"), false));
     return steps;
 }
 
-std::vector<std::unique_ptr<FileStep>> brokenFile(const QString &)
+std::vector<std::unique_ptr<FileStep>> brokenFile(int)
 {
     std::vector<std::unique_ptr<FileStep>> steps;
     steps.push_back(std::make_unique<EntityStep>(QStringLiteral("Lista.txt"), false));
@@ -72,9 +72,9 @@ std::vector<std::unique_ptr<FileStep>> brokenFile(const QString &)
 }
 
 // The run's funding-source and commitment files.
-std::vector<std::unique_ptr<FileStep>> sourcesAndCommitments(const QString &mexer)
+std::vector<std::unique_ptr<FileStep>> sourcesAndCommitments(int exercicio)
 {
-    return remittanceStepsNamed(mexer, {QStringLiteral("Fonte.txt"), QStringLiteral("Empenho.txt")});
+    return remittanceStepsNamed(exercicio, {QStringLiteral("Fonte.txt"), QStringLiteral("Empenho.txt")});
 }
 
 } // namespace
@@ -434,7 +434,7 @@ private slots:
         generate();
         QCOMPARE(m_boxes.size(), 1);
         QCOMPARE(m_boxes[0].text, RemittanceRun::successMessage(m_harness->outputFolder()));
-        QCOMPARE(statusList()->rowCount(), int(remittanceSteps(QStringLiteral("2024")).size()));
+        QCOMPARE(statusList()->rowCount(), int(remittanceSteps(2024).size()));
         int orgao = -1;
         for (int row = 0; row < statusList()->rowCount(); ++row) {
             if (statusText(row, 0) == QLatin1String("Orgao.txt"))
@@ -791,7 +791,7 @@ private slots:
     // its period and its entity; the INI keeps the texts the window shows.
     void chosenMonthAndEntityReachTheRun()
     {
-        open([](const QString &) {
+        open([](int) {
             std::vector<std::unique_ptr<FileStep>> steps;
             steps.push_back(std::make_unique<EntityStep>(
                 QStringLiteral("Mes.txt"), false,

@@ -30,6 +30,7 @@ private slots:
         QCOMPARE(session.databasePath(), installation.databasePath());
         const ClientRecord cliente = session.cliente();
         QCOMPARE(cliente.mexer, QStringLiteral("2023"));
+        QCOMPARE(cliente.exercicio(), 2023);
         QCOMPARE(cliente.clnt1, QStringLiteral("Município de Itaperuna"));
         QVERIFY(session.isConnected());
 

@@ -14,7 +14,7 @@ private slots:
     void fieldsFollowOneAnother_data()
     {
         QTest::addColumn<QString>("fileName");
-        const auto steps = remittanceSteps(QStringLiteral("2024"));
+        const auto steps = remittanceSteps(2024);
         QCOMPARE(int(steps.size()), 44);
         for (const auto &step : steps)
             QTest::newRow(qPrintable(step->fileName())) << step->fileName();
@@ -48,7 +48,7 @@ private slots:
 private:
     const FileStep &stepNamed(const QString &fileName)
     {
-        m_steps = remittanceSteps(QStringLiteral("2024"));
+        m_steps = remittanceSteps(2024);
         for (const auto &step : m_steps) {
             if (step->fileName() == fileName)
                 return *step;

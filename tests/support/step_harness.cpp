@@ -12,10 +12,10 @@
 #include <QFile>
 #include <QTest>
 
-std::vector<std::unique_ptr<FileStep>> remittanceStepsNamed(const QString &mexer, const QStringList &names)
+std::vector<std::unique_ptr<FileStep>> remittanceStepsNamed(int exercicio, const QStringList &names)
 {
     std::vector<std::unique_ptr<FileStep>> chosen;
-    for (auto &step : remittanceSteps(mexer)) {
+    for (auto &step : remittanceSteps(exercicio)) {
         if (names.contains(step->fileName()))
             chosen.push_back(std::move(step));
     }
@@ -63,7 +63,7 @@ StepHarness::Result StepHarness::run(std::vector<std::unique_ptr<FileStep>> step
 {
     const Installation installation(m_installation.folder());
     DatabaseSession session(installation, QStringLiteral("harness"));
-    RemittanceRun remittance(installation, session.database(), m_installation.year(), std::move(steps));
+    RemittanceRun remittance(installation, session.database(), m_installation.year().toInt(), std::move(steps));
     RunInputs checked = inputs;
     if (const auto problem = remittance.checkInputs(checked, mode))
         qFatal("inputs rejected: %s", qPrintable(problem->message));

@@ -17,7 +17,7 @@ class FileStep;
 class TestInstallation;
 
 // The steps of the remittance with these file names, in run order.
-std::vector<std::unique_ptr<FileStep>> remittanceStepsNamed(const QString &mexer, const QStringList &names);
+std::vector<std::unique_ptr<FileStep>> remittanceStepsNamed(int exercicio, const QStringList &names);
 
 // Runs file steps through the real run on a test installation: the four
 // court tables exist (empty unless a test fills one), the inputs are those of

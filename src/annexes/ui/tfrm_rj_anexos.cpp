@@ -155,9 +155,9 @@ void TfrmRJ_ANEXOS::lstMunicipalClick(const QModelIndex &index)
         return;
     }
     try {
-        const QString ano = m_dm.cliente().mexer;
-        m_periodo = MonthPeriod::of(cbMesMun->currentIndex() + 1, MonthPeriod::yearOfText(ano));
-        m_mexer = ano;
+        const ClientRecord cliente = m_dm.cliente();
+        m_periodo = MonthPeriod::of(cbMesMun->currentIndex() + 1, cliente.exercicio());
+        m_mexer = cliente.mexer;
         QDir().mkpath(QDir(m_installation.DIRETORIO(FolderKind::Dados)).filePath(QStringLiteral("XLS")));
     } catch (const SigfisError &error) {
         MessageBox::error(this, QStringLiteral("Atenção"), error.message());

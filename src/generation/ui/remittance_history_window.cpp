@@ -44,7 +44,7 @@ RemittanceHistoryWindow::RemittanceHistoryWindow(const Installation &installatio
       m_dm(dm),
       m_steps(std::move(steps)),
       m_keys(std::move(keys)),
-      m_mexer(dm.cliente().mexer),
+      m_exercicio(dm.cliente().exercicio()),
       m_months(new RemittanceMonthsModel(this)),
       m_monthsGrid(new QTableView),
       m_runsGrid(new QTableWidget(0, 4))
@@ -109,7 +109,7 @@ RemittanceHistoryWindow::RemittanceHistoryWindow(const Installation &installatio
     buttons->addWidget(btnFechar);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titlePanel(QStringLiteral("  ") + kHistoryCaption + QStringLiteral(" ") + m_mexer));
+    layout->addWidget(titlePanel(QStringLiteral("  ") + kHistoryCaption + QStringLiteral(" ") + QString::number(m_exercicio)));
     layout->addLayout(entityRow);
     layout->addWidget(m_monthsGrid, 3);
     layout->addWidget(new QLabel(QStringLiteral("Remessas geradas no mês:")));
@@ -142,7 +142,7 @@ void RemittanceHistoryWindow::reload()
 {
     const int mes = selectedMonth();
     const HistoryListing listing =
-        entity() ? RemittanceHistory(m_installation, m_mexer).list(entity()) : HistoryListing{};
+        entity() ? RemittanceHistory(m_installation, m_exercicio).list(entity()) : HistoryListing{};
     m_months->setRuns(listing.runs);
     QStringList damaged;
     for (const DamagedArchive &archive : listing.damaged)
@@ -197,7 +197,7 @@ void RemittanceHistoryWindow::btnMarcarEnviadaClick()
                                         .arg(monthLabel(mes), latest->enviadaEm->toString(QStringLiteral("dd/MM/yyyy"))));
             return;
         }
-        const KeptRun marked = RemittanceHistory(m_installation, m_mexer).markSent(mes, *entity(), QDate::currentDate());
+        const KeptRun marked = RemittanceHistory(m_installation, m_exercicio).markSent(mes, *entity(), QDate::currentDate());
         reload();
         MessageBox::information(this, kHistoryNotice,
                                 QStringLiteral("A %1 de %2 foi marcada como enviada em %3.")
@@ -214,7 +214,7 @@ RemittanceComparison RemittanceHistoryWindow::sinceSent(int mes)
     const MonthRuns &month = m_months->month(mes);
     RunObserver observer;
     const RemittanceComparison comparison =
-        compareWithBooks(m_installation, m_dm.database(), m_mexer, m_steps(m_mexer), m_keys, *month.sent(), observer);
+        compareWithBooks(m_installation, m_dm.database(), m_exercicio, m_steps(m_exercicio), m_keys, *month.sent(), observer);
     m_months->setSinceSent(mes, comparison);
     return comparison;
 }
@@ -236,7 +236,7 @@ void RemittanceHistoryWindow::btnConferirClick()
 std::optional<std::pair<RemittanceComparison, QString>> RemittanceHistoryWindow::comparisonOf(int mes)
 {
     const MonthRuns &month = m_months->month(mes);
-    const QString heading = QStringLiteral("%1 - %2 - entidade %3: ").arg(m_mexer, monthLabel(mes)).arg(entity().value_or(0));
+    const QString heading = QStringLiteral("%1 - %2 - entidade %3: ").arg(QString::number(m_exercicio), monthLabel(mes)).arg(entity().value_or(0));
     if (const std::optional<KeptRun> sent = month.sent()) {
         std::optional<RemittanceComparison> comparison;
         {
@@ -251,7 +251,7 @@ std::optional<std::pair<RemittanceComparison, QString>> RemittanceHistoryWindow:
     if (month.runs.size() >= 2) {
         const KeptRun &before = month.runs[month.runs.size() - 2];
         const KeptRun &after = month.runs.last();
-        return std::pair{compareKeptRuns(before, after, m_steps(m_mexer), m_keys),
+        return std::pair{compareKeptRuns(before, after, m_steps(m_exercicio), m_keys),
                          heading + runDescription(before) + QStringLiteral(" e ") + runDescription(after)};
     }
     MessageBox::information(this, kHistoryNotice,

@@ -63,7 +63,7 @@ private:
     DatabaseSession &m_dm;
     StepFactory m_steps;
     RecordKeys m_keys;
-    QString m_mexer;
+    int m_exercicio;
     RemittanceMonthsModel *m_months;
     QTableView *m_monthsGrid;
     QTableWidget *m_runsGrid;

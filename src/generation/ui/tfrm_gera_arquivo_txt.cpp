@@ -452,8 +452,8 @@ void TfrmGeraArquivoTXT::closeEvent(QCloseEvent *event)
 void TfrmGeraArquivoTXT::FormShow()
 {
     closeErrorGrid();
-    m_mexer = m_session.cliente().mexer;
-    const QString title = QStringLiteral("S I G F I S  -  ") + m_mexer;
+    m_cliente = m_session.cliente();
+    const QString title = QStringLiteral("S I G F I S  -  ") + m_cliente.mexer;
     pnlTitulo->setText(title);
     setWindowTitle(title);
     BtnImportar->setText(QStringLiteral("Sequência\nde Importação"));
@@ -633,7 +633,8 @@ void TfrmGeraArquivoTXT::runOrCheck(RunMode mode)
         return;
     const bool check = mode == RunMode::Verificacao;
     try {
-        RemittanceRun run(m_installation, m_session.database(), m_mexer, m_steps(m_mexer));
+        const int exercicio = m_cliente.exercicio();
+        RemittanceRun run(m_installation, m_session.database(), exercicio, m_steps(exercicio));
         RunInputs inputs = inputsFromControls();
         if (const auto problem = run.checkInputs(inputs, mode)) {
             if (problem->warning)
@@ -702,7 +703,8 @@ void TfrmGeraArquivoTXT::btnVerificarTodasClick()
     if (m_running)
         return;
     try {
-        RemittanceRun run(m_installation, m_session.database(), m_mexer, m_steps(m_mexer));
+        const int exercicio = m_cliente.exercicio();
+        RemittanceRun run(m_installation, m_session.database(), exercicio, m_steps(exercicio));
         if (const auto problem = checkCommonInputs(run, inputsFromControls())) {
             MessageBox::information(this, kAtencao, problem->message);
             if (QWidget *control = controlOf(problem->field))
@@ -714,7 +716,7 @@ void TfrmGeraArquivoTXT::btnVerificarTodasClick()
         m_running = true;
         QList<EntityCheck> checks;
         try {
-            checks = checkAllEntities(m_installation, m_session.database(), m_mexer, inputsFromControls(), m_steps,
+            checks = checkAllEntities(m_installation, m_session.database(), exercicio, inputsFromControls(), m_steps,
                                       display);
         } catch (...) {
             m_running = false;

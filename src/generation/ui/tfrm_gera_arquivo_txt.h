@@ -2,6 +2,7 @@
 
 #include "generation/entity_check.h"
 #include "generation/error_log.h"
+#include "shell/database_session.h"
 #include "shell/installation.h"
 
 #include <QHash>
@@ -13,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-class DatabaseSession;
 class ErrorLogModel;
 class FileStep;
 class QCheckBox;
@@ -98,7 +98,7 @@ private:
     Installation m_installation;
     DatabaseSession &m_session;
     StepFactory m_steps;
-    QString m_mexer;
+    ClientRecord m_cliente;
     QString m_entidadeMostrada; // the code whose name and unit are shown
     bool m_shown = false;
     bool m_running = false;
