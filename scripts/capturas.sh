@@ -116,3 +116,10 @@ na_tela_virtual "$CAPTURAS/itens_despesa_tce.png" "296,86,1 380,131,4"
 # fontes de recurso nela; o código 100, "OK" e "Voltar" deixam a linha do log
 # riscada.
 na_tela_virtual "$CAPTURAS/log_linha_corrigida.png" "89,153,3 247,601,25 tecla,Return,1 700,547,1 tecla,ctrl+End,1 tecla,Up,1 tecla,Up,1 tecla,Return,4 tecla,1,0 tecla,0,0 tecla,0,0 tecla,Return,1 tecla,alt+o,2 tecla,Return,1 tecla,Escape,2 tecla,Up,1"
+# Menu "Remessas SIGFIS" > "Remessas do Exercício", depois da linha corrigida:
+# "Marcar como Enviada" marca a última remessa de março, que a correção da
+# fonte 0010 já deixou diferente dos livros; "Conferir com os Livros" mostra
+# março alterado desde o envio.
+na_tela_virtual "$CAPTURAS/remessas_exercicio.png" "725,86,1 760,107,4 202,656,2 tecla,Return,1 349,656,8"
+# "Ver Comparação": a comparação de março, registro por registro, na prévia.
+na_tela_virtual "$CAPTURAS/comparacao_remessa.png" "725,86,1 760,107,4 481,656,10"

@@ -9,7 +9,7 @@ PACOTES=(
   build-essential cmake pkg-config
   qt6-base-dev
   firebird3.0-server firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
-  libxlsxwriter-dev poppler-utils unzip xvfb xauth qt6-translations-l10n
+  libxlsxwriter-dev libzip-dev poppler-utils unzip xvfb xauth qt6-translations-l10n
 )
 
 como_root() {

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/history_command.h"
 #include "common/sigfis_error.h"
 #include "format/month_period.h"
 #include "generation/entity_check.h"
@@ -38,9 +39,18 @@ const QString kHelp = QStringLiteral(
     "(código, nome, arquivos com erros, erros; ou \"sem unidade gestora\") e\n"
     "depois os erros, cada um precedido do código da entidade.\n"
     "\n"
+    "Cada geração é guardada, com o log e um manifesto, em REMESSAS_SIGFIS/<exercício>/\n"
+    "na pasta da instalação. --remessas lista as guardadas (arquivo, mês, entidade,\n"
+    "unidade, data da geração, responsável, arquivos, situação e data do envio);\n"
+    "--marcar-enviada marca a última do mês e da entidade como a enviada;\n"
+    "--comparar-enviada compara a enviada com os livros de hoje, registro por\n"
+    "registro: uma linha por arquivo que mudou (incluídos, excluídos, alterados),\n"
+    "depois uma por registro incluído ou excluído e por campo alterado (arquivo,\n"
+    "situação, chave, campo, colunas, antes, depois).\n"
+    "\n"
     "Código de saída: 0 sem erros; 1 erros encontrados (ou entidade sem unidade\n"
-    "gestora); 2 dados de entrada inválidos (nada gerado); 3 falha de banco de\n"
-    "dados ou de arquivo.");
+    "gestora; ou a remessa enviada não confere mais com os livros); 2 dados de\n"
+    "entrada inválidos (nada gerado); 3 falha de banco de dados ou de arquivo.");
 
 const QString kTodas = QStringLiteral("todas");
 
@@ -148,6 +158,9 @@ int runCommandLine(const QStringList &arguments)
         {QStringLiteral("saida"), QStringLiteral("Pasta onde os arquivos serão gravados."), QStringLiteral("PASTA")},
         {QStringLiteral("ignorar-contas-sem-relacionamento"), QStringLiteral("Deixa de fora as contas sem relacionamento com o TCE.")},
         {QStringLiteral("verificar"), QStringLiteral("Faz as consultas e conferências sem gravar nada.")},
+        {QStringLiteral("remessas"), QStringLiteral("Lista as remessas guardadas do exercício.")},
+        {QStringLiteral("marcar-enviada"), QStringLiteral("Marca a última remessa guardada do mês e da entidade como enviada.")},
+        {QStringLiteral("comparar-enviada"), QStringLiteral("Compara a remessa enviada do mês e da entidade com os livros de hoje.")},
     });
     if (!parser.parse(arguments)) {
         standardError() << parser.errorText() << '\n';
@@ -187,12 +200,32 @@ int runCommandLine(const QStringList &arguments)
         }
     }
 
+    const bool remessas = parser.isSet(QStringLiteral("remessas"));
+    const bool marcar = parser.isSet(QStringLiteral("marcar-enviada"));
+    const bool comparar = parser.isSet(QStringLiteral("comparar-enviada"));
+    if ((marcar || comparar) && (!mes || !entidade)) {
+        standardError() << QStringLiteral("--marcar-enviada e --comparar-enviada pedem --mes e --entidade.\n");
+        return ExitCode::EntradaInvalida;
+    }
+    if (todas && (remessas || marcar || comparar)) {
+        standardError() << QStringLiteral("--entidade todas só vale com --verificar.\n");
+        return ExitCode::EntradaInvalida;
+    }
+
     try {
         const Installation installation(parser.isSet(QStringLiteral("instalacao"))
                                             ? parser.value(QStringLiteral("instalacao"))
                                             : Installation::executableFolder());
         DatabaseSession session(installation);
         const int exercicio = session.cliente().exercicio();
+        if (remessas)
+            return printKeptRuns(installation, exercicio, entidade);
+        if (marcar)
+            return markSentRun(installation, exercicio, *mes, *entidade);
+        if (comparar) {
+            TerminalObserver observer(int(remittanceSteps(exercicio).size()));
+            return compareSentRun(installation, session.database(), exercicio, *mes, *entidade, observer);
+        }
 
         const IniFile parametros(installation.DIRETORIO(FolderKind::Dados) + RemittanceRun::kParamFileName);
         RunInputs inputs = RunInputs::remembered(parametros);
@@ -241,6 +274,8 @@ int runCommandLine(const QStringList &arguments)
         TerminalObserver observer(run.fileCount());
         const RunOutcome outcome = run.run(inputs, observer, mode);
         printResult(run);
+        if (!run.keepingProblem().isEmpty())
+            standardError() << run.keepingProblem() << '\n';
         return outcome == RunOutcome::Concluida ? ExitCode::Sucesso : ExitCode::ComErros;
     } catch (const DatabaseNotFound &notFound) {
         standardError() << notFound.message() << '\n' << notFound.detail() << '\n';

@@ -1,7 +1,9 @@
 #include "annexes/ui/tfrm_rj_anexos.h"
 #include "app/clean_exit.h"
 #include "generation/file_step.h"
+#include "generation/remittance_run.h"
 #include "generation/ui/generation_reports.h"
+#include "generation/ui/remittance_history_window.h"
 #include "generation/ui/tfrm_gera_arquivo_txt.h"
 #include "registries/ui/tfrm_date_desdis.h"
 #include "relationships/ui/relationship_menu.h"
@@ -18,6 +20,7 @@
 #include "shell/ui/program_icon.h"
 #include "shell/qt_translations.h"
 #include "shell/ui/tfrm_principal_rj.h"
+#include "sigfis_files/record_keys.h"
 #include "sigfis_files/remittance_files.h"
 
 #include <QApplication>
@@ -71,6 +74,12 @@ int main(int argc, char *argv[])
                          [&dm](QWidget *parent) { return new TfrmDateDesdis(dm, parent); });
     window.setMenuWindow(QStringLiteral("Copiar Relacionamentos do Exercício Anterior"),
                          [&](QWidget *parent) { return new RelationshipCopyWindow(installation, dm, parent); });
+    window.setMenuWindow(QStringLiteral("Remessas do Exercício"), [&](QWidget *parent) {
+        return new RemittanceHistoryWindow(installation, dm, remittanceSteps, recordKeyFields, parent);
+    });
+    // The remittance is in place even when its copy could not be kept.
+    RemittanceRun::setKeepingProblemNotice(
+        [&window](const QString &problem) { MessageBox::warning(&window, QStringLiteral("Atenção"), problem); });
     window.setAnexosFactory([&] { return new TfrmRJ_ANEXOS(installation, dm); });
     window.setMenuWindow(QStringLiteral("Responsáveis pelo Patrimônio"),
                          [&](QWidget *parent) { return new TfrmCadResponsavel(installation, parent); });

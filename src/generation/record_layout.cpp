@@ -7,9 +7,15 @@
 
 #include <algorithm>
 
+FieldSource named(FieldSource source, const QString &name)
+{
+    source.name = name;
+    return source;
+}
+
 FieldSource column(const QString &name)
 {
-    return [name](const StepRow &row) { return row.value(name); };
+    return named([name](const StepRow &row) { return row.value(name); }, name);
 }
 
 FieldSource constant(const QString &text)
@@ -30,6 +36,12 @@ int RecordLayout::recordLength() const
     for (const FieldSpec &field : m_fields)
         length += field.width;
     return length;
+}
+
+QString RecordLayout::fieldName(const FieldSpec &field)
+{
+    const QString number = QStringLiteral("Campo %1").arg(field.number);
+    return field.source.name.isEmpty() ? number : number + QStringLiteral(" (%1)").arg(field.source.name);
 }
 
 QString RecordLayout::render(const StepRow &row) const

@@ -20,8 +20,16 @@ enum class FieldFormat {
 };
 
 // Where a field's value comes from: a query column, a value of the run, a
-// constant or something derived from the row.
-using FieldSource = std::function<QVariant(const StepRow &)>;
+// constant or something derived from the row. `name` tells a reader where
+// the value comes from (the column, when it is one); empty when derived.
+struct FieldSource : std::function<QVariant(const StepRow &)>
+{
+    using std::function<QVariant(const StepRow &)>::function;
+    QString name;
+};
+
+// The source with the name a reader sees.
+FieldSource named(FieldSource source, const QString &name);
 
 FieldSource column(const QString &name);
 FieldSource constant(const QString &text);
@@ -46,6 +54,8 @@ public:
 
     const QList<FieldSpec> &fields() const { return m_fields; }
     int recordLength() const;
+    // "Campo 18 (INSMF)": the field's number and the name of its source.
+    static QString fieldName(const FieldSpec &field);
 
     // The record of one row, without line end.
     QString render(const StepRow &row) const;

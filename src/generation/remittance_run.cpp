@@ -5,6 +5,7 @@
 #include "format/month_period.h"
 #include "format/windows1252.h"
 #include "generation/file_step.h"
+#include "generation/remittance_history.h"
 #include "generation/run_context.h"
 #include "generation/staging_folder.h"
 #include "generation/step_row.h"
@@ -14,6 +15,7 @@
 #include "shell/read_snapshot.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +50,12 @@ void requireReplaceable(const QString &path)
         throw SigfisError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(path)));
 }
 
+std::function<void(const QString &)> &keepingProblemNotice()
+{
+    static std::function<void(const QString &)> notice;
+    return notice;
+}
+
 } // namespace
 
 RunObserver::~RunObserver() = default;
@@ -64,6 +72,11 @@ RemittanceRun::RemittanceRun(const Installation &installation, QSqlDatabase data
 }
 
 RemittanceRun::~RemittanceRun() = default;
+
+void RemittanceRun::setKeepingProblemNotice(std::function<void(const QString &)> notice)
+{
+    keepingProblemNotice() = std::move(notice);
+}
 
 QString RemittanceRun::unitRelationshipWarning()
 {
@@ -194,7 +207,26 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer, Ru
     m_errorLog.save(logPath);
     IniFile parametros(parametersPath);
     inputs.remember(parametros);
+    keep(inputs, logPath);
     return outcome;
+}
+
+void RemittanceRun::keep(const RunInputs &inputs, const QString &logPath)
+{
+    RemittanceManifest manifest{m_exercicio, inputs, QDateTime::currentDateTime(), QStringLiteral(SIGFIS_VERSION), {}};
+    manifest.inputs.caminho.clear();
+    for (const StatusEntry &entry : m_statusList.entries()) {
+        if (entry.status != FileStatus::SemDados)
+            manifest.arquivos.append({entry.fileName, {}, 0});
+    }
+    try {
+        m_keptArchive = RemittanceHistory(m_installation, m_exercicio).keep(manifest, inputs.caminho, logPath);
+    } catch (const SigfisError &error) {
+        m_keepingProblem = error.message()
+            + QStringLiteral("\n\nA remessa foi gerada e está na pasta de saída, mas não foi guardada no histórico.");
+        if (keepingProblemNotice())
+            keepingProblemNotice()(m_keepingProblem);
+    }
 }
 
 RunOutcome RemittanceRun::writeFiles(const RunInputs &inputs, const QString &folder, RunObserver &observer)
@@ -235,6 +267,8 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, co
     if (!query.next()) {
         throwIfReadFailed(query, failure);
         m_statusList.ESCREVE_ESTATUS(step.fileName(), FileStatus::SemDados);
+        if (m_fileSink && !writes)
+            m_fileSink(step, {});
         return;
     }
 
@@ -251,12 +285,17 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, co
     row.attach(query);
     qint64 rows = 0;
     WrittenFile written{writes ? context.inputs().caminho + step.fileName() : QString()};
+    const bool captures = !writes && m_fileSink;
+    QByteArray captured;
     do {
         row.load(query);
         const QByteArray record = toWindows1252(step.record(row));
         if (writes) {
             file.write(record);
             file.write("\r\n", 2);
+        } else if (captures) {
+            captured.append(record);
+            captured.append("\r\n", 2);
         }
         written.lines += record.count('\n') + 1;
         written.bytes += record.size() + 2;
@@ -270,4 +309,6 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, co
         throw SigfisError(QStringLiteral("Não foi possível gravar o arquivo %1:\n%2")
                               .arg(file.fileName(), file.errorString()));
     m_statusList.ESCREVE_ESTATUS(step.fileName(), report.status(), written);
+    if (captures)
+        m_fileSink(step, captured);
 }

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -73,6 +74,19 @@ public:
     // Runs the file steps of checked inputs.
     RunOutcome run(const RunInputs &inputs, RunObserver &observer, RunMode mode = RunMode::Geracao);
 
+    // A check hands each file's bytes here as it ends (empty when the file
+    // has no row), instead of writing them.
+    using FileSink = std::function<void(const FileStep &step, const QByteArray &contents)>;
+    void setFileSink(FileSink sink) { m_fileSink = std::move(sink); }
+
+    // A generation keeps a copy of the remittance (RemittanceHistory) once it
+    // is in place. A failure to keep it leaves the remittance as it is; it is
+    // told here and to the process's notice, which the program of windows
+    // shows.
+    const QString &keepingProblem() const { return m_keepingProblem; }
+    const QString &keptArchive() const { return m_keptArchive; }
+    static void setKeepingProblemNotice(std::function<void(const QString &problem)> notice);
+
     const StatusList &statusList() const { return m_statusList; }
     const ErrorLog &errorLog() const { return m_errorLog; }
     int fileCount() const { return int(m_steps.size()); }
@@ -90,6 +104,7 @@ public:
 private:
     RunOutcome writeFiles(const RunInputs &inputs, const QString &folder, RunObserver &observer);
     void writeFile(int index, FileStep &step, RunContext &context, const QString &folder, RunObserver &observer);
+    void keep(const RunInputs &inputs, const QString &logPath);
 
     Installation m_installation;
     QSqlDatabase m_database;
@@ -97,4 +112,7 @@ private:
     std::vector<std::unique_ptr<FileStep>> m_steps;
     StatusList m_statusList;
     ErrorLog m_errorLog;
+    FileSink m_fileSink;
+    QString m_keepingProblem;
+    QString m_keptArchive;
 };

@@ -7,7 +7,7 @@
 
 FieldSource unidadeGestora()
 {
-    return [](const StepRow &row) { return QVariant(row.run().unidade()); };
+    return named([](const StepRow &row) { return QVariant(row.run().unidade()); }, QStringLiteral("UNIDADE GESTORA"));
 }
 
 FieldSource anoReferencia()
@@ -27,7 +27,7 @@ FieldSource exercicio()
 
 FieldSource unidadeOrcamentaria(const QString &column)
 {
-    return [column](const StepRow &row) { return QVariant(row.text(column).left(4)); };
+    return named([column](const StepRow &row) { return QVariant(row.text(column).left(4)); }, column);
 }
 
 FieldSource competencia(const QString &ano, const QString &mes)
@@ -37,24 +37,27 @@ FieldSource competencia(const QString &ano, const QString &mes)
 
 FieldSource tipoDocumento(const QString &column)
 {
-    return [column](const StepRow &row) {
-        return QVariant(ESCOLHE_POR_DOCUMENTO(row.text(column), QStringLiteral("1"), QStringLiteral("2")));
-    };
+    return named(
+        [column](const StepRow &row) {
+            return QVariant(ESCOLHE_POR_DOCUMENTO(row.text(column), QStringLiteral("1"), QStringLiteral("2")));
+        },
+        QStringLiteral("TIPO DE DOCUMENTO DE ") + column);
 }
 
 FieldSource soNumeros(const QString &column)
 {
-    return [column](const StepRow &row) { return QVariant(SO_NUMEROS(row.text(column))); };
+    return named([column](const StepRow &row) { return QVariant(SO_NUMEROS(row.text(column))); }, column);
 }
 
 FieldSource caracteres(const QString &column, int first, int count)
 {
-    return [column, first, count](const StepRow &row) { return QVariant(row.text(column).mid(first - 1, count)); };
+    return named([column, first, count](const StepRow &row) { return QVariant(row.text(column).mid(first - 1, count)); },
+                 column);
 }
 
 FieldSource semQuebras(const QString &column)
 {
-    return [column](const StepRow &row) { return QVariant(REMOVE_QUEBRAS(row.text(column))); };
+    return named([column](const StepRow &row) { return QVariant(REMOVE_QUEBRAS(row.text(column))); }, column);
 }
 
 FieldSource tipoAcao(QString (*limpa)(const QString &))

@@ -82,6 +82,7 @@ private slots:
         QTest::newRow("Firebird embarcado") << QStringLiteral("firebird3.0-server-core");
         QTest::newRow("isql e gfix") << QStringLiteral("firebird3.0-utils");
         QTest::newRow("planilhas") << QStringLiteral("libxlsxwriter4");
+        QTest::newRow("remessas guardadas") << QStringLiteral("libzip4");
     }
     void dependsOnWhatItLoads()
     {

@@ -209,6 +209,7 @@ private slots:
             QStringLiteral("[    Utilitários    ]|Acertar Envio de Dotação Orçamentária|-"
                            "|+Acerta Cadastros Duplicador  (Fornecedores)|-"
                            "|+Caminho do Editor de Texto (Bloco de Notas)"),
+            QStringLiteral("[    Remessas SIGFIS    ]|Remessas do Exercício"),
         };
         QCOMPARE(menus, expected);
     }

@@ -190,6 +190,10 @@ void TFrmPrincipalRJ::createMenus()
     utilities->addSeparator();
     utilities->addAction(QStringLiteral("Caminho do Editor de Texto (Bloco de Notas)"), this,
                          &TFrmPrincipalRJ::caminhoNotasClick);
+
+    // What was sent to the court and whether the books still match it.
+    QMenu *remittances = m_menuBar->addMenu(QStringLiteral("    Remessas SIGFIS    "));
+    addEntry(remittances, QStringLiteral("Remessas do Exercício"));
 }
 
 void TFrmPrincipalRJ::createStatusBar()

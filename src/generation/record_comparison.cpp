@@ -1,0 +1,127 @@
+#include "generation/record_comparison.h"
+
+#include "format/windows1252.h"
+#include "generation/record_layout.h"
+
+#include <QHash>
+
+#include <deque>
+
+namespace {
+
+// The records of a file, as views into its bytes: a field may hold a lone
+// line feed, so only CR LF ends a record.
+QList<QByteArrayView> recordsOf(const QByteArray &contents)
+{
+    QList<QByteArrayView> records;
+    const QByteArrayView all(contents);
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype end = all.indexOf("\r\n", start);
+        if (end < 0)
+            end = all.size();
+        records.append(all.sliced(start, end - start));
+        start = end + 2;
+    }
+    return records;
+}
+
+// The field's bytes in the record; shorter, or none, past its end.
+QByteArrayView fieldOf(QByteArrayView record, const FieldSpec &field)
+{
+    const qsizetype start = field.start - 1;
+    if (start >= record.size())
+        return {};
+    return record.sliced(start, qMin<qsizetype>(field.width, record.size() - start));
+}
+
+QString text(QByteArrayView bytes)
+{
+    return fromWindows1252(bytes.toByteArray());
+}
+
+class KeyedComparison
+{
+public:
+    KeyedComparison(const RecordLayout &layout, const QList<int> &keyFields) : m_layout(layout)
+    {
+        for (const FieldSpec &field : layout.fields()) {
+            if (keyFields.contains(field.number))
+                m_keyFields.append(field);
+        }
+    }
+
+    QByteArray key(QByteArrayView record) const
+    {
+        QByteArray key;
+        for (const FieldSpec &field : m_keyFields) {
+            key.append(fieldOf(record, field));
+            key.append('\0');
+        }
+        return key;
+    }
+
+    QString keyText(QByteArrayView record) const
+    {
+        QStringList parts;
+        for (const FieldSpec &field : m_keyFields)
+            parts.append(RecordLayout::fieldName(field) + QStringLiteral(": ") + text(fieldOf(record, field)).trimmed());
+        return parts.join(QStringLiteral(", "));
+    }
+
+    ChangedRecord changes(QByteArrayView before, QByteArrayView after) const
+    {
+        ChangedRecord changed{keyText(after), {}};
+        for (const FieldSpec &field : m_layout.fields()) {
+            const QByteArrayView old = fieldOf(before, field);
+            const QByteArrayView now = fieldOf(after, field);
+            if (old != now)
+                changed.fields.append({RecordLayout::fieldName(field), field.start, field.width, text(old).trimmed(),
+                                       text(now).trimmed()});
+        }
+        return changed;
+    }
+
+private:
+    const RecordLayout &m_layout;
+    QList<FieldSpec> m_keyFields;
+};
+
+} // namespace
+
+FileComparison compareRecords(const QString &fileName, const RecordLayout &layout, const QList<int> &keyFields,
+                              const QByteArray &before, const QByteArray &after)
+{
+    FileComparison comparison{fileName, {}, {}, {}};
+    if (before == after)
+        return comparison;
+    const QList<QByteArrayView> earlier = recordsOf(before);
+    const QList<QByteArrayView> later = recordsOf(after);
+    const KeyedComparison keyed(layout, keyFields);
+    const bool whole = keyFields.isEmpty();
+
+    // The earlier records of each key (the whole record when the file has
+    // none), in file order; each later record takes the first left.
+    QHash<QByteArray, std::deque<qsizetype>> unmatched;
+    unmatched.reserve(earlier.size());
+    for (qsizetype i = 0; i < earlier.size(); ++i)
+        unmatched[whole ? earlier[i].toByteArray() : keyed.key(earlier[i])].push_back(i);
+    std::vector<bool> paired(size_t(earlier.size()), false);
+    for (const QByteArrayView record : later) {
+        const auto found = unmatched.find(whole ? record.toByteArray() : keyed.key(record));
+        if (found == unmatched.end() || found->empty()) {
+            comparison.added.append(text(record));
+            continue;
+        }
+        const qsizetype index = found->front();
+        found->pop_front();
+        paired[size_t(index)] = true;
+        if (earlier[index] != record)
+            comparison.changed.append(keyed.changes(earlier[index], record));
+    }
+    for (qsizetype i = 0; i < earlier.size(); ++i) {
+        if (!paired[size_t(i)])
+            comparison.removed.append(text(earlier[i]));
+    }
+    return comparison;
+}
