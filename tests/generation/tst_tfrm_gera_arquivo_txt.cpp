@@ -3,6 +3,8 @@
 #include "generation/run_context.h"
 #include "generation/step_row.h"
 #include "generation/ui/entity_check_window.h"
+#include "generation/ui/error_log_model.h"
+#include "generation/ui/error_log_pane.h"
 #include "generation/ui/log_record_window.h"
 #include "generation/ui/status_list_model.h"
 #include "generation/ui/tfrm_gera_arquivo_txt.h"
@@ -36,6 +38,8 @@
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTableView>
@@ -124,6 +128,26 @@ private:
         empresa->setFocus();
         QTest::keyClick(empresa, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(empresa, typed);
+    }
+
+    // The main window as a window manager leaves it on a 1366x768 screen:
+    // a taskbar of 40 pixels below and a title bar above (openbox's is 19,
+    // Windows' about 30).
+    static constexpr int kTaskbar = 40;
+    static constexpr int kTitleBar = 30;
+
+    // The generation window hosted by a main window of that size.
+    TfrmGeraArquivoTXT *openInMainWindow(TFrmPrincipalRJ &main, const QSize &size)
+    {
+        main.setWindowState(Qt::WindowNoState);
+        main.setGeometry(QRect(QPoint(0, 0), size));
+        main.show();
+        if (!QTest::qWaitForWindowExposed(&main))
+            qFatal("main window not shown");
+        auto *window = new TfrmGeraArquivoTXT(installation(), *m_session, threeFiles);
+        main.openChild(window);
+        QApplication::processEvents();
+        return window;
     }
 
 private slots:
@@ -475,20 +499,15 @@ private slots:
         QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
     }
 
-    // Hosted by the main window on a 1366x768 screen, every control shows
-    // whole without scrolling, before and after a run, with at least ten rows
-    // of the status list and eight of the log; the list's columns fill its
-    // width.
+    // Hosted by the main window on a 1366x768 screen with a taskbar and a
+    // title bar, every control shows whole without scrolling, before and
+    // after a run, with at least ten rows of the status list and eight of
+    // the log, the whole error and solution of the current row under it;
+    // the list's columns fill its width.
     void fitsTheCommonScreen()
     {
         TFrmPrincipalRJ main(*m_session, installation());
-        main.setWindowState(Qt::WindowNoState);
-        main.setGeometry(0, 0, 1366, 768);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        auto *window = new TfrmGeraArquivoTXT(installation(), *m_session, threeFiles);
-        main.openChild(window);
-        QApplication::processEvents();
+        TfrmGeraArquivoTXT *window = openInMainWindow(main, QSize(1366, 768 - kTaskbar - kTitleBar));
 
         QWidget *area = main.findChild<QMdiArea *>()->viewport();
         const auto everyControlShown = [window, area] {
@@ -514,8 +533,26 @@ private slots:
         QCOMPARE(legendShown, 2);
 
         window->findChild<QPushButton *>(QStringLiteral("btnGeraArq"))->click();
+        // An error and a solution of two lines each at that width.
+        const QString longText = QStringLiteral("CONTA SEM RELACIONAMENTO COM O ELENCO DE CONTAS DO TCE-RJ ").repeated(3);
+        window->findChild<ErrorLogPane *>()->append({{7, "E", "CONTA", "211204", longText, longText, {}}});
+        auto *log = window->findChild<QTableView *>(QStringLiteral("DBGridLog"));
+        log->setCurrentIndex(log->model()->index(1, ErrorLogModel::Erro));
         QApplication::processEvents();
         QVERIFY(everyControlShown());
+        for (QScrollBar *bar : window->findChildren<QScrollBar *>()) {
+            if (bar->parent()->objectName() != QLatin1String("qt_scrollarea_vcontainer")
+                && bar->parent()->objectName() != QLatin1String("qt_scrollarea_hcontainer"))
+                continue;
+            const auto *owner = qobject_cast<QAbstractScrollArea *>(bar->parent()->parent());
+            QVERIFY2(qobject_cast<const QTableView *>(owner) || !bar->isVisible(),
+                     qPrintable(QStringLiteral("the window scrolls: ") + owner->metaObject()->className() + QLatin1Char(' ')
+                                + owner->objectName() + QLatin1Char(' ') + QString::number(bar->orientation())));
+        }
+        const auto *current = window->findChild<QLabel *>(QStringLiteral("lblErroAtual"));
+        QVERIFY(current->text().contains(QStringLiteral("Solução:")));
+        QVERIFY2(current->height() >= current->heightForWidth(current->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(current->height()).arg(current->heightForWidth(current->width()))));
 
         const auto rowsShown = [window](const char *name) {
             const auto *view = window->findChild<QTableView *>(QLatin1String(name));
@@ -526,6 +563,35 @@ private slots:
         QVERIFY2(rowsShown("DBGridLog") >= 8, qPrintable(QString::number(rowsShown("DBGridLog"))));
         const auto *list = window->findChild<QTableView *>(QStringLiteral("lstStatus"));
         QCOMPARE(list->horizontalHeader()->length(), list->viewport()->width());
+    }
+
+    // On a screen smaller than the window needs, it scrolls: every button,
+    // the progress and the current error can be brought into view.
+    void smallScreenScrollsToEveryControl()
+    {
+        TFrmPrincipalRJ main(*m_session, installation());
+        TfrmGeraArquivoTXT *window = openInMainWindow(main, QSize(800, 560));
+        window->findChild<QPushButton *>(QStringLiteral("btnGeraArq"))->click();
+        QApplication::processEvents();
+
+        QWidget *area = main.findChild<QMdiArea *>()->viewport();
+        auto *scroll = window->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QVERIFY(area->rect().contains(QRect(scroll->mapTo(area, QPoint(0, 0)), scroll->size())));
+        QList<QWidget *> controls;
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            controls << button;
+        for (const char *name : {"GTodos", "GParte", "cboMes", "chContas"})
+            controls << window->findChild<QWidget *>(QLatin1String(name));
+        for (QWidget *control : std::as_const(controls)) {
+            if (!control->isVisibleTo(window))
+                continue;
+            scroll->ensureWidgetVisible(control, 0, 0);
+            QApplication::processEvents();
+            const QRect placed(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+            QVERIFY2(scroll->viewport()->rect().contains(placed),
+                     qPrintable(control->objectName() + QStringLiteral(" out of reach")));
+        }
     }
 
     // Two unrelated sources and a creditor whose CPF fails its check digits.

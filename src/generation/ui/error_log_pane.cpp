@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Rows the log always shows, whatever the split: enough to read a month's
@@ -23,7 +25,7 @@ ErrorLogPane::ErrorLogPane(QWidget *parent) : QWidget(parent), m_model(new Error
     setObjectName(QStringLiteral("pnlErro"));
     lblLogErros = named(new QLabel(this), "lblLogErros");
     lblLogErros->setStyleSheet(
-        QStringLiteral("QLabel { background: #1f3f73; color: white; font-weight: bold; padding: 3px; }"));
+        QStringLiteral("QLabel { background: #1f3f73; color: white; font-weight: bold; padding: 2px; }"));
     setTitle({});
     DBGridLog = named(new QTableView(this), "DBGridLog");
     DBGridLog->setModel(m_model);
@@ -46,7 +48,6 @@ ErrorLogPane::ErrorLogPane(QWidget *parent) : QWidget(parent), m_model(new Error
     lblErroAtual = named(new QLabel(this), "lblErroAtual");
     lblErroAtual->setWordWrap(true);
     lblErroAtual->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblErroAtual->setFixedHeight(2 * lblErroAtual->fontMetrics().lineSpacing() + 4);
     connect(DBGridLog->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { showCurrentError(current.row()); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { showCurrentError(-1); });
@@ -59,6 +60,7 @@ ErrorLogPane::ErrorLogPane(QWidget *parent) : QWidget(parent), m_model(new Error
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     layout->addWidget(lblLogErros);
     layout->addWidget(DBGridLog, 1);
     layout->addWidget(lblErroAtual);
@@ -111,9 +113,25 @@ void ErrorLogPane::showCurrentError(int row)
 {
     if (row < 0 || row >= m_model->rowCount()) {
         lblErroAtual->clear();
-        return;
+    } else {
+        const ErrorLogRow &error = m_model->rows().at(row);
+        lblErroAtual->setText(QStringLiteral("<b>Erro:</b> %1<br><b>Solução:</b> %2")
+                                  .arg(error.erro.toHtmlEscaped(), error.solucao.toHtmlEscaped()));
     }
-    const ErrorLogRow &error = m_model->rows().at(row);
-    lblErroAtual->setText(QStringLiteral("<b>Erro:</b> %1<br><b>Solução:</b> %2")
-                              .arg(error.erro.toHtmlEscaped(), error.solucao.toHtmlEscaped()));
+    fitCurrentError();
+}
+
+// Never fewer than two lines, and every line of the texts at the width the
+// pane has: the list above gives up its height first, then the window
+// scrolls.
+void ErrorLogPane::fitCurrentError()
+{
+    const int twoLines = 2 * lblErroAtual->fontMetrics().lineSpacing() + 4;
+    lblErroAtual->setMinimumHeight(std::max(twoLines, lblErroAtual->heightForWidth(lblErroAtual->width())));
+}
+
+void ErrorLogPane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitCurrentError();
 }

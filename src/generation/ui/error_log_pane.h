@@ -34,10 +34,12 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void DBGridLogDblClick(const QModelIndex &index);
     void showCurrentError(int row);
+    void fitCurrentError();
 
     ErrorLogModel *m_model;
     QLabel *lblLogErros;

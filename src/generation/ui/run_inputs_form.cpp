@@ -28,10 +28,13 @@
 
 namespace {
 
+// A titled frame around a field, as tight as its title allows: the column
+// of inputs leaves room for the buttons and the progress on a laptop.
 QGroupBox *framed(const QString &title, QWidget *content, QWidget *extra = nullptr)
 {
     auto *box = new QGroupBox(title);
     auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(6, 2, 6, 4);
     layout->addWidget(content, 1);
     if (extra)
         layout->addWidget(extra);
@@ -83,6 +86,7 @@ void RunInputsForm::buildControls()
     chContas = named(new QCheckBox(QStringLiteral("Ignorar Contas Sem Relacionamento"), this), "chContas");
 
     auto *responsavel = new QGridLayout;
+    responsavel->setVerticalSpacing(2);
     responsavel->addWidget(new QLabel(QStringLiteral("Nome do Secretário Municipal Resnponsável:")), 0, 0, 1, 3);
     responsavel->addWidget(edNome, 1, 0, 1, 3);
     responsavel->addWidget(new QLabel(QStringLiteral("CPF: (99999999999)")), 2, 0);

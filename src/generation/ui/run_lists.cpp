@@ -22,6 +22,7 @@ RunLists::RunLists(const Installation &installation, QWidget *parent)
 {
     setObjectName(QStringLiteral("pnlInferior"));
     setChildrenCollapsible(false);
+    setHandleWidth(4);
     addWidget(m_status);
     addWidget(m_log);
     m_log->hide();

@@ -52,6 +52,7 @@ StatusListPane::StatusListPane(const Installation &installation, QWidget *parent
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     layout->addWidget(lstStatus, 1);
     layout->addLayout(legend);
 

@@ -15,8 +15,10 @@
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_fit.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -28,6 +30,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(const Installation &installation, Databas
                                        QWidget *parent)
     : QWidget(parent), m_installation(installation), m_session(session)
 {
+    fitToScreen(this);
     setObjectName(QStringLiteral("frmGeraArquivoTXT"));
     buildControls();
     m_run = new RunController(installation, session, std::move(steps), *m_form, *m_progress, *m_lists, this);
@@ -54,11 +57,17 @@ TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() = default;
 
 void TfrmGeraArquivoTXT::buildControls()
 {
-    pnlTitulo = named(new QLabel(this), "pnlTitulo");
-    pnlTitulo->setStyleSheet(QStringLiteral("QLabel { background: #1f3f73; color: white; font-size: 13pt; "
-                                            "font-weight: bold; padding: 4px; }"));
-    auto *lblLayout = named(new QLabel(QStringLiteral("Layout Arquivos Versão 2010"), this), "lblLayout");
-    lblLayout->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+    // The title band, the layout's version at its right end.
+    auto *cabecalho = named(new QFrame(this), "pnlCabecalho");
+    cabecalho->setStyleSheet(QStringLiteral("#pnlCabecalho { background: #1f3f73; } "
+                                            "QLabel { color: white; font-weight: bold; padding: 4px; }"));
+    pnlTitulo = named(new QLabel(cabecalho), "pnlTitulo");
+    pnlTitulo->setStyleSheet(QStringLiteral("QLabel { font-size: 13pt; }"));
+    auto *lblLayout = named(new QLabel(QStringLiteral("Layout Arquivos Versão 2010"), cabecalho), "lblLayout");
+    auto *cabecalhoLayout = new QHBoxLayout(cabecalho);
+    cabecalhoLayout->setContentsMargins(0, 0, 0, 0);
+    cabecalhoLayout->addWidget(pnlTitulo, 1);
+    cabecalhoLayout->addWidget(lblLayout);
 
     m_form = new RunInputsForm(m_session, this);
 
@@ -78,7 +87,7 @@ void TfrmGeraArquivoTXT::buildControls()
     QPushButton *const order[] = {btnGeraArq, btnVerificar, btnVerificarTodas, BitParar, btnVisualizar, BtnImportar};
     for (int i = 0; i < 6; ++i) {
         QPushButton *button = order[i];
-        button->setMinimumHeight(36);
+        button->setMinimumHeight(32);
         button->setAutoDefault(false);
         buttons->addWidget(button, i / 3, i % 3);
     }
@@ -92,7 +101,6 @@ void TfrmGeraArquivoTXT::buildControls()
     coluna->setFixedWidth(360);
     auto *entradas = new QVBoxLayout(coluna);
     entradas->setContentsMargins(0, 0, 0, 0);
-    entradas->addWidget(lblLayout);
     entradas->addWidget(m_form);
     entradas->addLayout(buttons);
     entradas->addStretch();
@@ -103,8 +111,9 @@ void TfrmGeraArquivoTXT::buildControls()
     corpo->addWidget(m_lists, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(pnlTitulo);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(4);
+    layout->addWidget(cabecalho);
     layout->addLayout(corpo, 1);
 }
 
