@@ -186,6 +186,12 @@ private slots:
         QVERIFY(control<QWidget>("pnlErro")->isHidden());
         QVERIFY(control<QPushButton>("btnVisualizar")->isHidden());
         QVERIFY(m_boxes.isEmpty());
+        QStringList captions;
+        for (const QLabel *label : m_window->findChildren<QLabel *>())
+            captions << label->text();
+        for (const char *caption : {"Log de Erros - Arquivos Exportados", "Nome do Secretário Municipal Responsável:",
+                                    "Tipo de Ato Jurídico:"})
+            QVERIFY2(captions.contains(QString::fromUtf8(caption)), caption);
     }
 
     // A first use: nothing remembered, the date edit blank and the run
@@ -314,6 +320,8 @@ private slots:
         QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Warning);
         QCOMPARE(m_boxes[0].caption, QStringLiteral("Atenção"));
         QCOMPARE(m_boxes[0].text, RemittanceRun::errorsMessage());
+        // The message names the button there is.
+        QVERIFY(m_boxes[0].text.contains(QStringLiteral("Clique em ") + control<QPushButton>("btnVisualizar")->text()));
 
         QCOMPARE(statusList()->rowCount(), 3);
         const QString folder = m_harness->outputFolder();
@@ -415,6 +423,7 @@ private slots:
         QCOMPARE(m_boxes.size(), 2);
         QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Warning);
         QCOMPARE(m_boxes[0].text, RemittanceRun::cancelledWithErrorsMessage());
+        QVERIFY(m_boxes[0].text.contains(QStringLiteral("Clique em ") + control<QPushButton>("btnVisualizar")->text()));
         QCOMPARE(m_boxes[1].caption, QStringLiteral("Atenção"));
         QCOMPARE(m_boxes[1].text, QStringLiteral("Operação Cancelada!!\n\nNenhum arquivo da pasta foi substituído: "
                                                  "ela continua com a remessa anterior."));
@@ -694,8 +703,9 @@ private slots:
         QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
     }
 
-    // The table of every entity; a row opens that entity's log, with its
-    // code and unit in the inputs.
+    // The table of every entity; a row opens that entity's log, said as
+    // such, and the inputs keep the entity chosen: the next generation is
+    // of that one.
     void verificarTodasAsEntidades()
     {
         m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (3, 'Fundo de Saúde', 303)"));
@@ -716,11 +726,20 @@ private slots:
         answer.start(20);
         control<QPushButton>("btnVerificarTodas")->click();
         QCOMPARE(units, (QStringList{"101", "sem unidade gestora", "303"}));
-        QCOMPARE(control<QLineEdit>("edEmpresa")->text(), QStringLiteral("3"));
-        QCOMPARE(control<QLineEdit>("edUnidade")->text(), QStringLiteral("303"));
+        QCOMPARE(control<QLineEdit>("edEmpresa")->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLineEdit>("edUnidade")->text(), QStringLiteral("1234"));
+        QCOMPARE(control<QLabel>("lblNome")->text(), QStringLiteral("Prefeitura Municipal"));
+        QCOMPARE(control<QLabel>("lblStatus")->text(), QStringLiteral("Verificação da Entidade 3 - Fundo de Saúde"));
         QCOMPARE(statusList()->rowCount(), 3);
         QCOMPARE(errorGrid()->rowCount(), 0); // entity 3 alone has its unit
         QVERIFY(!QFileInfo::exists(m_db->folder() + QStringLiteral("LOG_ERROS.XML")));
+
+        m_boxes.clear();
+        generate();
+        const IniFile remembered(parametersPath());
+        QCOMPARE(remembered.readString(QStringLiteral("PCERJ"), QStringLiteral("COD_ENT")), QStringLiteral("1"));
+        QCOMPARE(remembered.readString(QStringLiteral("PCERJ"), QStringLiteral("UNIDADE")), QStringLiteral("1234"));
+        QCOMPARE(control<QLabel>("lblLogErros")->text(), QStringLiteral("Log de Erros - Arquivos Exportados"));
     }
 
     void errorGridSplit_data()

@@ -88,7 +88,7 @@ void ErrorLogPane::setFixed(const LogTarget &target)
 
 void ErrorLogPane::setTitle(const QString &title)
 {
-    lblLogErros->setText(title.isEmpty() ? QStringLiteral("Loq de Erros - Arquivos Exportados") : title);
+    lblLogErros->setText(title.isEmpty() ? QStringLiteral("Log de Erros - Arquivos Exportados") : title);
 }
 
 bool ErrorLogPane::eventFilter(QObject *watched, QEvent *event)

@@ -85,6 +85,7 @@ void RunController::startDisplay(int fileCount)
     m_lists.closeErrorGrid();
     m_progress.start(fileCount);
     m_lists.log()->clear();
+    m_lists.log()->setTitle({});
     m_parar = false;
     emit busy();
     m_lists.status()->clear();

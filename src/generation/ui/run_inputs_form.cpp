@@ -87,11 +87,11 @@ void RunInputsForm::buildControls()
 
     auto *responsavel = new QGridLayout;
     responsavel->setVerticalSpacing(2);
-    responsavel->addWidget(new QLabel(QStringLiteral("Nome do Secretário Municipal Resnponsável:")), 0, 0, 1, 3);
+    responsavel->addWidget(new QLabel(QStringLiteral("Nome do Secretário Municipal Responsável:")), 0, 0, 1, 3);
     responsavel->addWidget(edNome, 1, 0, 1, 3);
     responsavel->addWidget(new QLabel(QStringLiteral("CPF: (99999999999)")), 2, 0);
     responsavel->addWidget(new QLabel(QStringLiteral("Dt Ini. Mandato:")), 2, 1);
-    responsavel->addWidget(new QLabel(QStringLiteral("Tipo de Ato Juridico:")), 2, 2);
+    responsavel->addWidget(new QLabel(QStringLiteral("Tipo de Ato Jurídico:")), 2, 2);
     responsavel->addWidget(edCPF, 3, 0);
     responsavel->addWidget(evDtInicio, 3, 1);
     responsavel->addWidget(cbAto, 3, 2);

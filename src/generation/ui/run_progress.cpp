@@ -48,6 +48,7 @@ RunProgress::RunProgress(QWidget *parent)
       GParte(named(new RowsProgressBar(this), "GParte")),
       GTodos(named(new QProgressBar(this), "GTodos"))
 {
+    lblStatus->setWordWrap(true);
     GParte->reset();
     GTodos->setFormat(QStringLiteral("%v de %m"));
     GTodos->setRange(0, 1);
@@ -94,4 +95,9 @@ void RunProgress::fileFinished(int filesDone)
 void RunProgress::fileStopped()
 {
     GParte->finish();
+}
+
+void RunProgress::setCaption(const QString &caption)
+{
+    lblStatus->setText(caption);
 }

@@ -182,15 +182,14 @@ void TfrmGeraArquivoTXT::btnVerificarTodasClick()
     }
 }
 
-// The entity's check in the lists, its code and unit in the inputs, so the
-// next check or generation is of that entity.
+// The entity's check in the lists, said under the buttons and over the
+// log. The inputs keep the entity the user chose: the next generation never
+// writes another entity's files into its folder unasked.
 void TfrmGeraArquivoTXT::showEntityCheck(const EntityCheck &check)
 {
-    RunInputs inputs = m_form->inputs();
-    inputs.entidade = check.empresa;
-    inputs.nomeEntidade = check.nome;
-    inputs.unidade = check.unidade;
-    m_form->putInputs(inputs);
+    const QString whose = QStringLiteral("Verificação da Entidade %1 - %2").arg(check.empresa).arg(check.nome);
+    m_progress->setCaption(whose);
+    m_lists->log()->setTitle(QStringLiteral("Log de Erros - %1 (Nada Foi Gravado)").arg(whose));
     m_lists->status()->showEntries(check.status);
     m_lists->log()->clear();
     m_lists->log()->append(check.rows);
