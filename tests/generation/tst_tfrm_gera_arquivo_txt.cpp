@@ -5,6 +5,7 @@
 #include "generation/ui/entity_check_window.h"
 #include "generation/ui/error_log_model.h"
 #include "generation/ui/error_log_pane.h"
+#include "generation/ui/run_lists.h"
 #include "generation/ui/log_record_window.h"
 #include "generation/ui/status_list_model.h"
 #include "generation/ui/tfrm_gera_arquivo_txt.h"
@@ -541,23 +542,40 @@ private slots:
         }
         QCOMPARE(legendShown, 2);
 
-        window->findChild<QPushButton *>(QStringLiteral("btnGeraArq"))->click();
-        // An error and a solution of two lines each at that width.
+        // Only the lists scroll, never the window.
+        const auto windowScrolls = [window] {
+            for (QScrollBar *bar : window->findChildren<QScrollBar *>()) {
+                const auto *owner = qobject_cast<QAbstractScrollArea *>(bar->parent()->parent());
+                if (bar->isVisible() && owner && !qobject_cast<const QTableView *>(owner)) {
+                    qWarning() << "scrolls:" << owner->metaObject()->className() << owner->objectName();
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(!windowScrolls());
+
+        // An error and a solution of two lines each at that width, found
+        // while the log is still closed, as a run finds its first.
         const QString longText = QStringLiteral("CONTA SEM RELACIONAMENTO COM O ELENCO DE CONTAS DO TCE-RJ ").repeated(3);
-        window->findChild<ErrorLogPane *>()->append({{7, "E", "CONTA", "211204", longText, longText, {}}});
+        const ErrorLogRow longRow{7, "E", "CONTA", "211204", longText, longText, {}};
+        auto *lists = window->findChild<RunLists *>();
+        lists->log()->append({longRow});
+        lists->openErrorGrid();
+        QApplication::processEvents();
+        QVERIFY(everyControlShown());
+        QVERIFY(!windowScrolls());
+
+        window->findChild<QPushButton *>(QStringLiteral("btnGeraArq"))->click();
+        QApplication::processEvents();
+        QVERIFY(everyControlShown());
+        QVERIFY(!windowScrolls());
+        lists->log()->append({longRow});
         auto *log = window->findChild<QTableView *>(QStringLiteral("DBGridLog"));
         log->setCurrentIndex(log->model()->index(1, ErrorLogModel::Erro));
         QApplication::processEvents();
         QVERIFY(everyControlShown());
-        for (QScrollBar *bar : window->findChildren<QScrollBar *>()) {
-            if (bar->parent()->objectName() != QLatin1String("qt_scrollarea_vcontainer")
-                && bar->parent()->objectName() != QLatin1String("qt_scrollarea_hcontainer"))
-                continue;
-            const auto *owner = qobject_cast<QAbstractScrollArea *>(bar->parent()->parent());
-            QVERIFY2(qobject_cast<const QTableView *>(owner) || !bar->isVisible(),
-                     qPrintable(QStringLiteral("the window scrolls: ") + owner->metaObject()->className() + QLatin1Char(' ')
-                                + owner->objectName() + QLatin1Char(' ') + QString::number(bar->orientation())));
-        }
+        QVERIFY(!windowScrolls());
         const auto *current = window->findChild<QLabel *>(QStringLiteral("lblErroAtual"));
         QVERIFY(current->text().contains(QStringLiteral("Solução:")));
         QVERIFY2(current->height() >= current->heightForWidth(current->width()),

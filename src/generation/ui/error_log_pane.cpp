@@ -47,6 +47,7 @@ ErrorLogPane::ErrorLogPane(QWidget *parent) : QWidget(parent), m_model(new Error
     compactRows(DBGridLog, kLogRowsShown);
     lblErroAtual = named(new QLabel(this), "lblErroAtual");
     lblErroAtual->setWordWrap(true);
+    lblErroAtual->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblErroAtual->setTextInteractionFlags(Qt::TextSelectableByMouse);
     connect(DBGridLog->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { showCurrentError(current.row()); });
@@ -123,11 +124,19 @@ void ErrorLogPane::showCurrentError(int row)
 
 // Never fewer than two lines, and every line of the texts at the width the
 // pane has: the list above gives up its height first, then the window
-// scrolls.
+// scrolls. A hidden pane has no width yet; it is fitted when shown.
 void ErrorLogPane::fitCurrentError()
 {
+    if (!isVisible())
+        return;
     const int twoLines = 2 * lblErroAtual->fontMetrics().lineSpacing() + 4;
-    lblErroAtual->setMinimumHeight(std::max(twoLines, lblErroAtual->heightForWidth(lblErroAtual->width())));
+    lblErroAtual->setMinimumHeight(std::max(twoLines, lblErroAtual->heightForWidth(width())));
+}
+
+void ErrorLogPane::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitCurrentError();
 }
 
 void ErrorLogPane::resizeEvent(QResizeEvent *event)
