@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLayout>
-#include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -22,6 +21,8 @@ class FittingScrollArea : public QScrollArea
 public:
     explicit FittingScrollArea(QWidget *parent) : QScrollArea(parent)
     {
+        // Named as Qt names the parts it adds to a widget: none of the
+        // window's own controls.
         setObjectName(QStringLiteral("qt_screenfit_area"));
         setFrameShape(QFrame::NoFrame);
         // Tab goes from control to control, not through the area itself.
@@ -97,7 +98,7 @@ private:
     void wrapControls()
     {
         QLayout *controls = m_window->layout();
-        if (!controls || qobject_cast<QMainWindow *>(m_window))
+        if (!controls)
             return;
         m_area = new FittingScrollArea(m_window);
         auto *content = new QWidget;
