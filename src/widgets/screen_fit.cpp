@@ -103,8 +103,12 @@ private:
         m_area = new FittingScrollArea(m_window);
         auto *content = new QWidget;
         m_area->setWidget(content);
+        // A window's margins are wider than those of a widget inside it:
+        // the controls stay where they were.
+        const QMargins margins = controls->contentsMargins();
         // The controls change parent inside the same window: their tab order stays.
         content->setLayout(controls);
+        controls->setContentsMargins(margins);
         auto *layout = new QVBoxLayout(m_window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_area);

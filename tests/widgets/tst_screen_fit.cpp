@@ -11,10 +11,11 @@
 namespace {
 
 // A dialog of `count` buttons one under the other, fitted to the screen.
-QDialog *dialogOfButtons(int count)
+QDialog *dialogOfButtons(int count, bool fitted = true)
 {
     auto *dialog = new QDialog;
-    fitToScreen(dialog);
+    if (fitted)
+        fitToScreen(dialog);
     auto *layout = new QVBoxLayout(dialog);
     for (int i = 0; i < count; ++i) {
         auto *button = new QPushButton(QStringLiteral("Botão %1").arg(i), dialog);
@@ -96,6 +97,25 @@ private slots:
         else
             QCOMPARE(dialog->size(), given.expandedTo(least));
         QVERIFY(!scrollBarShown(dialog.get()));
+    }
+
+    // A dialog that fits looks as it would unfitted: its controls where
+    // they were, within the dialog's own margins.
+    void controlsStayWhereTheyWere()
+    {
+        std::unique_ptr<QDialog> fitted(dialogOfButtons(3));
+        std::unique_ptr<QDialog> plain(dialogOfButtons(3, false));
+        for (QDialog *dialog : {fitted.get(), plain.get()}) {
+            dialog->resize(420, 300);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        }
+        for (const QString &name : {QStringLiteral("botao0"), QStringLiteral("botao2")}) {
+            const QWidget *inFitted = fitted->findChild<QPushButton *>(name);
+            const QWidget *inPlain = plain->findChild<QPushButton *>(name);
+            QCOMPARE(QRect(inFitted->mapTo(fitted.get(), QPoint(0, 0)), inFitted->size()),
+                     QRect(inPlain->mapTo(plain.get(), QPoint(0, 0)), inPlain->size()));
+        }
     }
 
     // The controls change parent inside the dialog: the tab order it set stays.
