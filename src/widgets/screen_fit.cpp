@@ -115,9 +115,12 @@ private:
     }
 
     // The size the dialog was given, or the one its controls ask for, but
-    // never less than they need nor more than the screen has room for.
+    // never less than they need nor more than the screen has room for. A
+    // maximised dialog takes the work area as it is.
     void openWithinScreen()
     {
+        if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            return;
         QSize wanted = m_window->testAttribute(Qt::WA_Resized) ? m_window->size() : m_window->sizeHint();
         if (m_area)
             wanted = wanted.expandedTo(m_area->widget()->minimumSizeHint());
