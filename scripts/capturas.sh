@@ -20,9 +20,10 @@ ESPERA="${SIGFIS_ESPERA:-6}"
 PROGRAMA="$BUILD/src/app/sigfis-tce"
 
 instalar_pacotes
-if ! command -v import >/dev/null || ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
+if ! command -v import >/dev/null || ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null \
+  || ! command -v openbox >/dev/null; then
   como_root apt-get update -q
-  como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends imagemagick xvfb xauth xdotool
+  como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends imagemagick xvfb xauth xdotool openbox
 fi
 [ -x "$PROGRAMA" ] || compilar sigfis-tce
 mkdir -p "$CAPTURAS"
@@ -65,18 +66,30 @@ na_tela_virtual() {
   xvfb-run -a -s "-screen 0 1366x768x24" bash -c "$(declare -f capturar); capturar \"\$@\"" capturar "$@"
 }
 
+# Como numa mesa de escritório: o openbox põe a barra de título e maximiza a
+# janela principal na área de trabalho, que deixa embaixo 40 pixels (a faixa
+# preta) para a barra de tarefas.
+OPENBOX_RC="$(mktemp -d)/rc.xml"
+sed 's|<bottom>0</bottom>|<bottom>40</bottom>|' /etc/xdg/openbox/rc.xml >"$OPENBOX_RC"
+export OPENBOX_RC
+na_mesa_de_trabalho() {
+  xvfb-run -a -s "-screen 0 1366x768x24" bash -c \
+    "openbox --config-file \"\$OPENBOX_RC\" >/dev/null 2>&1 & sleep 1; $(declare -f capturar); capturar \"\$@\"" capturar "$@"
+}
+
 na_tela_virtual "$CAPTURAS/janela_principal.png" ""
 na_tela_virtual "$CAPTURAS/package_information.png" "" x design
 # "Gerar Arquivos" da barra lateral abre a janela de geração, com os últimos
-# dados da instalação (TCERJPARAM.INI).
-na_tela_virtual "$CAPTURAS/janela_geracao.png" "89,153,3"
+# dados da instalação (TCERJPARAM.INI). As capturas da janela de geração são
+# da mesa de trabalho: barra de título e barra de tarefas.
+na_mesa_de_trabalho "$CAPTURAS/janela_geracao.png" "89,172,3"
 # E o "Gerar Arquivos" da janela gera a remessa: lista de arquivos e log de
 # erros, depois da mensagem do fim da geração.
-na_tela_virtual "$CAPTURAS/geracao_concluida.png" "89,153,3 247,601,25 tecla,Return,1"
+na_mesa_de_trabalho "$CAPTURAS/geracao_concluida.png" "89,172,3 244,539,28 tecla,Return,1"
 # Enter na linha de um CPF/CNPJ do log mostra o credor como está gravado.
-na_tela_virtual "$CAPTURAS/log_registro_cpf.png" "89,153,3 247,601,25 tecla,Return,1 700,567,1 tecla,Return,3"
+na_mesa_de_trabalho "$CAPTURAS/log_registro_cpf.png" "89,172,3 244,539,28 tecla,Return,1 700,546,1 tecla,Return,3"
 # "Verificar Todas as Entidades": a tabela de cada entidade, nada gravado.
-na_tela_virtual "$CAPTURAS/verificar_todas_entidades.png" "89,153,3 491,601,20"
+na_mesa_de_trabalho "$CAPTURAS/verificar_todas_entidades.png" "89,172,3 488,539,20"
 # "Copiar Relacionamentos do Exercício Anterior", no menu "Relacionamento das
 # Tabelas": a prévia da cópia a partir do exercício anterior.
 na_tela_virtual "$CAPTURAS/copia_relacionamentos.png" "100,86,1 150,201,4"
@@ -115,7 +128,7 @@ na_tela_virtual "$CAPTURAS/itens_despesa_tce.png" "296,86,1 380,131,4"
 # Por último, porque grava no banco: Enter na linha da fonte 0010 abre as
 # fontes de recurso nela; o código 100, "OK" e "Voltar" deixam a linha do log
 # riscada.
-na_tela_virtual "$CAPTURAS/log_linha_corrigida.png" "89,153,3 247,601,25 tecla,Return,1 700,547,1 tecla,ctrl+End,1 tecla,Up,1 tecla,Up,1 tecla,Return,4 tecla,1,0 tecla,0,0 tecla,0,0 tecla,Return,1 tecla,alt+o,2 tecla,Return,1 tecla,Escape,2 tecla,Up,1"
+na_mesa_de_trabalho "$CAPTURAS/log_linha_corrigida.png" "89,172,3 244,539,28 tecla,Return,1 700,528,1 tecla,ctrl+End,1 tecla,Up,1 tecla,Up,1 tecla,Return,4 tecla,1,0 tecla,0,0 tecla,0,0 tecla,Return,1 tecla,alt+o,2 tecla,Return,1 tecla,Escape,2 tecla,Up,1"
 # Menu "Remessas SIGFIS" > "Remessas do Exercício", depois da linha corrigida:
 # "Marcar como Enviada" marca a última remessa de março, que a correção da
 # fonte 0010 já deixou diferente dos livros; "Conferir com os Livros" mostra

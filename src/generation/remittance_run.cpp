@@ -101,7 +101,7 @@ QString RemittanceRun::successMessage(const QString &caminho)
 
 QString RemittanceRun::errorsMessage()
 {
-    return QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
+    return QStringLiteral("Arquivos Gerados Com Erro, Clique em Imprimir Erros para Conferir!");
 }
 
 QString RemittanceRun::cancelledMessage()
@@ -116,7 +116,7 @@ QString RemittanceRun::nothingReplacedMessage()
 
 QString RemittanceRun::cancelledWithErrorsMessage()
 {
-    return QStringLiteral("Ocorreram Erros na Geração dos Arquivos, Clique em Visualizar Erros para Conferir!");
+    return QStringLiteral("Ocorreram Erros na Geração dos Arquivos, Clique em Imprimir Erros para Conferir!");
 }
 
 std::optional<InputProblem> RemittanceRun::checkInputs(RunInputs &inputs, RunMode mode) const

@@ -3,7 +3,10 @@
 #include "generation/run_context.h"
 #include "generation/step_row.h"
 #include "generation/ui/entity_check_window.h"
+#include "generation/ui/error_log_model.h"
+#include "generation/ui/error_log_pane.h"
 #include "generation/ui/log_record_window.h"
+#include "generation/ui/run_lists.h"
 #include "generation/ui/status_list_model.h"
 #include "generation/ui/tfrm_gera_arquivo_txt.h"
 #include "registries/ui/tfrm_pesquisa_empresa.h"
@@ -36,6 +39,8 @@
 #include <QMdiArea>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTableView>
@@ -126,6 +131,26 @@ private:
         QTest::keyClicks(empresa, typed);
     }
 
+    // The main window as a window manager leaves it on a 1366x768 screen:
+    // a taskbar of 40 pixels below and a title bar above (openbox's is 19,
+    // Windows' about 30).
+    static constexpr int kTaskbar = 40;
+    static constexpr int kTitleBar = 30;
+
+    // The generation window hosted by a main window of that size.
+    TfrmGeraArquivoTXT *openInMainWindow(TFrmPrincipalRJ &main, const QSize &size)
+    {
+        main.setWindowState(Qt::WindowNoState);
+        main.setGeometry(QRect(QPoint(0, 0), size));
+        main.show();
+        if (!QTest::qWaitForWindowExposed(&main))
+            qFatal("main window not shown");
+        auto *window = new TfrmGeraArquivoTXT(installation(), *m_session, threeFiles);
+        main.openChild(window);
+        QApplication::processEvents();
+        return window;
+    }
+
 private slots:
     void init()
     {
@@ -162,6 +187,12 @@ private slots:
         QVERIFY(control<QWidget>("pnlErro")->isHidden());
         QVERIFY(control<QPushButton>("btnVisualizar")->isHidden());
         QVERIFY(m_boxes.isEmpty());
+        QStringList captions;
+        for (const QLabel *label : m_window->findChildren<QLabel *>())
+            captions << label->text();
+        for (const char *caption : {"Log de Erros - Arquivos Exportados", "Nome do Secretário Municipal Responsável:",
+                                    "Tipo de Ato Jurídico:"})
+            QVERIFY2(captions.contains(QString::fromUtf8(caption)), caption);
     }
 
     // A first use: nothing remembered, the date edit blank and the run
@@ -290,6 +321,8 @@ private slots:
         QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Warning);
         QCOMPARE(m_boxes[0].caption, QStringLiteral("Atenção"));
         QCOMPARE(m_boxes[0].text, RemittanceRun::errorsMessage());
+        // The message names the button there is.
+        QVERIFY(m_boxes[0].text.contains(QStringLiteral("Clique em ") + control<QPushButton>("btnVisualizar")->text()));
 
         QCOMPARE(statusList()->rowCount(), 3);
         const QString folder = m_harness->outputFolder();
@@ -391,6 +424,7 @@ private slots:
         QCOMPARE(m_boxes.size(), 2);
         QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Warning);
         QCOMPARE(m_boxes[0].text, RemittanceRun::cancelledWithErrorsMessage());
+        QVERIFY(m_boxes[0].text.contains(QStringLiteral("Clique em ") + control<QPushButton>("btnVisualizar")->text()));
         QCOMPARE(m_boxes[1].caption, QStringLiteral("Atenção"));
         QCOMPARE(m_boxes[1].text, QStringLiteral("Operação Cancelada!!\n\nNenhum arquivo da pasta foi substituído: "
                                                  "ela continua com a remessa anterior."));
@@ -475,20 +509,15 @@ private slots:
         QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
     }
 
-    // Hosted by the main window on a 1366x768 screen, every control shows
-    // whole without scrolling, before and after a run, with at least ten rows
-    // of the status list and eight of the log; the list's columns fill its
-    // width.
+    // Hosted by the main window on a 1366x768 screen with a taskbar and a
+    // title bar, every control shows whole without scrolling, before and
+    // after a run, with at least ten rows of the status list and eight of
+    // the log, the whole error and solution of the current row under it;
+    // the list's columns fill its width.
     void fitsTheCommonScreen()
     {
         TFrmPrincipalRJ main(*m_session, installation());
-        main.setWindowState(Qt::WindowNoState);
-        main.setGeometry(0, 0, 1366, 768);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        auto *window = new TfrmGeraArquivoTXT(installation(), *m_session, threeFiles);
-        main.openChild(window);
-        QApplication::processEvents();
+        TfrmGeraArquivoTXT *window = openInMainWindow(main, QSize(1366, 768 - kTaskbar - kTitleBar));
 
         QWidget *area = main.findChild<QMdiArea *>()->viewport();
         const auto everyControlShown = [window, area] {
@@ -513,9 +542,44 @@ private slots:
         }
         QCOMPARE(legendShown, 2);
 
+        // Only the lists scroll, never the window.
+        const auto windowScrolls = [window] {
+            for (QScrollBar *bar : window->findChildren<QScrollBar *>()) {
+                const auto *owner = qobject_cast<QAbstractScrollArea *>(bar->parent()->parent());
+                if (bar->isVisible() && owner && !qobject_cast<const QTableView *>(owner)) {
+                    qWarning() << "scrolls:" << owner->metaObject()->className() << owner->objectName();
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(!windowScrolls());
+
+        // An error and a solution of two lines each at that width, found
+        // while the log is still closed, as a run finds its first.
+        const QString longText = QStringLiteral("CONTA SEM RELACIONAMENTO COM O ELENCO DE CONTAS DO TCE-RJ ").repeated(3);
+        const ErrorLogRow longRow{7, "E", "CONTA", "211204", longText, longText, {}};
+        auto *lists = window->findChild<RunLists *>();
+        lists->log()->append({longRow});
+        lists->openErrorGrid();
+        QApplication::processEvents();
+        QVERIFY(everyControlShown());
+        QVERIFY(!windowScrolls());
+
         window->findChild<QPushButton *>(QStringLiteral("btnGeraArq"))->click();
         QApplication::processEvents();
         QVERIFY(everyControlShown());
+        QVERIFY(!windowScrolls());
+        lists->log()->append({longRow});
+        auto *log = window->findChild<QTableView *>(QStringLiteral("DBGridLog"));
+        log->setCurrentIndex(log->model()->index(1, ErrorLogModel::Erro));
+        QApplication::processEvents();
+        QVERIFY(everyControlShown());
+        QVERIFY(!windowScrolls());
+        const auto *current = window->findChild<QLabel *>(QStringLiteral("lblErroAtual"));
+        QVERIFY(current->text().contains(QStringLiteral("Solução:")));
+        QVERIFY2(current->height() >= current->heightForWidth(current->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(current->height()).arg(current->heightForWidth(current->width()))));
 
         const auto rowsShown = [window](const char *name) {
             const auto *view = window->findChild<QTableView *>(QLatin1String(name));
@@ -526,6 +590,35 @@ private slots:
         QVERIFY2(rowsShown("DBGridLog") >= 8, qPrintable(QString::number(rowsShown("DBGridLog"))));
         const auto *list = window->findChild<QTableView *>(QStringLiteral("lstStatus"));
         QCOMPARE(list->horizontalHeader()->length(), list->viewport()->width());
+    }
+
+    // On a screen smaller than the window needs, it scrolls: every button,
+    // the progress and the current error can be brought into view.
+    void smallScreenScrollsToEveryControl()
+    {
+        TFrmPrincipalRJ main(*m_session, installation());
+        TfrmGeraArquivoTXT *window = openInMainWindow(main, QSize(800, 560));
+        window->findChild<QPushButton *>(QStringLiteral("btnGeraArq"))->click();
+        QApplication::processEvents();
+
+        QWidget *area = main.findChild<QMdiArea *>()->viewport();
+        auto *scroll = window->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QVERIFY(area->rect().contains(QRect(scroll->mapTo(area, QPoint(0, 0)), scroll->size())));
+        QList<QWidget *> controls;
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            controls << button;
+        for (const char *name : {"GTodos", "GParte", "cboMes", "chContas"})
+            controls << window->findChild<QWidget *>(QLatin1String(name));
+        for (QWidget *control : std::as_const(controls)) {
+            if (!control->isVisibleTo(window))
+                continue;
+            scroll->ensureWidgetVisible(control, 0, 0);
+            QApplication::processEvents();
+            const QRect placed(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+            QVERIFY2(scroll->viewport()->rect().contains(placed),
+                     qPrintable(control->objectName() + QStringLiteral(" out of reach")));
+        }
     }
 
     // Two unrelated sources and a creditor whose CPF fails its check digits.
@@ -628,8 +721,9 @@ private slots:
         QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
     }
 
-    // The table of every entity; a row opens that entity's log, with its
-    // code and unit in the inputs.
+    // The table of every entity; a row opens that entity's log, said as
+    // such, and the inputs keep the entity chosen: the next generation is
+    // of that one.
     void verificarTodasAsEntidades()
     {
         m_db->exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (3, 'Fundo de Saúde', 303)"));
@@ -650,11 +744,20 @@ private slots:
         answer.start(20);
         control<QPushButton>("btnVerificarTodas")->click();
         QCOMPARE(units, (QStringList{"101", "sem unidade gestora", "303"}));
-        QCOMPARE(control<QLineEdit>("edEmpresa")->text(), QStringLiteral("3"));
-        QCOMPARE(control<QLineEdit>("edUnidade")->text(), QStringLiteral("303"));
+        QCOMPARE(control<QLineEdit>("edEmpresa")->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLineEdit>("edUnidade")->text(), QStringLiteral("1234"));
+        QCOMPARE(control<QLabel>("lblNome")->text(), QStringLiteral("Prefeitura Municipal"));
+        QCOMPARE(control<QLabel>("lblStatus")->text(), QStringLiteral("Verificação da Entidade 3 - Fundo de Saúde"));
         QCOMPARE(statusList()->rowCount(), 3);
         QCOMPARE(errorGrid()->rowCount(), 0); // entity 3 alone has its unit
         QVERIFY(!QFileInfo::exists(m_db->folder() + QStringLiteral("LOG_ERROS.XML")));
+
+        m_boxes.clear();
+        generate();
+        const IniFile remembered(parametersPath());
+        QCOMPARE(remembered.readString(QStringLiteral("PCERJ"), QStringLiteral("COD_ENT")), QStringLiteral("1"));
+        QCOMPARE(remembered.readString(QStringLiteral("PCERJ"), QStringLiteral("UNIDADE")), QStringLiteral("1234"));
+        QCOMPARE(control<QLabel>("lblLogErros")->text(), QStringLiteral("Log de Erros - Arquivos Exportados"));
     }
 
     void errorGridSplit_data()

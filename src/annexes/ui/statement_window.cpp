@@ -9,6 +9,7 @@
 #include "widgets/optional_date_edit.h"
 #include "widgets/title_panel.h"
 #include "widgets/tfrmaguarde.h"
+#include "widgets/screen_fit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,6 +26,7 @@ StatementWindow::StatementWindow(QSqlDatabase database, const QString &caption, 
                                  QWidget *parent)
     : QDialog(parent), m_database(database), m_choices(new QVBoxLayout)
 {
+    fitToScreen(this);
     setWindowTitle(caption);
     auto *panel = new TitlePanel(title, this);
     panel->setObjectName(QStringLiteral("PnTitulo"));

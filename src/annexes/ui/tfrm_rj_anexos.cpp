@@ -9,6 +9,7 @@
 #include "widgets/message_box.h"
 #include "widgets/title_panel.h"
 #include "widgets/tfrmaguarde.h"
+#include "widgets/screen_fit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -40,6 +41,7 @@ TfrmRJ_ANEXOS::TfrmRJ_ANEXOS(Installation installation, DatabaseSession &dm,
       m_openDocument(openDocument),
       m_model(new AnnexListModel(this))
 {
+    fitToScreen(this);
     setObjectName(QStringLiteral("frmRJ_ANEXOS"));
     setWindowTitle(QStringLiteral("Anexos Municipais - Deliberação TCE-RJ Nº 200/96"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,7 @@
 
 #include "widgets/row_list_model.h"
 #include "widgets/title_panel.h"
+#include "widgets/screen_fit.h"
 
 #include <QColor>
 #include <QDialogButtonBox>
@@ -53,6 +54,7 @@ public:
 
 EntityCheckWindow::EntityCheckWindow(const QList<EntityCheck> &checks, QWidget *parent) : QDialog(parent)
 {
+    fitToScreen(this);
     setObjectName(QStringLiteral("EntityCheckWindow"));
     setWindowTitle(QStringLiteral("Verificar Todas as Entidades"));
     resize(760, 360);

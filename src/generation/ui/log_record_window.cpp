@@ -1,6 +1,7 @@
 #include "generation/ui/log_record_window.h"
 
 #include "widgets/title_panel.h"
+#include "widgets/screen_fit.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -24,6 +25,7 @@ QLabel *selectableText(const QString &text, QWidget *parent)
 LogRecordWindow::LogRecordWindow(const ErrorLogRow &row, const TargetRecord &record, QWidget *parent)
     : QDialog(parent)
 {
+    fitToScreen(this);
     setObjectName(QStringLiteral("LogRecordWindow"));
     setWindowTitle(QStringLiteral("Registro Apontado pelo Log de Erros"));
     setMinimumWidth(560);

@@ -12,6 +12,7 @@
 #include "shell/ini_file.h"
 #include "widgets/dialog_parts.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_fit.h"
 #include "widgets/tfrmaguarde.h"
 
 #include <QComboBox>
@@ -50,6 +51,7 @@ RemittanceHistoryWindow::RemittanceHistoryWindow(const Installation &installatio
       m_runsGrid(new QTableWidget(0, 4))
 {
     setWindowTitle(kHistoryCaption);
+    fitToScreen(this);
     resize(1100, 680);
 
     cboEntidade = new QComboBox;

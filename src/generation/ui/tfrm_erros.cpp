@@ -3,6 +3,7 @@
 #include "generation/import_guide.h"
 #include "report/report.h"
 #include "report/ui/report_preview.h"
+#include "widgets/screen_fit.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 
 TFrmErros::TFrmErros(QWidget *parent) : QDialog(parent)
 {
+    fitToScreen(this);
     setObjectName(QStringLiteral("TFrmErros"));
     resize(760, 520);
 

@@ -3,6 +3,7 @@
 #include "common/sigfis_error.h"
 #include "widgets/message_box.h"
 #include "widgets/title_panel.h"
+#include "widgets/screen_fit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@ SignerSettingsDialog::SignerSettingsDialog(Installation installation, const QStr
       m_installation(std::move(installation)),
       m_body(new QVBoxLayout)
 {
+    fitToScreen(this);
     setWindowTitle(QStringLiteral("Responsáveis"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setAutoDefault(false);

@@ -6,6 +6,7 @@
 #include "shell/database_session.h"
 #include "widgets/message_box.h"
 #include "widgets/optional_date_edit.h"
+#include "widgets/screen_fit.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -56,6 +57,7 @@ protected:
 TfrmDateDesdis::TfrmDateDesdis(DatabaseSession &dm, QWidget *parent)
     : QDialog(parent), m_dm(dm), m_cdsConta(new BudgetSheetDateModel(this)), m_grid(new QTableView)
 {
+    fitToScreen(this);
     setWindowTitle(QStringLiteral("Fichas de Despesa"));
     // The next read connects again.
     m_dm.disconnect();

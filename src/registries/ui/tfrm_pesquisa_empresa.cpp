@@ -2,6 +2,7 @@
 
 #include "widgets/lookup_grid.h"
 #include "relationships/entity_list.h"
+#include "widgets/screen_fit.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -61,6 +62,7 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QSqlDatabase database, QWidget *parent)
     : QDialog(parent), m_model(new EntityListModel(database, this)), m_grid(new QTableView(this)),
       m_btnOk(new QPushButton(QStringLiteral("&Ok"), this)), m_btnVoltar(new QPushButton(QStringLiteral("&Voltar"), this))
 {
+    fitToScreen(this);
     setObjectName(QStringLiteral("FrmPesquisaEmpresa"));
     setWindowTitle(QStringLiteral("Pesquisa de Entidades"));
     resize(560, 420);

@@ -1,6 +1,7 @@
 #include "registries/ui/tfrm_pesquisa_vinculo.h"
 
 #include "widgets/message_box.h"
+#include "widgets/screen_fit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@ TFrmPesquisaVinculo::TFrmPesquisaVinculo(QSqlDatabase database, QWidget *parent)
       m_btnConfirmar(new QPushButton(QStringLiteral("&Confirmar"), this)),
       m_btnCancelar(new QPushButton(QStringLiteral("Cancela&r"), this))
 {
+    fitToScreen(this);
     setObjectName(QStringLiteral("FrmPesquisaVinculo"));
     setWindowTitle(QStringLiteral("Pesquisa de Vínculos"));
     resize(640, 520);

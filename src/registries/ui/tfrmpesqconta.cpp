@@ -2,6 +2,7 @@
 
 #include "registries/ui/bank_account_model.h"
 #include "widgets/lookup_grid.h"
+#include "widgets/screen_fit.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -32,6 +33,7 @@ TFrmpesqconta::TFrmpesqconta(QSqlDatabase database, QWidget *parent)
       m_btnOk(new QPushButton(QStringLiteral("&Ok"), this)),
       m_btnCancela(new QPushButton(QStringLiteral("&Cancela"), this))
 {
+    fitToScreen(this);
     setObjectName(QStringLiteral("Frmpesqconta"));
     setWindowTitle(QStringLiteral("Pesquisa de contas"));
     resize(900, 480);

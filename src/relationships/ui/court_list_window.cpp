@@ -2,6 +2,7 @@
 
 #include "widgets/lookup_grid.h"
 #include "relationships/ui/heading_item_delegate.h"
+#include "widgets/screen_fit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +16,7 @@ CourtListWindow::CourtListWindow(QList<GridColumn> columns, QWidget *parent)
       m_lblTitulo(new QLabel(this)), m_topArea(new QVBoxLayout), m_buttonArea(new QHBoxLayout),
       m_statusBar(new QStatusBar(this))
 {
+    fitToScreen(this);
     resize(760, 560);
     m_lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     m_lblTitulo->setStyleSheet(QStringLiteral("QLabel { background: #1f3f73; color: white; font-weight: bold; "

@@ -6,6 +6,7 @@
 #include "relationships/ui/relation_difference_model.h"
 #include "shell/database_session.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_fit.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ RelationshipCopyWindow::RelationshipCopyWindow(const Installation &installation,
       m_model(new RelationDifferenceModel(this)),
       m_grid(new QTableView)
 {
+    fitToScreen(this);
     setWindowTitle(kCaption);
 
     QLabel *title = titlePanel(QStringLiteral("  ") + kCaption);

@@ -6,6 +6,7 @@
 #include "common/sigfis_error.h"
 #include "widgets/message_box.h"
 #include "shell/write_transaction.h"
+#include "widgets/screen_fit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,6 +33,7 @@ RelationshipWindow::RelationshipWindow(DatabaseSession &dm, RelationshipEditBuff
       m_topArea(new QVBoxLayout), m_btnOK(new QPushButton(texts.saveButton, this)),
       m_btncancelar(new QPushButton(QStringLiteral("&Voltar"), this)), m_texts(texts)
 {
+    fitToScreen(this);
     // Every opening reads through a fresh connection.
     m_dm.disconnect();
 

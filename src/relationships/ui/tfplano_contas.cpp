@@ -10,6 +10,7 @@
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
 #include "widgets/tfrmaguarde.h"
+#include "widgets/screen_fit.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -55,6 +56,7 @@ TFPlanoContas::TFPlanoContas(DatabaseSession &dm, const QString &courtFolder, QW
       m_CheckBox1(new QCheckBox(QStringLiteral("Mostrar Itens sem Relacionamento"), this)),
       m_statusBar(new QStatusBar(this))
 {
+    fitToScreen(this);
     // Every opening reads through a fresh connection.
     m_dm.disconnect();
     setObjectName(QStringLiteral("FPlanoContas"));

@@ -4,6 +4,7 @@
 #include "report/report.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_fit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -44,6 +45,7 @@ QToolButton *toolButton(const QString &text, QWidget *parent)
 ReportPreview::ReportPreview(const report::Report &report, QWidget *parent)
     : QDialog(parent), m_report(report)
 {
+    fitToScreen(this);
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(report.definition().name.isEmpty() ? QStringLiteral("Visualização")
                                                       : report.definition().name);

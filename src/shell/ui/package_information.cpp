@@ -1,6 +1,7 @@
 #include "shell/ui/package_information.h"
 
 #include "shell/loaded_modules.h"
+#include "widgets/screen_fit.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -25,6 +26,7 @@ void addList(QTreeWidgetItem *parent, const QString &title, const QStringList &e
 PackageInformation::PackageInformation(QWidget *parent)
     : QDialog(parent), m_tree(new QTreeWidget(this))
 {
+    fitToScreen(this);
     setWindowTitle(QStringLiteral("Package Information"));
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setHeaderHidden(true);

@@ -4,6 +4,7 @@
 #include "shell/ui/text_editor.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_fit.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,6 +44,7 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(Installation installation, QWidget *parent)
       btnSalvar(new QPushButton(QStringLiteral("&Salvar"), this)),
       m_installation(std::move(installation))
 {
+    fitToScreen(this);
     setWindowTitle(QStringLiteral("Selecione o Aplicativo de Edição de Texto para Visualizar os Arquivos"));
     edCaminho->setObjectName(QStringLiteral("edCaminho"));
     edCaminho->setMinimumWidth(420);
