@@ -1,7 +1,6 @@
 #include "annexes/ui/tfrm_rj_anexos.h"
 #include "app/clean_exit.h"
 #include "generation/file_step.h"
-#include "generation/remittance_run.h"
 #include "generation/ui/generation_reports.h"
 #include "generation/ui/remittance_history_window.h"
 #include "generation/ui/tfrm_gera_arquivo_txt.h"
@@ -77,9 +76,6 @@ int main(int argc, char *argv[])
     window.setMenuWindow(QStringLiteral("Remessas do Exercício"), [&](QWidget *parent) {
         return new RemittanceHistoryWindow(installation, dm, remittanceSteps, recordKeyFields, parent);
     });
-    // The remittance is in place even when its copy could not be kept.
-    RemittanceRun::setKeepingProblemNotice(
-        [&window](const QString &problem) { MessageBox::warning(&window, QStringLiteral("Atenção"), problem); });
     window.setAnexosFactory([&] { return new TfrmRJ_ANEXOS(installation, dm); });
     window.setMenuWindow(QStringLiteral("Responsáveis pelo Patrimônio"),
                          [&](QWidget *parent) { return new TfrmCadResponsavel(installation, parent); });

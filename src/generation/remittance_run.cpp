@@ -50,12 +50,6 @@ void requireReplaceable(const QString &path)
         throw SigfisError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(path)));
 }
 
-std::function<void(const QString &)> &keepingProblemNotice()
-{
-    static std::function<void(const QString &)> notice;
-    return notice;
-}
-
 } // namespace
 
 RunObserver::~RunObserver() = default;
@@ -72,11 +66,6 @@ RemittanceRun::RemittanceRun(const Installation &installation, QSqlDatabase data
 }
 
 RemittanceRun::~RemittanceRun() = default;
-
-void RemittanceRun::setKeepingProblemNotice(std::function<void(const QString &)> notice)
-{
-    keepingProblemNotice() = std::move(notice);
-}
 
 QString RemittanceRun::unitRelationshipWarning()
 {
@@ -224,8 +213,6 @@ void RemittanceRun::keep(const RunInputs &inputs, const QString &logPath)
     } catch (const SigfisError &error) {
         m_keepingProblem = error.message()
             + QStringLiteral("\n\nA remessa foi gerada e está na pasta de saída, mas não foi guardada no histórico.");
-        if (keepingProblemNotice())
-            keepingProblemNotice()(m_keepingProblem);
     }
 }
 

@@ -80,12 +80,10 @@ public:
     void setFileSink(FileSink sink) { m_fileSink = std::move(sink); }
 
     // A generation keeps a copy of the remittance (RemittanceHistory) once it
-    // is in place. A failure to keep it leaves the remittance as it is; it is
-    // told here and to the process's notice, which the program of windows
-    // shows.
+    // is in place. A failure to keep it leaves the remittance as it is and is
+    // told here, for the caller to show.
     const QString &keepingProblem() const { return m_keepingProblem; }
     const QString &keptArchive() const { return m_keptArchive; }
-    static void setKeepingProblemNotice(std::function<void(const QString &problem)> notice);
 
     const StatusList &statusList() const { return m_statusList; }
     const ErrorLog &errorLog() const { return m_errorLog; }

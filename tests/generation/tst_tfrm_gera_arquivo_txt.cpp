@@ -1,4 +1,5 @@
 #include "generation/file_step.h"
+#include "generation/remittance_history.h"
 #include "generation/remittance_run.h"
 #include "generation/run_context.h"
 #include "generation/step_row.h"
@@ -406,6 +407,26 @@ private slots:
         QVERIFY(control<QPushButton>("btnGeraArq")->isEnabled());
         QCOMPARE(IniFile(parametersPath()).readString(QStringLiteral("PCERJ"), QStringLiteral("CAMINHO")),
                  typed + QLatin1Char('/'));
+    }
+
+    // A copy that cannot be kept is told before the run's end; the
+    // remittance is in place all the same.
+    void failureToKeepTheCopyIsTold()
+    {
+        open(cleanFiles);
+        const QString typed = m_db->folder() + QStringLiteral("remessa");
+        control<QLineEdit>("edCaminho")->setText(typed);
+        const QString history = RemittanceHistory(installation(), m_db->year().toInt()).folder().chopped(1);
+        QVERIFY(QDir().mkpath(QFileInfo(history).path()));
+        QFile blocker(history);
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder goes
+        blocker.close();
+        generate();
+        QCOMPARE(m_boxes.size(), 2);
+        QCOMPARE(m_boxes[0].icon, MessageBox::Icon::Warning);
+        QVERIFY(m_boxes[0].text.contains(QStringLiteral("não foi guardada")));
+        QCOMPARE(m_boxes[1].text, RemittanceRun::successMessage(typed + QLatin1Char('/')));
+        QVERIFY(QFile::exists(typed + QStringLiteral("/Lista.txt")));
     }
 
     // "Cancelar" clicked while the second file starts: that file is

@@ -135,6 +135,9 @@ void RunController::run(RunMode mode)
             throw;
         }
         m_running = false;
+        // The remittance is in place even when its copy could not be kept.
+        if (!run.keepingProblem().isEmpty())
+            MessageBox::warning(m_window, kCaptionAtencao, run.keepingProblem());
 
         if (outcome == RunOutcome::Cancelada) {
             MessageBox::information(m_window, kCaptionAtencao,
