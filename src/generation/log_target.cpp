@@ -18,6 +18,10 @@ constexpr KindName kKinds[] = {
     {LogTargetKind::UnidadeGestora, "unidade", true},
     {LogTargetKind::Credor, "credor", false},
     {LogTargetKind::Empenho, "empenho", true},
+    {LogTargetKind::Licitacao, "licitacao", false},
+    {LogTargetKind::Contrato, "contrato", false},
+    {LogTargetKind::Obra, "obra", false},
+    {LogTargetKind::Fiscal, "fiscal", false},
     {LogTargetKind::ClassificacaoDespesa, "despesa", false},
     {LogTargetKind::ClassificacaoReceita, "classificacao-receita", false},
 };

@@ -13,6 +13,10 @@ enum class LogTargetKind {
     // Records kept by the accounting system's other modules: shown as stored.
     Credor,               // a creditor (CODIF)
     Empenho,              // a commitment number (NEMPG) of the entity
+    Licitacao,            // a tender (NUMLIC)
+    Contrato,             // a contract (CODIGO)
+    Obra,                 // a public work (NUMERO)
+    Fiscal,               // a works inspector (CODIGO)
     ClassificacaoDespesa, // an expenditure classification (CATEC)
     ClassificacaoReceita, // a revenue classification (CODRE)
 };

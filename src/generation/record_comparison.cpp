@@ -1,6 +1,7 @@
 #include "generation/record_comparison.h"
 
 #include "format/windows1252.h"
+#include "generation/record_fields.h"
 #include "generation/record_layout.h"
 
 #include <QHash>
@@ -8,32 +9,6 @@
 #include <deque>
 
 namespace {
-
-// The records of a file, as views into its bytes: a field may hold a lone
-// line feed, so only CR LF ends a record.
-QList<QByteArrayView> recordsOf(const QByteArray &contents)
-{
-    QList<QByteArrayView> records;
-    const QByteArrayView all(contents);
-    qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype end = all.indexOf("\r\n", start);
-        if (end < 0)
-            end = all.size();
-        records.append(all.sliced(start, end - start));
-        start = end + 2;
-    }
-    return records;
-}
-
-// The field's bytes in the record; shorter, or none, past its end.
-QByteArrayView fieldOf(QByteArrayView record, const FieldSpec &field)
-{
-    const qsizetype start = field.start - 1;
-    if (start >= record.size())
-        return {};
-    return record.sliced(start, qMin<qsizetype>(field.width, record.size() - start));
-}
 
 QString text(QByteArrayView bytes)
 {
@@ -65,7 +40,7 @@ public:
     {
         QStringList parts;
         for (const FieldSpec &field : m_keyFields)
-            parts.append(RecordLayout::fieldName(field) + QStringLiteral(": ") + text(fieldOf(record, field)).trimmed());
+            parts.append(RecordLayout::fieldName(field) + QStringLiteral(": ") + fieldText(record, field));
         return parts.join(QStringLiteral(", "));
     }
 

@@ -5,6 +5,8 @@
 #include "format/month_period.h"
 #include "format/windows1252.h"
 #include "generation/file_step.h"
+#include "generation/reference_books.h"
+#include "generation/remittance_archive.h"
 #include "generation/remittance_history.h"
 #include "generation/run_context.h"
 #include "generation/staging_folder.h"
@@ -57,6 +59,7 @@ void RunObserver::runStarted(int) {}
 void RunObserver::fileStarted(int, const FileStep &) {}
 void RunObserver::rowsWritten(qint64) {}
 void RunObserver::fileFinished(int, const StatusEntry &, const QList<ErrorLogRow> &) {}
+void RunObserver::referencesChecking(int, int, const QString &) {}
 bool RunObserver::stopRequested() { return false; }
 
 RemittanceRun::RemittanceRun(const Installation &installation, QSqlDatabase database, int exercicio,
@@ -163,11 +166,16 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer, Ru
 {
     m_errorLog.clear();
     m_statusList.clear();
+    m_references = {};
+    m_check = m_referenceTable.isEmpty() ? nullptr : std::make_unique<ReferenceCheck>(m_referenceTable, m_steps);
     // Every file of the run describes the books as they were at its start.
     const ReadSnapshot moment(m_database);
     if (mode == RunMode::Verificacao) {
         observer.runStarted(fileCount());
-        return writeFiles(inputs, QString(), observer);
+        const RunOutcome outcome = writeFiles(inputs, QString(), observer);
+        if (outcome == RunOutcome::Cancelada || !checkReferences(inputs, observer))
+            return RunOutcome::Cancelada;
+        return outcome;
     }
 
     // The output folder, the log and the remembered inputs keep the earlier
@@ -183,6 +191,8 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer, Ru
         staging.emplace(inputs.caminho);
         observer.runStarted(fileCount());
         outcome = writeFiles(inputs, staging->path(), observer);
+        if (outcome != RunOutcome::Cancelada && !checkReferences(inputs, observer))
+            outcome = RunOutcome::Cancelada;
     } catch (const SigfisError &error) {
         throw SigfisError(error.message() + QStringLiteral("\n\n") + nothingReplacedMessage());
     }
@@ -240,42 +250,19 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, co
     m_statusList.ESCREVE_ESTATUS(step.fileName(), FileStatus::Preenchendo);
     observer.fileStarted(index, step);
 
-    const QString failure = QStringLiteral("Erro no banco de dados ao gerar %1:").arg(step.fileName());
-    const QString sql = step.sql(context);
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw SigfisError(failure + QLatin1Char('\n') + query.lastError().text());
-    step.bindValues(query, context);
-    if (!query.exec())
-        throw SigfisError(failure + QLatin1Char('\n') + query.lastError().text());
-    context.queryExecuted({sql, true});
-
-    if (!query.next()) {
-        throwIfReadFailed(query, failure);
-        m_statusList.ESCREVE_ESTATUS(step.fileName(), FileStatus::SemDados);
-        if (m_fileSink && !writes)
-            m_fileSink(step, {});
-        return;
-    }
-
     // Files are not forced to disk one by one: in a small month that would
     // take longer than the queries.
     QFile file(folder + step.fileName());
-    if (writes && !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw SigfisError(QStringLiteral("Não foi possível criar o arquivo %1:\n%2")
-                              .arg(file.fileName(), file.errorString()));
-
-    step.begin(context);
     StepReport report(context.errorLog());
-    StepRow row(context);
-    row.attach(query);
     qint64 rows = 0;
     WrittenFile written{writes ? context.inputs().caminho + step.fileName() : QString()};
     const bool captures = !writes && m_fileSink;
     QByteArray captured;
-    do {
-        row.load(query);
+    const ReferenceCheck::FileReader *references = m_check ? m_check->reader(step.fileName()) : nullptr;
+    const bool hadRows = readRows(step, context, [&](const StepRow &row) {
+        if (writes && rows == 0 && !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw SigfisError(QStringLiteral("Não foi possível criar o arquivo %1:\n%2")
+                                  .arg(file.fileName(), file.errorString()));
         const QByteArray record = toWindows1252(step.record(row));
         if (writes) {
             file.write(record);
@@ -287,10 +274,17 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, co
         written.lines += record.count('\n') + 1;
         written.bytes += record.size() + 2;
         step.validate(row, report);
+        if (references)
+            m_check->add(*references, record, rows + 1, ReferenceCheck::Origin::EsteMes);
         if (++rows % kRowsPerProgress == 0)
             observer.rowsWritten(rows);
-    } while (query.next());
-    throwIfReadFailed(query, failure);
+    });
+    if (!hadRows) {
+        m_statusList.ESCREVE_ESTATUS(step.fileName(), FileStatus::SemDados);
+        if (m_fileSink && !writes)
+            m_fileSink(step, {});
+        return;
+    }
     observer.rowsWritten(rows);
     if (writes && (!file.flush() || file.error() != QFileDevice::NoError))
         throw SigfisError(QStringLiteral("Não foi possível gravar o arquivo %1:\n%2")
@@ -298,4 +292,79 @@ void RemittanceRun::writeFile(int index, FileStep &step, RunContext &context, co
     m_statusList.ESCREVE_ESTATUS(step.fileName(), report.status(), written);
     if (captures)
         m_fileSink(step, captured);
+}
+
+bool RemittanceRun::readRows(FileStep &step, RunContext &context, const std::function<void(const StepRow &)> &onRow)
+{
+    const QString failure = QStringLiteral("Erro no banco de dados ao gerar %1:").arg(step.fileName());
+    const QString sql = step.sql(context);
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw SigfisError(failure + QLatin1Char('\n') + query.lastError().text());
+    step.bindValues(query, context);
+    if (!query.exec())
+        throw SigfisError(failure + QLatin1Char('\n') + query.lastError().text());
+    context.queryExecuted({sql, true});
+    if (!query.next()) {
+        throwIfReadFailed(query, failure);
+        return false;
+    }
+    step.begin(context);
+    StepRow row(context);
+    row.attach(query);
+    do {
+        row.load(query);
+        onRow(row);
+    } while (query.next());
+    throwIfReadFailed(query, failure);
+    return true;
+}
+
+bool RemittanceRun::checkReferences(const RunInputs &inputs, RunObserver &observer)
+{
+    if (!m_check)
+        return true;
+    const std::unique_ptr<ReferenceCheck> check = std::move(m_check);
+    const int mes = *inputs.mes;
+    const int empresa = *inputs.entidade;
+    const QStringList files = check->earlierMonthFiles();
+    const QList<KeptRun> kept = RemittanceHistory(m_installation, m_exercicio).list(empresa).runs;
+    for (int earlier = 1; earlier < mes; ++earlier) {
+        if (observer.stopRequested())
+            return false;
+        const QString monthName = monthLabel(earlier);
+        if (const std::optional<KeptRun> sent = sentRun(kept, earlier, empresa)) {
+            observer.referencesChecking(earlier - 1, mes - 1,
+                                        QStringLiteral("Conferindo referências: remessa enviada de %1").arg(monthName));
+            try {
+                for (const QString &name : files)
+                    check->addFile(name, RemittanceArchive::readFile(sent->path, sent->manifest, name),
+                                   ReferenceCheck::Origin::MesAnterior);
+                continue;
+            } catch (const SigfisError &) {
+                // A damaged copy: the month is read again from the books.
+            }
+        }
+        observer.referencesChecking(earlier - 1, mes - 1,
+                                    QStringLiteral("Conferindo referências: lendo %1 do banco de dados").arg(monthName));
+        RunInputs month = inputs;
+        month.mes = earlier;
+        ErrorLog scratch;
+        RunContext context(m_installation, m_database, month, m_exercicio, scratch);
+        for (const auto &step : m_steps) {
+            const ReferenceCheck::FileReader *reader = check->reader(step->fileName());
+            if (!reader || !files.contains(step->fileName()))
+                continue;
+            qint64 line = 0;
+            readRows(*step, context, [&](const StepRow &row) {
+                check->add(*reader, toWindows1252(step->record(row)), ++line, ReferenceCheck::Origin::MesAnterior);
+            });
+            context.forgetLookups();
+        }
+    }
+    observer.referencesChecking(mes - 1, mes - 1, QStringLiteral("Conferindo referências entre os arquivos"));
+    DatabaseReferenceBooks books(m_installation, m_database, m_exercicio, empresa);
+    m_references = check->finish(m_exercicio, empresa, books.books());
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "generation/error_log.h"
 #include "generation/query_listener.h"
+#include "generation/reference_check.h"
 #include "generation/run_inputs.h"
 #include "generation/status_list.h"
 #include "shell/installation.h"
@@ -16,6 +17,7 @@
 
 class FileStep;
 class RunContext;
+class StepRow;
 
 // The input a failed check sends the user back to.
 enum class InputField { Nenhum, Mes, Nome, Cpf, DataMandato, TipoAto, Caminho, Entidade, Unidade };
@@ -36,6 +38,9 @@ public:
     virtual void fileStarted(int index, const FileStep &step);
     virtual void rowsWritten(qint64 rows);
     virtual void fileFinished(int index, const StatusEntry &entry, const QList<ErrorLogRow> &newErrors);
+    // The references between the files are being checked: `done` of
+    // `total` earlier months read, the one now told by `caption`.
+    virtual void referencesChecking(int done, int total, const QString &caption);
     // Asked between two files; true ends the run there.
     virtual bool stopRequested();
 };
@@ -74,6 +79,14 @@ public:
     // Runs the file steps of checked inputs.
     RunOutcome run(const RunInputs &inputs, RunObserver &observer, RunMode mode = RunMode::Geracao);
 
+    // With a table, the run checks what its records name against its own
+    // files and those of the earlier months of the exercise (the runs
+    // marked sent, or else the month read again from the books, nothing
+    // written), and the stages of each commitment. The findings are not
+    // validation errors: the log file never holds them.
+    void setReferences(const ReferenceTable &table) { m_referenceTable = table; }
+    const ReferenceResult &references() const { return m_references; }
+
     // A check hands each file's bytes here as it ends (empty when the file
     // has no row), instead of writing them.
     using FileSink = std::function<void(const FileStep &step, const QByteArray &contents)>;
@@ -103,6 +116,10 @@ private:
     RunOutcome writeFiles(const RunInputs &inputs, const QString &folder, RunObserver &observer);
     void writeFile(int index, FileStep &step, RunContext &context, const QString &folder, RunObserver &observer);
     void keep(const RunInputs &inputs, const QString &logPath);
+    // Runs the step's query; false when it has no row. Calls `onRow` for each.
+    bool readRows(FileStep &step, RunContext &context, const std::function<void(const StepRow &)> &onRow);
+    // False when the user stopped it.
+    bool checkReferences(const RunInputs &inputs, RunObserver &observer);
 
     Installation m_installation;
     QSqlDatabase m_database;
@@ -111,6 +128,9 @@ private:
     StatusList m_statusList;
     ErrorLog m_errorLog;
     FileSink m_fileSink;
+    ReferenceTable m_referenceTable;
+    std::unique_ptr<ReferenceCheck> m_check;
+    ReferenceResult m_references;
     QString m_keepingProblem;
     QString m_keptArchive;
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "generation/reference_check.h"
+#include "shell/installation.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+
+#include <memory>
+#include <optional>
+
+class DatabaseSession;
+
+// The books a run's references are placed in: the exercise's database
+// and, when the installation has it, the previous exercise's, opened the
+// first time it is asked for. Answers are kept, one query per code.
+class DatabaseReferenceBooks
+{
+public:
+    DatabaseReferenceBooks(const Installation &installation, QSqlDatabase current, int exercicio, int empresa);
+    ~DatabaseReferenceBooks();
+
+    // Database errors of the current books throw SigfisError; previous books
+    // that cannot be opened are not at hand.
+    ReferenceBooks books();
+
+private:
+    std::optional<int> yearOf(QSqlDatabase database, LogTargetKind kind, const QString &code) const;
+    std::optional<QSqlDatabase> previous();
+
+    Installation m_installation;
+    QSqlDatabase m_current;
+    int m_exercicio;
+    int m_empresa;
+    std::unique_ptr<DatabaseSession> m_previousSession;
+    bool m_previousTried = false;
+    QHash<QString, std::optional<int>> m_years;
+    QHash<QString, bool> m_inPrevious;
+};
