@@ -10,6 +10,7 @@
 #include "shell/database_session.h"
 #include "shell/ini_file.h"
 #include "shell/installation.h"
+#include "sigfis_files/file_references.h"
 #include "sigfis_files/remittance_files.h"
 
 #include <QCommandLineParser>
@@ -33,11 +34,20 @@ const QString kHelp = QStringLiteral(
     "separados por tabulação; depois os erros encontrados, cada um com o que\n"
     "aponta por último (conta:1/211204, fonte:0010, credor:46...).\n"
     "\n"
+    "Depois dos erros vêm as referências entre arquivos que o Tribunal recusaria:\n"
+    "um registro que cita outro (o empenho de uma liquidação, a licitação de um\n"
+    "item, o contrato de um aditivo...) que não está nesta remessa nem nas enviadas\n"
+    "dos meses anteriores do exercício (um mês sem remessa enviada é lido de novo\n"
+    "do banco de dados), e o pago acima do liquidado ou o liquidado acima do\n"
+    "empenhado. Cada uma em uma linha: R, arquivo, linha, campo, valor, o que falta,\n"
+    "onde corrigir e o registro citado (empenho:1/123, licitacao:12/2024...).\n"
+    "\n"
     "--verificar faz as mesmas consultas e conferências sem gravar nada (nem os\n"
     "arquivos, nem o TCERJPARAM.INI, nem o LOG_ERROS.XML). Com --entidade todas,\n"
     "verifica cada entidade com a sua unidade gestora: uma linha por entidade\n"
-    "(código, nome, arquivos com erros, erros; ou \"sem unidade gestora\") e\n"
-    "depois os erros, cada um precedido do código da entidade.\n"
+    "(código, nome, arquivos com erros, erros, referências; ou \"sem unidade\n"
+    "gestora\") e depois os erros e as referências, cada um precedido do código\n"
+    "da entidade.\n"
     "\n"
     "Cada geração é guardada, com o log e um manifesto, em REMESSAS_SIGFIS/<exercício>/\n"
     "na pasta da instalação. --remessas lista as guardadas (arquivo, mês, entidade,\n"
@@ -48,7 +58,7 @@ const QString kHelp = QStringLiteral(
     "depois uma por registro incluído ou excluído e por campo alterado (arquivo,\n"
     "situação, chave, campo, colunas, antes, depois).\n"
     "\n"
-    "Código de saída: 0 sem erros; 1 erros encontrados (ou entidade sem unidade\n"
+    "Código de saída: 0 sem erros; 1 erros ou referências encontrados (ou entidade sem unidade\n"
     "gestora; ou a remessa enviada não confere mais com os livros); 2 dados de\n"
     "entrada inválidos (nada gerado); 3 falha de banco de dados ou de arquivo.");
 
@@ -68,6 +78,12 @@ public:
     {
         if (m_interactive)
             standardError() << QStringLiteral("[%1/%2] %3\n").arg(index + 1).arg(m_fileCount).arg(step.caption()) << Qt::flush;
+    }
+
+    void referencesChecking(int, int, const QString &caption) override
+    {
+        if (m_interactive)
+            standardError() << caption << '\n' << Qt::flush;
     }
 
     // The tests of a run killed halfway end the process here, as a kill
@@ -99,6 +115,21 @@ void printRow(const ErrorLogRow &row, const QString &prefix = {})
                      << '\t' << row.target.text() << '\n';
 }
 
+// A finding on one line: R, then where it is and what is missing.
+void printFinding(const ReferenceFinding &finding, const QString &prefix = {})
+{
+    standardOutput() << prefix << 'R' << '\t' << finding.fileName << '\t' << finding.line << '\t' << finding.field << '\t'
+                     << finding.value << '\t' << finding.erro << '\t' << finding.solucao << '\t' << finding.target.text()
+                     << '\n';
+}
+
+// Said on the terminal, never mixed with what scripts read.
+void printNotCheckable(const ReferenceResult &references)
+{
+    if (!references.notCheckableNote().isEmpty())
+        standardError() << references.notCheckableNote() << '\n';
+}
+
 void printResult(const RemittanceRun &run)
 {
     for (const StatusEntry &entry : run.statusList().entries()) {
@@ -111,7 +142,13 @@ void printResult(const RemittanceRun &run)
         for (const ErrorLogRow &row : run.errorLog().rows())
             printRow(row);
     }
+    if (!run.references().findings.isEmpty()) {
+        standardOutput() << '\n';
+        for (const ReferenceFinding &finding : run.references().findings)
+            printFinding(finding);
+    }
     standardOutput().flush();
+    printNotCheckable(run.references());
 }
 
 // One summary line per entity, then the rows of all of them.
@@ -123,8 +160,9 @@ bool printEntityChecks(const QList<EntityCheck> &checks)
         if (check.semUnidade())
             standardOutput() << QStringLiteral("sem unidade gestora") << '\n';
         else
-            standardOutput() << check.filesWithErrors() << '\t' << check.rows.size() << '\n';
-        found = found || check.semUnidade() || !check.rows.isEmpty();
+            standardOutput() << check.filesWithErrors() << '\t' << check.rows.size() << '\t'
+                             << check.references.findings.size() << '\n';
+        found = found || check.semUnidade() || !check.rows.isEmpty() || !check.references.findings.isEmpty();
     }
     bool first = true;
     for (const EntityCheck &check : checks) {
@@ -134,7 +172,16 @@ bool printEntityChecks(const QList<EntityCheck> &checks)
             printRow(row, QString::number(check.empresa) + QLatin1Char('\t'));
         }
     }
+    for (const EntityCheck &check : checks) {
+        for (const ReferenceFinding &finding : check.references.findings) {
+            if (std::exchange(first, false))
+                standardOutput() << '\n';
+            printFinding(finding, QString::number(check.empresa) + QLatin1Char('\t'));
+        }
+    }
     standardOutput().flush();
+    for (const EntityCheck &check : checks)
+        printNotCheckable(check.references);
     return found;
 }
 
@@ -245,6 +292,7 @@ int runCommandLine(const QStringList &arguments)
         inputs.ignorarContasSemRelacionamento = parser.isSet(QStringLiteral("ignorar-contas-sem-relacionamento"));
 
         RemittanceRun run(installation, session.database(), exercicio, remittanceSteps(exercicio));
+        run.setReferences(fileReferences());
         if (todas) {
             if (const auto problem = checkCommonInputs(run, inputs)) {
                 standardError() << problem->message << '\n';
@@ -252,7 +300,7 @@ int runCommandLine(const QStringList &arguments)
             }
             TerminalObserver observer(run.fileCount());
             const QList<EntityCheck> checks =
-                checkAllEntities(installation, session.database(), exercicio, inputs, remittanceSteps, observer);
+                checkAllEntities(installation, session.database(), exercicio, inputs, remittanceSteps, fileReferences(), observer);
             return printEntityChecks(checks) ? ExitCode::ComErros : ExitCode::Sucesso;
         }
         if (inputs.entidade) {
@@ -276,7 +324,8 @@ int runCommandLine(const QStringList &arguments)
         printResult(run);
         if (!run.keepingProblem().isEmpty())
             standardError() << run.keepingProblem() << '\n';
-        return outcome == RunOutcome::Concluida ? ExitCode::Sucesso : ExitCode::ComErros;
+        return outcome == RunOutcome::Concluida && run.references().findings.isEmpty() ? ExitCode::Sucesso
+                                                                                      : ExitCode::ComErros;
     } catch (const DatabaseNotFound &notFound) {
         standardError() << notFound.message() << '\n' << notFound.detail() << '\n';
         return ExitCode::Falha;

@@ -20,6 +20,7 @@
 #include "shell/qt_translations.h"
 #include "shell/ui/tfrm_principal_rj.h"
 #include "sigfis_files/record_keys.h"
+#include "sigfis_files/file_references.h"
 #include "sigfis_files/remittance_files.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ namespace {
 // The generation window with its prints: the window only asks for them.
 QWidget *createGenerationWindow(const Installation &installation, DatabaseSession &dm)
 {
-    auto *geracao = new TfrmGeraArquivoTXT(installation, dm, remittanceSteps);
+    auto *geracao = new TfrmGeraArquivoTXT(installation, dm, remittanceSteps, fileReferences());
     QObject::connect(geracao, &TfrmGeraArquivoTXT::imprimirErrosSolicitado, geracao,
                      [geracao, &dm](const QList<ErrorLogRow> &rows) {
                          try {

@@ -4,21 +4,36 @@
 #include "common/sigfis_error.h"
 #include "shell/read_failure.h"
 
+#include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
 
-// The tables the relations live in, with the installation record.
-const QList<std::pair<QString, QStringList>> kTables = {
-    {QStringLiteral("CADCLI"), {"CGC", "CLNT1", "CLNT2", "CID", "ENDERE", "MEXER", "EMPRESA"}},
-    {QStringLiteral("TABEMPRESA"), {"EMPRESA", "NOME", "CGC", "CODAUDESP", "PODER"}},
-    {QStringLiteral("FONCODIGO"), {"FONCODIGO", "FONCODIGODESC", "TIPO", "FONCODIGOTCE"}},
-    {QStringLiteral("RECTAB"), {"CODRE", "NOMRE"}},
-    {QStringLiteral("RECDIS"), {"FICHA", "EMPRESA", "CODRE", "BALCO", "EXTRA", "TOTOR", "BALCO_TCE", "EXP_TCE"}},
-    {QStringLiteral("CONPLA"), {"BALCO", "TITCO", "D_C", "CODIGO_TCE", "SEQ_TCE"}},
-    {QStringLiteral("CONPLA_KEBO"), {"BALCO", "EMPRESA", "TITCO", "D_C", "CODIGO_TCE", "SEQ_TCE"}},
+struct CopiedTable
+{
+    QString name;
+    QStringList columns;
+    QString where; // the rows copied; all when empty
+};
+
+// The tables the relations live in, with the installation record; and what
+// the demo year names of the previous one: its unpaid commitments, on the
+// sheets that carry them, and the tenders and contracts of that year.
+const QList<CopiedTable> kTables = {
+    {QStringLiteral("CADCLI"), {"CGC", "CLNT1", "CLNT2", "CID", "ENDERE", "MEXER", "EMPRESA"}, {}},
+    {QStringLiteral("TABEMPRESA"), {"EMPRESA", "NOME", "CGC", "CODAUDESP", "PODER"}, {}},
+    {QStringLiteral("FONCODIGO"), {"FONCODIGO", "FONCODIGODESC", "TIPO", "FONCODIGOTCE"}, {}},
+    {QStringLiteral("RECTAB"), {"CODRE", "NOMRE"}, {}},
+    {QStringLiteral("RECDIS"), {"FICHA", "EMPRESA", "CODRE", "BALCO", "EXTRA", "TOTOR", "BALCO_TCE", "EXP_TCE"}, {}},
+    {QStringLiteral("CONPLA"), {"BALCO", "TITCO", "D_C", "CODIGO_TCE", "SEQ_TCE"}, {}},
+    {QStringLiteral("CONPLA_KEBO"), {"BALCO", "EMPRESA", "TITCO", "D_C", "CODIGO_TCE", "SEQ_TCE"}, {}},
+    {QStringLiteral("DESDIS"), {"FICHA", "EMPRESA", "CODLO", "BALCO", "EXTRA"}, QStringLiteral("BALCO LIKE '3211%'")},
+    {QStringLiteral("DESPES"), {"PKEMP", "NEMPG", "FICHA", "CODIF", "DATAE", "VADEM"},
+     QStringLiteral("VADEM > 0 AND DATAE < ? AND FICHA IN (SELECT FICHA FROM DESDIS WHERE BALCO LIKE '3211%')")},
+    {QStringLiteral("CADLIC"), {"NUMLIC", "DATAE", "DTPUB", "DTADJ", "DTHOM"}, QStringLiteral("DTHOM < ?")},
+    {QStringLiteral("CONTRATOS"), {"CODIGO", "EMPRESA", "NPROLI", "VIGENI", "VIGENF"}, QStringLiteral("VIGENI < ?")},
 };
 
 void run(QSqlDatabase database, const QString &sql, const QVariantList &values = {})
@@ -37,10 +52,17 @@ void writePreviousExercise(QSqlDatabase demoYear, QSqlDatabase previous, int pre
 {
     {
         BatchDatabase batch(previous);
-        for (const auto &[table, columns] : kTables) {
+        const QDate demoYearStart(previousYear + 1, 1, 1);
+        for (const auto &[table, columns, where] : kTables) {
             QSqlQuery rows(demoYear);
             rows.setForwardOnly(true);
-            if (!rows.exec(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table)))
+            QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table);
+            if (!where.isEmpty())
+                sql += QStringLiteral(" WHERE ") + where;
+            rows.prepare(sql);
+            if (where.contains(QLatin1Char('?')))
+                rows.addBindValue(demoYearStart);
+            if (!rows.exec())
                 throw SigfisError(QStringLiteral("Erro ao ler %1:\n%2").arg(table, rows.lastError().text()));
             TableWriter &writer = batch.table(table, columns);
             while (rows.next()) {

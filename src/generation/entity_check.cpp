@@ -31,7 +31,8 @@ std::optional<InputProblem> checkCommonInputs(const RemittanceRun &run, const Ru
 }
 
 QList<EntityCheck> checkAllEntities(const Installation &installation, QSqlDatabase database, int exercicio,
-                                    const RunInputs &common, const StepFactory &steps, RunObserver &observer)
+                                    const RunInputs &common, const StepFactory &steps, const ReferenceTable &references,
+                                    RunObserver &observer)
 {
     // One moment of the books for every entity.
     const ReadSnapshot moment(database);
@@ -40,12 +41,14 @@ QList<EntityCheck> checkAllEntities(const Installation &installation, QSqlDataba
                      [](const EntityRecord &a, const EntityRecord &b) { return a.empresa < b.empresa; });
     QList<EntityCheck> checks;
     for (const EntityRecord &entity : entities) {
-        EntityCheck check{entity.empresa, entity.nome, entity.codaudesp, {}, {}};
+        EntityCheck check{entity.empresa, entity.nome, entity.codaudesp, {}, {}, {}};
         if (!check.semUnidade()) {
             RemittanceRun run(installation, database, exercicio, steps(exercicio));
+            run.setReferences(references);
             const RunOutcome outcome = run.run(check.inputs(common), observer, RunMode::Verificacao);
             check.status = run.statusList().entries();
             check.rows = run.errorLog().rows();
+            check.references = run.references();
             if (outcome == RunOutcome::Cancelada) {
                 checks.append(check);
                 break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generation/error_log.h"
+#include "generation/reference_check.h"
 #include "generation/run_inputs.h"
 #include "generation/status_list.h"
 
@@ -27,6 +28,7 @@ struct EntityCheck
     QString unidade; // CODAUDESP; empty: not checked, the entity has no unit
     QList<StatusEntry> status;
     QList<ErrorLogRow> rows;
+    ReferenceResult references;
 
     bool semUnidade() const { return unidade.isEmpty(); }
     int filesWithErrors() const;
@@ -43,8 +45,10 @@ std::optional<InputProblem> checkCommonInputs(const RemittanceRun &run, const Ru
 
 // Checks every entity of TABEMPRESA, in code order, with the month and the
 // responsible person of `common`; nothing is written. An entity without a
-// unit is listed, not checked. The observer follows each entity's check and
+// unit is listed, not checked. Each entity's references are checked
+// against the table. The observer follows each entity's check and
 // may stop between two files, which ends the whole check. Database errors
 // throw SigfisError.
 QList<EntityCheck> checkAllEntities(const Installation &installation, QSqlDatabase database, int exercicio,
-                                    const RunInputs &common, const StepFactory &steps, RunObserver &observer);
+                                    const RunInputs &common, const StepFactory &steps, const ReferenceTable &references,
+                                    RunObserver &observer);

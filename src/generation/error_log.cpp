@@ -33,7 +33,7 @@ bool ErrorLog::ESCREVE_ERRO(int seq, const QString &tipo, const QString &solucao
     if (m_keys.contains(key))
         return false;
     m_keys.insert(key);
-    m_rows.append({seq, QStringLiteral("E"), cut(tipo, kTipoWidth), cut(id, kIdWidth), cut(erro, kErroWidth),
+    m_rows.append({seq, ErrorLogRow::kErro, cut(tipo, kTipoWidth), cut(id, kIdWidth), cut(erro, kErroWidth),
                    solucao, target});
     return true;
 }

@@ -9,8 +9,13 @@
 // One validation error found in the accounting data.
 struct ErrorLogRow
 {
+    // A file step's validation; a reference between files (ReferenceFinding),
+    // which the log file never holds.
+    static inline const QString kErro = QStringLiteral("E");
+    static inline const QString kReferencia = QStringLiteral("R");
+
     int seq = 0;
-    QString status; // always "E"
+    QString status; // kErro or kReferencia
     QString tipo;
     QString id;
     QString erro;

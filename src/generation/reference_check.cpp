@@ -33,9 +33,19 @@ QStringList valuesOf(QByteArrayView record, const QList<FieldSpec> &fields)
     return values;
 }
 
+// Codes are matched by their letters and digits: a layout that cleans a
+// code writes tender 005/2024 as 0052024, and it is the same tender.
 QString keyOf(const QStringList &values)
 {
-    return values.join(kKeySeparator);
+    QString key;
+    for (const QString &value : values) {
+        for (const QChar character : value) {
+            if (character.isLetterOrNumber())
+                key.append(character.toUpper());
+        }
+        key.append(kKeySeparator);
+    }
+    return key;
 }
 
 // What a kind of named record is called in a finding.
@@ -98,7 +108,7 @@ QString stageName(CommitmentStage stage)
 
 ErrorLogRow ReferenceFinding::logRow() const
 {
-    return {0, QStringLiteral("R"), QStringLiteral("REFERÊNCIA - ") + fileName,
+    return {0, ErrorLogRow::kReferencia, QStringLiteral("REFERÊNCIA - ") + fileName,
             QStringLiteral("%1 LINHA %2").arg(fileName).arg(line), erro, solucao, target};
 }
 
@@ -110,6 +120,26 @@ QString ReferenceResult::notCheckableNote() const
                           "puderam ser conferidos: o banco de dados do exercício %2 não está nesta instalação.")
         .arg(notCheckable)
         .arg(exercicio - 1);
+}
+
+QList<ErrorLogRow> ReferenceResult::logRows() const
+{
+    QList<ErrorLogRow> rows;
+    for (const ReferenceFinding &finding : findings)
+        rows.append(finding.logRow());
+    return rows;
+}
+
+QString ReferenceResult::endMessage() const
+{
+    QStringList parts;
+    if (!findings.isEmpty())
+        parts.append(QStringLiteral("O Tribunal Recusaria %1 Registro(s) que Citam Outros Nunca Enviados ou Passam do "
+                                    "Estágio Anterior do Empenho: Confira as Linhas \"R\" do Log de Erros.")
+                         .arg(findings.size()));
+    if (notCheckable > 0)
+        parts.append(notCheckableNote());
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 class ReferenceCheck::FileReader

@@ -55,6 +55,10 @@ struct ReferenceResult
 
     // Said once when some could not be checked; empty otherwise.
     QString notCheckableNote() const;
+    // The findings as the log shows them.
+    QList<ErrorLogRow> logRows() const;
+    // Told at the end of a run with findings, beside its other message.
+    QString endMessage() const;
 };
 
 // Checks what a run's records name against the records of the run and of

@@ -33,12 +33,14 @@ const ReferenceTable &fileReferences()
             {file("Processo.txt"), {1, 2, 3}, empenho, commitmentKey, 3, LogTargetKind::Empenho},
             {file("Restosap.txt"), {1, 4, 3}, empenho, commitmentKey, 3, LogTargetKind::Empenho,
              Scope::ExercicioAnterior},
+            // A tender's publication goes in the month it was published,
+            // before the tender itself (the month of its ratification): it is
+            // sent ahead by design, and not checked.
             {file("ItemLic.txt"), {1, 2}, licitacao, codeKey, 2, LogTargetKind::Licitacao},
             {file("PartLic.txt"), {2, 1}, licitacao, codeKey, 1, LogTargetKind::Licitacao},
             {file("Cotacao.txt"), {2, 1}, licitacao, codeKey, 1, LogTargetKind::Licitacao},
             {file("Cotacao.txt"), {2, 1, 4}, file("ItemLic.txt"), {1, 2, 3}, 1, LogTargetKind::Licitacao},
             {file("ConvLict.txt"), {2, 1}, licitacao, codeKey, 1, LogTargetKind::Licitacao},
-            {file("PubLic.txt"), {2, 1}, licitacao, codeKey, 1, LogTargetKind::Licitacao},
             // A contract made without a tender names none.
             {file("Contrato.txt"), {1, 2}, licitacao, codeKey, 2, LogTargetKind::Licitacao, Scope::Exercicio, true},
             {file("AdCont.txt"), {1, 2}, contrato, {1, 3}, 2, LogTargetKind::Contrato},

@@ -613,7 +613,7 @@ private slots:
         };
         RunObserver observer;
         const QList<EntityCheck> checks = checkAllEntities(installation, m_session->database(), 2024,
-                                                           m_harness->inputs, entityFile, observer);
+                                                           m_harness->inputs, entityFile, {}, observer);
         QCOMPARE(checks.size(), 3);
         QCOMPARE(checks[0].empresa, 1);
         QCOMPARE(checks[0].unidade, QStringLiteral("101"));
@@ -645,7 +645,7 @@ private slots:
         CommitAfterFirstFile otherUser(
             [this] { m_db->exec(QStringLiteral("UPDATE TABEMPRESA SET CODAUDESP = 103 WHERE EMPRESA = 3")); });
         const QList<EntityCheck> checks = checkAllEntities(Installation(m_db->folder()), m_session->database(),
-                                                           2024, m_harness->inputs, entityFile,
+                                                           2024, m_harness->inputs, entityFile, {},
                                                            otherUser);
         QCOMPARE(checks.size(), 3);
         QVERIFY(checks[2].semUnidade());

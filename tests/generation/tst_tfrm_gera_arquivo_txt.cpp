@@ -19,6 +19,7 @@
 #include "widgets/message_box.h"
 #include "widgets/optional_date_edit.h"
 #include "shell/ui/tfrm_principal_rj.h"
+#include "sigfis_files/file_references.h"
 #include "sigfis_files/remittance_files.h"
 #include "entity_step.h"
 #include "item_view_clicks.h"
@@ -100,7 +101,7 @@ private:
 
     void open(TfrmGeraArquivoTXT::StepFactory steps)
     {
-        m_window = std::make_unique<TfrmGeraArquivoTXT>(installation(), *m_session, std::move(steps));
+        m_window = std::make_unique<TfrmGeraArquivoTXT>(installation(), *m_session, std::move(steps), fileReferences());
         m_window->resize(1100, 900);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -146,7 +147,7 @@ private:
         main.show();
         if (!QTest::qWaitForWindowExposed(&main))
             qFatal("main window not shown");
-        auto *window = new TfrmGeraArquivoTXT(installation(), *m_session, threeFiles);
+        auto *window = new TfrmGeraArquivoTXT(installation(), *m_session, threeFiles, fileReferences());
         main.openChild(window);
         QApplication::processEvents();
         return window;

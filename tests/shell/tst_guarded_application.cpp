@@ -157,7 +157,8 @@ private:
             m_db->exec("INSERT INTO CADCLI (CGC, CLNT1, MEXER) VALUES ('1', 'MUNICIPIO', '2024')");
             m_db->exec("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'Prefeitura', 101)");
             auto *window = new TfrmGeraArquivoTXT(installation(), *m_session,
-                                                  [](int) { return std::vector<std::unique_ptr<FileStep>>(); });
+                                                  [](int) { return std::vector<std::unique_ptr<FileStep>>(); },
+                                                  ReferenceTable{});
             s.window.reset(window);
             auto *nome = window->findChild<QLineEdit *>(QStringLiteral("edNome"));
             s.injectFault = [this] { databaseGone(); };

@@ -15,11 +15,12 @@
 class EntityCheckModel : public RowListModel<EntityCheck>
 {
 public:
-    enum Column { Empresa, Nome, Unidade, Arquivos, Erros };
+    enum Column { Empresa, Nome, Unidade, Arquivos, Erros, Referencias };
 
     explicit EntityCheckModel(QObject *parent)
         : RowListModel({QStringLiteral("Entidade"), QStringLiteral("Nome"), QStringLiteral("Unidade Gestora"),
-                        QStringLiteral("Arquivos com Erros"), QStringLiteral("Erros")},
+                        QStringLiteral("Arquivos com Erros"), QStringLiteral("Erros"),
+                        QStringLiteral("Referências")},
                        parent)
     {
     }
@@ -29,7 +30,7 @@ public:
         const EntityCheck *check = rowAt(index);
         if (!check)
             return {};
-        if (role == Qt::ForegroundRole && (check->semUnidade() || !check->rows.isEmpty()))
+        if (role == Qt::ForegroundRole && (check->semUnidade() || !check->rows.isEmpty() || !check->references.findings.isEmpty()))
             return QColor(0xb0, 0, 0);
         if (role == Qt::TextAlignmentRole && index.column() != Nome)
             return int(Qt::AlignCenter);
@@ -46,6 +47,8 @@ public:
             return check->semUnidade() ? QVariant() : QVariant(check->filesWithErrors());
         case Erros:
             return check->semUnidade() ? QVariant() : QVariant(check->rows.size());
+        case Referencias:
+            return check->semUnidade() ? QVariant() : QVariant(check->references.findings.size());
         default:
             return {};
         }

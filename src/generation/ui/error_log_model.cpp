@@ -20,6 +20,9 @@ QVariant ErrorLogModel::data(const QModelIndex &index, int role) const
         return row->erro;
     if (role == Qt::ToolTipRole && index.column() == Corrigir)
         return row->solucao;
+    const bool reference = row->status == ErrorLogRow::kReferencia;
+    if (reference && role == Qt::ToolTipRole && index.column() == Status)
+        return QStringLiteral("Referência entre arquivos: o Tribunal recusaria este registro");
     if (isFixed(index.row())) {
         if (role == Qt::FontRole) {
             QFont font;
@@ -28,6 +31,8 @@ QVariant ErrorLogModel::data(const QModelIndex &index, int role) const
         }
         if (role == Qt::ForegroundRole)
             return QColor(Qt::gray);
+    } else if (reference && role == Qt::ForegroundRole) {
+        return QColor(0x1f, 0x3f, 0x73);
     }
     if (role != Qt::DisplayRole)
         return {};

@@ -61,6 +61,13 @@ public:
         QCoreApplication::processEvents();
     }
 
+    void referencesChecking(int done, int total, const QString &caption) override
+    {
+        c.m_progress.referencesChecking(done, total, caption);
+        c.m_window->repaint();
+        QCoreApplication::processEvents();
+    }
+
     bool stopRequested() override { return c.m_parar; }
 
 private:
@@ -68,11 +75,12 @@ private:
 };
 
 RunController::RunController(const Installation &installation, DatabaseSession &session, StepFactory steps,
-                             RunInputsForm &form, RunProgress &progress, RunLists &lists, QWidget *window)
+                             ReferenceTable references, RunInputsForm &form, RunProgress &progress, RunLists &lists, QWidget *window)
     : QObject(window),
       m_installation(installation),
       m_session(session),
       m_steps(std::move(steps)),
+      m_references(std::move(references)),
       m_form(form),
       m_progress(progress),
       m_lists(lists),
@@ -101,6 +109,7 @@ void RunController::run(RunMode mode)
     try {
         const int exercicio = m_cliente.exercicio();
         RemittanceRun run(m_installation, m_session.database(), exercicio, m_steps(exercicio));
+        run.setReferences(m_references);
         RunInputs inputs = m_form.inputs();
         if (const auto problem = run.checkInputs(inputs, mode)) {
             if (problem->warning)
@@ -146,18 +155,31 @@ void RunController::run(RunMode mode)
                                               + RemittanceRun::nothingReplacedMessage());
             return;
         }
-        if (outcome == RunOutcome::ConcluidaComErros) {
-            MessageBox::warning(m_window, kCaptionAtencao,
-                                check ? QStringLiteral("Verificação Concluída: %1 Erro(s) Encontrado(s).\n"
-                                                       "Nenhum Arquivo Foi Gravado.")
-                                            .arg(m_lists.log()->rows().size())
-                                      : RemittanceRun::errorsMessage());
+        // The references come after every file's rows, as their own kind.
+        const ReferenceResult &references = run.references();
+        if (!references.findings.isEmpty()) {
+            m_lists.log()->append(references.logRows());
+            if (!m_lists.isErrorGridOpen())
+                m_lists.openErrorGrid();
+        }
+        const QString aboutReferences =
+            references.endMessage().isEmpty() ? QString() : QStringLiteral("\n\n") + references.endMessage();
+        if (outcome == RunOutcome::ConcluidaComErros || !references.findings.isEmpty()) {
+            const QString message = outcome == RunOutcome::ConcluidaComErros
+                ? (check ? QStringLiteral("Verificação Concluída: %1 Erro(s) Encontrado(s).\n"
+                                          "Nenhum Arquivo Foi Gravado.")
+                               .arg(run.errorLog().rows().size())
+                         : RemittanceRun::errorsMessage())
+                : (check ? QStringLiteral("Verificação Concluída: Nenhum Erro nos Dados.\nNenhum Arquivo Foi Gravado.")
+                         : RemittanceRun::successMessage(m_form.outputFolder()));
+            MessageBox::warning(m_window, kCaptionAtencao, message + aboutReferences);
             emit errorsPrintable(true);
         } else {
             MessageBox::information(m_window, kCaptionAtencao,
-                                    check ? QStringLiteral("Verificação Concluída: Nenhum Erro Encontrado.\n"
-                                                           "Nenhum Arquivo Foi Gravado.")
-                                          : RemittanceRun::successMessage(m_form.outputFolder()));
+                                    (check ? QStringLiteral("Verificação Concluída: Nenhum Erro Encontrado.\n"
+                                                            "Nenhum Arquivo Foi Gravado.")
+                                           : RemittanceRun::successMessage(m_form.outputFolder()))
+                                        + aboutReferences);
             emit errorsPrintable(false);
         }
         emit idle();
@@ -184,7 +206,7 @@ std::optional<QList<EntityCheck>> RunController::checkEveryEntity()
         QList<EntityCheck> checks;
         try {
             checks = checkAllEntities(m_installation, m_session.database(), exercicio, m_form.inputs(), m_steps,
-                                      display);
+                                      m_references, display);
         } catch (...) {
             m_running = false;
             m_progress.fileStopped();

@@ -27,7 +27,7 @@ class RunController : public QObject
 
 public:
     RunController(const Installation &installation, DatabaseSession &session, StepFactory steps,
-                  RunInputsForm &form, RunProgress &progress, RunLists &lists, QWidget *window);
+                  ReferenceTable references, RunInputsForm &form, RunProgress &progress, RunLists &lists, QWidget *window);
 
     // The installation record whose exercise the runs are of.
     void setCliente(const ClientRecord &cliente) { m_cliente = cliente; }
@@ -58,6 +58,7 @@ private:
     Installation m_installation;
     DatabaseSession &m_session;
     StepFactory m_steps;
+    ReferenceTable m_references;
     RunInputsForm &m_form;
     RunProgress &m_progress;
     RunLists &m_lists;

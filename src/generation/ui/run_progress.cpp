@@ -18,7 +18,15 @@ public:
     void start()
     {
         m_rows = 0;
+        m_months.clear();
         setRange(0, 0);
+    }
+    // The earlier months read for the references, in place of rows.
+    void setMonths(int done, int total)
+    {
+        m_months = QStringLiteral("%1 de %2 meses").arg(done).arg(total);
+        setRange(0, qMax(total, 1));
+        setValue(done);
     }
     void setRows(qint64 rows) { m_rows = rows; }
     void finish()
@@ -29,17 +37,21 @@ public:
     void reset()
     {
         m_rows = 0;
+        m_months.clear();
         setRange(0, 1);
         setValue(0);
     }
 
     QString text() const override
     {
+        if (!m_months.isEmpty())
+            return m_months;
         return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(m_rows) + QStringLiteral(" linhas");
     }
 
 private:
     qint64 m_rows = 0;
+    QString m_months;
 };
 
 RunProgress::RunProgress(QWidget *parent)
@@ -95,6 +107,13 @@ void RunProgress::fileFinished(int filesDone)
 void RunProgress::fileStopped()
 {
     GParte->finish();
+}
+
+void RunProgress::referencesChecking(int done, int total, const QString &caption)
+{
+    lblStatus->setText(caption);
+    GParte->setMonths(done, total);
+    GParte->repaint();
 }
 
 void RunProgress::setCaption(const QString &caption)

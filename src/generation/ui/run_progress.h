@@ -25,6 +25,8 @@ public:
     void fileFinished(int filesDone);
     // The file being written ended by an error: its bar stops running.
     void fileStopped();
+    // The references between the files: `done` of `total` earlier months read.
+    void referencesChecking(int done, int total, const QString &caption);
     // What the lists show when it is not the run of the inputs.
     void setCaption(const QString &caption);
 

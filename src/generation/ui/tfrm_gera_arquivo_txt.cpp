@@ -27,13 +27,14 @@
 #include <QVBoxLayout>
 
 TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(const Installation &installation, DatabaseSession &session, StepFactory steps,
-                                       QWidget *parent)
+                                       ReferenceTable references, QWidget *parent)
     : QWidget(parent), m_installation(installation), m_session(session)
 {
     fitToScreen(this);
     setObjectName(QStringLiteral("frmGeraArquivoTXT"));
     buildControls();
-    m_run = new RunController(installation, session, std::move(steps), *m_form, *m_progress, *m_lists, this);
+    m_run = new RunController(installation, session, std::move(steps), std::move(references), *m_form, *m_progress,
+                              *m_lists, this);
     m_fixing = std::make_unique<FixingWindowOpener>(installation, session, *m_lists->log(), this);
 
     connect(btnGeraArq, &QPushButton::clicked, this, [this] { m_run->run(RunMode::Geracao); });
@@ -193,7 +194,8 @@ void TfrmGeraArquivoTXT::showEntityCheck(const EntityCheck &check)
     m_lists->status()->showEntries(check.status);
     m_lists->log()->clear();
     m_lists->log()->append(check.rows);
-    if (check.rows.isEmpty()) {
+    m_lists->log()->append(check.references.logRows());
+    if (m_lists->log()->rows().isEmpty()) {
         m_lists->closeErrorGrid();
     } else {
         m_lists->openErrorGrid();

@@ -31,8 +31,9 @@ class TfrmGeraArquivoTXT : public QWidget
 public:
     using StepFactory = ::StepFactory;
 
+    // The runs check the references of `references` between their files.
     TfrmGeraArquivoTXT(const Installation &installation, DatabaseSession &session, StepFactory steps,
-                       QWidget *parent = nullptr);
+                       ReferenceTable references, QWidget *parent = nullptr);
     ~TfrmGeraArquivoTXT() override;
 
 signals:
