@@ -329,7 +329,7 @@ ReferenceFinding ReferenceCheck::missing(const Pending &pending, int empresa, st
     const QString what = recordName(reference.kind) + QLatin1Char(' ')
         + (code.isEmpty() ? QStringLiteral("EM BRANCO") : code);
     const QString where = previous ? QStringLiteral("NÃO ESTÁ NO BANCO DE DADOS DO EXERCÍCIO %1").arg(*previous)
-                                   : QStringLiteral("NÃO ESTÁ EM %1 DESTA REMESSA NEM DAS ENVIADAS NO EXERCÍCIO")
+                                   : QStringLiteral("NÃO ESTÁ EM %1 DESTA REMESSA NEM DOS MESES ANTERIORES DO EXERCÍCIO")
                                          .arg(reference.targetFile);
     ReferenceFinding finding;
     finding.fileName = reference.fileName;

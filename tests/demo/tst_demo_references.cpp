@@ -1,0 +1,181 @@
+#include "demo/demo_installation.h"
+#include "generation/file_step.h"
+#include "generation/log_target_reader.h"
+#include "generation/remittance_history.h"
+#include "generation/remittance_run.h"
+#include "generation/ui/log_record_window.h"
+#include "shell/database_session.h"
+#include "shell/installation.h"
+#include "shell/write_transaction.h"
+#include "sigfis_files/file_references.h"
+#include "sigfis_files/remittance_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The references between the files of the demo's remittances of entity 1:
+// commitment 113 (PKEMP 219) is dated, liquidated and paid in March;
+// commitment 107 (PKEMP 206) is dated in February and liquidated in March.
+class TestDemoReferences : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_folder;
+    std::unique_ptr<Installation> m_installation;
+    std::unique_ptr<DatabaseSession> m_session;
+    int m_exercicio = 0;
+
+    RunInputs month(int mes) const
+    {
+        RunInputs inputs;
+        inputs.mes = mes;
+        inputs.entidade = 1;
+        inputs.nomeEntidade = QStringLiteral("Prefeitura");
+        inputs.unidade = m_session->entidade(1)->codaudesp;
+        inputs.nome = QStringLiteral("Márcia Conceição Simões");
+        inputs.cpf = QStringLiteral("111.444.777-35");
+        inputs.dataInicioMandato = QStringLiteral("01/01/2021");
+        inputs.tipoAto = QStringLiteral("1 - Lei");
+        inputs.caminho = m_folder + QStringLiteral("REMESSA/");
+        return inputs;
+    }
+
+    ReferenceResult runMonth(int mes, RunMode mode = RunMode::Verificacao)
+    {
+        RemittanceRun run(*m_installation, m_session->database(), m_exercicio, remittanceSteps(m_exercicio));
+        run.setReferences(fileReferences());
+        RunInputs inputs = month(mes);
+        if (const auto problem = run.checkInputs(inputs, mode))
+            qFatal("%s", qPrintable(problem->message));
+        RunObserver observer;
+        run.run(inputs, observer, mode);
+        return run.references();
+    }
+
+    void change(const QString &sql)
+    {
+        WriteTransaction transaction(m_session->database());
+        QCOMPARE(transaction.apply({{sql, {}, {}}}), 0);
+    }
+
+    static QStringList placesOf(const ReferenceResult &result)
+    {
+        QStringList places;
+        for (const ReferenceFinding &finding : result.findings)
+            places << QStringLiteral("%1|%2|%3").arg(finding.fileName, finding.field, finding.value);
+        return places;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_folder = m_dir.path() + QStringLiteral("/demo/");
+        buildDemoInstallation(m_folder, DemoOptions{});
+        m_installation = std::make_unique<Installation>(m_folder);
+        m_session = std::make_unique<DatabaseSession>(*m_installation);
+        m_exercicio = m_session->cliente().exercicio();
+    }
+
+    // Every record of March names a record the court has: this month's, an
+    // earlier month's (read again from the books), or the previous exercise's.
+    void marchNamesOnlyRecordsSent()
+    {
+        const ReferenceResult checked = runMonth(3);
+        QCOMPARE(placesOf(checked), QStringList());
+        QCOMPARE(checked.notCheckable, 0);
+        QCOMPARE(placesOf(runMonth(3, RunMode::Geracao)), QStringList());
+    }
+
+    // Without the previous exercise's database the unpaid commitments of
+    // earlier years are not checkable: counted and said once, never missing.
+    void earlierExerciseWithoutItsBooksIsNotCheckable()
+    {
+        const QString folder = m_folder + QStringLiteral("ARQ2023");
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral(".fora")));
+        const ReferenceResult checked = runMonth(3);
+        QVERIFY(QDir().rename(folder + QStringLiteral(".fora"), folder));
+        QCOMPARE(placesOf(checked), QStringList());
+        QVERIFY(checked.notCheckable > 0);
+        QVERIFY(checked.notCheckableNote().contains(QStringLiteral("exercício 2023")));
+    }
+
+    // A commitment moved into April, its liquidation left in March: each
+    // record of March that names it is one finding, pointing at the
+    // commitment as the books now hold it.
+    void commitmentMovedOutOfTheMonth()
+    {
+        change(QStringLiteral("UPDATE DESPES SET DATAE = '2024-04-02' WHERE PKEMP = 219"));
+        const ReferenceResult checked = runMonth(3);
+        QCOMPARE(placesOf(checked),
+                 QStringList({QStringLiteral("LiqEmp.txt|Campo 2 (NEMPG)|113"),
+                              QStringLiteral("NotaFiscal.txt|Campo 3 (NEMPG)|113"),
+                              QStringLiteral("PagEmp.txt|Campo 3 (NEMPG)|113"),
+                              QStringLiteral("Processo.txt|Campo 3 (NEMPG)|113"),
+                              QStringLiteral("Retencao.txt|Campo 3 (NEMPG)|113")}));
+        for (const ReferenceFinding &finding : checked.findings) {
+            QCOMPARE(finding.target, (LogTarget{LogTargetKind::Empenho, QStringLiteral("113"), 1}));
+            const ErrorLogRow row = finding.logRow();
+            QCOMPARE(row.status, ErrorLogRow::kReferencia);
+            LogRecordWindow window(row, readTargetRecord(m_session->database(), row.target));
+            QCOMPARE(window.fieldText(QStringLiteral("Data")), QStringLiteral("02/04/2024"));
+            QCOMPARE(window.lblSolucao()->text(), finding.solucao);
+        }
+
+        // sigfis-gerar prints them after the log rows, and ends with 1.
+        m_session.reset(); // the embedded engine gives the database to one process at a time
+        QProcess gerar;
+        gerar.start(QStringLiteral(SIGFIS_GERAR),
+                    {QStringLiteral("--instalacao"), m_folder, QStringLiteral("--mes"), QStringLiteral("03"),
+                     QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--verificar")});
+        QVERIFY(gerar.waitForFinished(120000));
+        m_session = std::make_unique<DatabaseSession>(*m_installation);
+        QCOMPARE(gerar.exitCode(), 1);
+        const QStringList blocks = QString::fromUtf8(gerar.readAllStandardOutput()).split(QStringLiteral("\n\n"));
+        QCOMPARE(blocks.size(), 3); // files, log rows, findings
+        const QStringList lines = blocks.last().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.first().split(QLatin1Char('\t')).mid(0, 5),
+                 QStringList({QStringLiteral("R"), QStringLiteral("LiqEmp.txt"), QStringLiteral("1"),
+                              QStringLiteral("Campo 2 (NEMPG)"), QStringLiteral("113")}));
+        QVERIFY(lines.first().endsWith(QStringLiteral("\tempenho:1/113")));
+
+        change(QStringLiteral("UPDATE DESPES SET DATAE = '2024-03-01' WHERE PKEMP = 219"));
+    }
+
+    // What the court was sent stands for its month: a commitment sent in
+    // February stays found after the books move it, until February is no
+    // longer marked sent and is read again from the books.
+    void sentMonthStandsForItself()
+    {
+        runMonth(2, RunMode::Geracao);
+        const KeptRun sent = RemittanceHistory(*m_installation, m_exercicio).markSent(2, 1, QDate(2024, 3, 10));
+        change(QStringLiteral("UPDATE DESPES SET DATAE = '2024-04-02' WHERE PKEMP = 206"));
+        QCOMPARE(placesOf(runMonth(3)), QStringList());
+
+        QVERIFY(QFile::remove(sent.path + QStringLiteral(".enviada")));
+        const QStringList places = placesOf(runMonth(3));
+        change(QStringLiteral("UPDATE DESPES SET DATAE = '2024-02-26' WHERE PKEMP = 206"));
+        QVERIFY(places.contains(QStringLiteral("LiqEmp.txt|Campo 2 (NEMPG)|107")));
+    }
+
+    // Paid above liquidated, in the month of the payment, on its record.
+    void paymentAboveLiquidation()
+    {
+        change(QStringLiteral("UPDATE DESLIQ SET VALIQ = 2205.03 WHERE PKEMP = 219"));
+        const ReferenceResult checked = runMonth(3);
+        change(QStringLiteral("UPDATE DESLIQ SET VALIQ = 4410.06 WHERE PKEMP = 219"));
+        QCOMPARE(placesOf(checked), QStringList({QStringLiteral("PagEmp.txt|Campo 6 (VALOR)|4.410,06")}));
+        QVERIFY(checked.findings.first().erro.contains(QStringLiteral("PAGO (4.410,06) ACIMA DO LIQUIDADO (2.205,03)")));
+    }
+};
+
+QTEST_MAIN(TestDemoReferences)
+#include "tst_demo_references.moc"
