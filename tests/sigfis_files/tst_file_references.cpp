@@ -386,6 +386,10 @@ private slots:
             << QList<Sent>{record(kEmpenho, "567", "100.00", earlier), record(kLiqEmp, "567", "150.00", earlier),
                            record(kPagEmp, "567", "50.00")}
             << QList<ExpectedFinding>{} << QStringList{};
+        QTest::newRow("excedido num mês anterior, liquidado aumentado neste mês")
+            << QList<Sent>{record(kEmpenho, "567", "200.00", earlier), record(kLiqEmp, "567", "100.00", earlier),
+                           record(kPagEmp, "567", "150.00", earlier), record(kLiqEmp, "567", "20.00")}
+            << QList<ExpectedFinding>{} << QStringList{};
         // Its references say it: no stage is told of it.
         QTest::newRow("empenho nunca enviado")
             << QList<Sent>{record(kLiqEmp, "567", "100.00"), record(kPagEmp, "567", "150.00")}
