@@ -338,6 +338,26 @@ private slots:
         QCOMPARE(result.findings.size(), findings);
     }
 
+    // What a run reads of its earlier months: every file named in the
+    // exercise and every file of a stage, and nothing else.
+    void earlierMonthFiles()
+    {
+        QStringList expected;
+        for (const FileReference &reference : fileReferences().references) {
+            if (reference.scope == FileReference::Scope::Exercicio)
+                expected.append(reference.targetFile);
+        }
+        for (const StageAmount &stage : fileReferences().stages)
+            expected.append(stage.fileName);
+        expected.removeDuplicates();
+        expected.sort();
+
+        QStringList files = ReferenceCheck(fileReferences(), m_steps).earlierMonthFiles();
+        files.sort();
+
+        QCOMPARE(files, expected);
+    }
+
     // A commitment's stages over the exercise: liquidated within committed
     // net of its reversals, paid within liquidated.
     void stages_data()
