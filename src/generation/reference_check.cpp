@@ -178,7 +178,9 @@ struct ReferenceCheck::Commitment
     QString code;
     std::array<qint64, 3> cents{};
     bool sent = false; // its own record is in Empenho.txt
-    std::array<std::optional<Place>, 3> thisMonth;
+    std::array<std::optional<Place>, 3> addedThisMonth;
+    // A reversal of this month: it can take a stage below the next one.
+    std::array<std::optional<Place>, 3> loweredThisMonth;
 };
 
 ReferenceCheck::ReferenceCheck(const ReferenceTable &table, const std::vector<std::unique_ptr<FileStep>> &steps)
@@ -264,9 +266,10 @@ void ReferenceCheck::add(const FileReader &reader, QByteArrayView record, qint64
         commitment.cents[size_t(stageIndex)] += stage.sign * fieldText(record, use.amount).toLongLong();
         if (stage.stage == CommitmentStage::Empenhado && stage.sign > 0)
             commitment.sent = true;
-        if (origin == Origin::EsteMes)
-            commitment.thisMonth[size_t(stageIndex)] =
-                Commitment::Place{reader.fileName, line, RecordLayout::fieldName(use.amount)};
+        if (origin == Origin::EsteMes) {
+            auto &places = stage.sign > 0 ? commitment.addedThisMonth : commitment.loweredThisMonth;
+            places[size_t(stageIndex)] = Commitment::Place{reader.fileName, line, RecordLayout::fieldName(use.amount)};
+        }
     }
     if (origin != Origin::EsteMes)
         return;
@@ -359,9 +362,11 @@ void ReferenceCheck::checkStages(int empresa, QList<ReferenceFinding> &result) c
             const qint64 limit = commitment.cents[size_t(stage - 1)];
             if (amount <= limit)
                 continue;
-            // Told on the month that went past it, on its record.
-            const auto &place = commitment.thisMonth[size_t(stage)] ? commitment.thisMonth[size_t(stage)]
-                                                                     : commitment.thisMonth[size_t(stage - 1)];
+            // Told on the month that went past it, on its record: one that
+            // added to the stage or lowered the one before. A record that
+            // only raised the one before went past nothing.
+            const std::optional<Commitment::Place> &added = commitment.addedThisMonth[size_t(stage)];
+            const auto &place = added ? added : commitment.loweredThisMonth[size_t(stage - 1)];
             if (!place)
                 continue;
             ReferenceFinding finding;
