@@ -10,13 +10,19 @@
 
 namespace {
 
-// The year each kind of named record belongs to, by its code.
-const char *yearQuery(LogTargetKind kind)
+// The year each kind of named record belongs to, by its code. Commitment
+// numbers start again every year: in the exercise's books only the budget's
+// own commitments are this year's, as the files read them; in the previous
+// exercise's, the unpaid ones of still earlier years count too.
+const char *yearQuery(LogTargetKind kind, bool previousBooks)
 {
     switch (kind) {
     case LogTargetKind::Empenho:
-        return "SELECT MIN(EXTRACT(YEAR FROM A.DATAE)) FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-               "WHERE A.NEMPG = ? AND (B.EMPRESA = ? OR B.EMPRESA IS NULL) AND A.VADEM > 0";
+        return previousBooks
+            ? "SELECT MIN(EXTRACT(YEAR FROM A.DATAE)) FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+              "WHERE A.NEMPG = ? AND (B.EMPRESA = ? OR B.EMPRESA IS NULL) AND A.VADEM > 0"
+            : "SELECT MIN(EXTRACT(YEAR FROM A.DATAE)) FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+              "WHERE A.NEMPG = ? AND (B.EMPRESA = ? OR B.EMPRESA IS NULL) AND A.VADEM > 0 AND B.EXTRA = 'N'";
     case LogTargetKind::Licitacao:
         return "SELECT EXTRACT(YEAR FROM DTHOM) FROM CADLIC WHERE NUMLIC = ?";
     case LogTargetKind::Contrato:
@@ -49,7 +55,7 @@ ReferenceBooks DatabaseReferenceBooks::books()
         [this](LogTargetKind kind, const QString &code) {
             const QString key = keyOf(kind, code);
             if (!m_years.contains(key))
-                m_years.insert(key, yearOf(m_current, kind, code));
+                m_years.insert(key, yearOf(m_current, kind, code, false));
             return m_years.value(key);
         },
         [this](LogTargetKind kind, const QString &code) -> std::optional<bool> {
@@ -59,7 +65,7 @@ ReferenceBooks DatabaseReferenceBooks::books()
             const std::optional<QSqlDatabase> database = previous();
             if (!database)
                 return std::nullopt;
-            const bool held = yearOf(*database, kind, code).has_value();
+            const bool held = yearOf(*database, kind, code, true).has_value();
             m_inPrevious.insert(key, held);
             return held;
         },
@@ -67,9 +73,10 @@ ReferenceBooks DatabaseReferenceBooks::books()
 }
 
 // None when the books hold no record of the code, or its date is empty.
-std::optional<int> DatabaseReferenceBooks::yearOf(QSqlDatabase database, LogTargetKind kind, const QString &code) const
+std::optional<int> DatabaseReferenceBooks::yearOf(QSqlDatabase database, LogTargetKind kind, const QString &code,
+                                                  bool previousBooks) const
 {
-    const char *sql = yearQuery(kind);
+    const char *sql = yearQuery(kind, previousBooks);
     if (!sql)
         return std::nullopt;
     const QString failure = QStringLiteral("Erro no banco de dados ao conferir as referências entre os arquivos:");

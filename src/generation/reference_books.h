@@ -25,7 +25,7 @@ public:
     ReferenceBooks books();
 
 private:
-    std::optional<int> yearOf(QSqlDatabase database, LogTargetKind kind, const QString &code) const;
+    std::optional<int> yearOf(QSqlDatabase database, LogTargetKind kind, const QString &code, bool previousBooks) const;
     std::optional<QSqlDatabase> previous();
 
     Installation m_installation;

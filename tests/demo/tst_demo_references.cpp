@@ -160,7 +160,7 @@ private slots:
         change(QStringLiteral("UPDATE DESPES SET DATAE = '2024-04-02' WHERE PKEMP = 206"));
         QCOMPARE(placesOf(runMonth(3)), QStringList());
 
-        QVERIFY(QFile::remove(sent.path + QStringLiteral(".enviada")));
+        QVERIFY(QFile::remove(sent.path.chopped(4) + QStringLiteral(".enviada"))); // beside the zip
         const QStringList places = placesOf(runMonth(3));
         change(QStringLiteral("UPDATE DESPES SET DATAE = '2024-02-26' WHERE PKEMP = 206"));
         QVERIFY(places.contains(QStringLiteral("LiqEmp.txt|Campo 2 (NEMPG)|107")));
