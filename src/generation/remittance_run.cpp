@@ -329,13 +329,16 @@ bool RemittanceRun::checkReferences(const RunInputs &inputs, RunObserver &observ
     const int mes = *inputs.mes;
     const int empresa = *inputs.entidade;
     const QStringList files = check->earlierMonthFiles();
-    const QList<KeptRun> kept = RemittanceHistory(m_installation, m_exercicio).list(empresa).runs;
-    for (int earlier = 1; earlier < mes; ++earlier) {
+    // A run without the files the references name has no month to read.
+    const int months = files.isEmpty() ? 0 : mes - 1;
+    const QList<KeptRun> kept =
+        months > 0 ? RemittanceHistory(m_installation, m_exercicio).list(empresa).runs : QList<KeptRun>();
+    for (int earlier = 1; earlier <= months; ++earlier) {
         if (observer.stopRequested())
             return false;
         const QString monthName = monthLabel(earlier);
         if (const std::optional<KeptRun> sent = sentRun(kept, earlier, empresa)) {
-            observer.referencesChecking(earlier - 1, mes - 1,
+            observer.referencesChecking(earlier - 1, months,
                                         QStringLiteral("Conferindo referências: remessa enviada de %1").arg(monthName));
             try {
                 for (const QString &name : files)
@@ -346,7 +349,7 @@ bool RemittanceRun::checkReferences(const RunInputs &inputs, RunObserver &observ
                 // A damaged copy: the month is read again from the books.
             }
         }
-        observer.referencesChecking(earlier - 1, mes - 1,
+        observer.referencesChecking(earlier - 1, months,
                                     QStringLiteral("Conferindo referências: lendo %1 do banco de dados").arg(monthName));
         RunInputs month = inputs;
         month.mes = earlier;
@@ -363,7 +366,8 @@ bool RemittanceRun::checkReferences(const RunInputs &inputs, RunObserver &observ
             context.forgetLookups();
         }
     }
-    observer.referencesChecking(mes - 1, mes - 1, QStringLiteral("Conferindo referências entre os arquivos"));
+    if (months > 0)
+        observer.referencesChecking(months, months, QStringLiteral("Conferindo referências entre os arquivos"));
     DatabaseReferenceBooks books(m_installation, m_database, m_exercicio, empresa);
     m_references = check->finish(m_exercicio, empresa, books.books());
     return true;

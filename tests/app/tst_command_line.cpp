@@ -225,7 +225,7 @@ private slots:
 
         QCOMPARE(outcome.exitCode, 1);
         const QStringList lines = outcome.out.split(QLatin1Char('\n'));
-        QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("1\tPrefeitura\t1\t1"),
+        QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("1\tPrefeitura\t1\t1\t0"),
                                                QStringLiteral("2\tCâmara\tsem unidade gestora"), QString()}));
         QVERIFY(lines[3].startsWith(QStringLiteral("1\t32\tFONTE DE RECURSO\t0010\t")));
         QVERIFY(lines[3].endsWith(QStringLiteral("\tfonte:0010")));

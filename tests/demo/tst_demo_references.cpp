@@ -47,14 +47,29 @@ private:
         return inputs;
     }
 
+    // Records what the run says while it reads the earlier months.
+    struct MonthsRead : RunObserver
+    {
+        QStringList captions;
+        void referencesChecking(int done, int total, const QString &caption) override
+        {
+            captions << QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(caption);
+        }
+    };
+
     ReferenceResult runMonth(int mes, RunMode mode = RunMode::Verificacao)
+    {
+        RunObserver observer;
+        return runMonth(mes, mode, observer);
+    }
+
+    ReferenceResult runMonth(int mes, RunMode mode, RunObserver &observer)
     {
         RemittanceRun run(*m_installation, m_session->database(), m_exercicio, remittanceSteps(m_exercicio));
         run.setReferences(fileReferences());
         RunInputs inputs = month(mes);
         if (const auto problem = run.checkInputs(inputs, mode))
             qFatal("%s", qPrintable(problem->message));
-        RunObserver observer;
         run.run(inputs, observer, mode);
         return run.references();
     }
@@ -158,7 +173,12 @@ private slots:
         runMonth(2, RunMode::Geracao);
         const KeptRun sent = RemittanceHistory(*m_installation, m_exercicio).markSent(2, 1, QDate(2024, 3, 10));
         change(QStringLiteral("UPDATE DESPES SET DATAE = '2024-04-02' WHERE PKEMP = 206"));
-        QCOMPARE(placesOf(runMonth(3)), QStringList());
+        MonthsRead progress;
+        QCOMPARE(placesOf(runMonth(3, RunMode::Verificacao, progress)), QStringList());
+        QCOMPARE(progress.captions,
+                 QStringList({QStringLiteral("0/2 Conferindo referências: lendo 01 - Janeiro do banco de dados"),
+                              QStringLiteral("1/2 Conferindo referências: remessa enviada de 02 - Fevereiro"),
+                              QStringLiteral("2/2 Conferindo referências entre os arquivos")}));
 
         QVERIFY(QFile::remove(sent.path.chopped(4) + QStringLiteral(".enviada"))); // beside the zip
         const QStringList places = placesOf(runMonth(3));
