@@ -10,19 +10,15 @@
 
 namespace {
 
-// The year each kind of named record belongs to, by its code. Commitment
-// numbers start again every year: in the exercise's books only the budget's
-// own commitments are this year's, as the files read them; in the previous
-// exercise's, the unpaid ones of still earlier years count too.
-const char *yearQuery(LogTargetKind kind, bool previousBooks)
+// The year each kind of named record belongs to in the exercise's books, by
+// its code. Commitment numbers start again every year: only the budget's own
+// commitments are this year's, as the files read them.
+const char *yearQuery(LogTargetKind kind)
 {
     switch (kind) {
     case LogTargetKind::Empenho:
-        return previousBooks
-            ? "SELECT MIN(EXTRACT(YEAR FROM A.DATAE)) FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-              "WHERE A.NEMPG = ? AND (B.EMPRESA = ? OR B.EMPRESA IS NULL) AND A.VADEM > 0"
-            : "SELECT MIN(EXTRACT(YEAR FROM A.DATAE)) FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-              "WHERE A.NEMPG = ? AND (B.EMPRESA = ? OR B.EMPRESA IS NULL) AND A.VADEM > 0 AND B.EXTRA = 'N'";
+        return "SELECT MIN(EXTRACT(YEAR FROM A.DATAE)) FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+               "WHERE A.NEMPG = ? AND (B.EMPRESA = ? OR B.EMPRESA IS NULL) AND A.VADEM > 0 AND B.EXTRA = 'N'";
     case LogTargetKind::Licitacao:
         return "SELECT EXTRACT(YEAR FROM DTHOM) FROM CADLIC WHERE NUMLIC = ?";
     case LogTargetKind::Contrato:
@@ -37,6 +33,40 @@ const char *yearQuery(LogTargetKind kind, bool previousBooks)
 QString keyOf(LogTargetKind kind, const QString &code)
 {
     return QString::number(int(kind)) + QLatin1Char('/') + code;
+}
+
+// Every code of a kind the previous exercise's books hold, in one query:
+// the unpaid commitments of a month run to thousands.
+const char *codesQuery(LogTargetKind kind)
+{
+    switch (kind) {
+    case LogTargetKind::Empenho:
+        return "SELECT DISTINCT A.NEMPG FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+               "WHERE (B.EMPRESA = ? OR B.EMPRESA IS NULL) AND A.VADEM > 0";
+    case LogTargetKind::Licitacao:
+        return "SELECT NUMLIC FROM CADLIC WHERE DTHOM IS NOT NULL";
+    case LogTargetKind::Contrato:
+        return "SELECT CODIGO FROM CONTRATOS WHERE VIGENI IS NOT NULL";
+    case LogTargetKind::Obra:
+        return "SELECT NUMERO FROM CADOBRA WHERE DATA IS NOT NULL";
+    default:
+        return nullptr;
+    }
+}
+
+const QString kFailure = QStringLiteral("Erro no banco de dados ao conferir as referências entre os arquivos:");
+
+QSqlQuery executed(QSqlDatabase database, const char *sql, const QVariantList &values)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.prepare(QString::fromLatin1(sql)))
+        throw SigfisError(kFailure + QLatin1Char('\n') + query.lastError().text());
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw SigfisError(kFailure + QLatin1Char('\n') + query.lastError().text());
+    return query;
 }
 
 } // namespace
@@ -55,46 +85,49 @@ ReferenceBooks DatabaseReferenceBooks::books()
         [this](LogTargetKind kind, const QString &code) {
             const QString key = keyOf(kind, code);
             if (!m_years.contains(key))
-                m_years.insert(key, yearOf(m_current, kind, code, false));
+                m_years.insert(key, yearOf(kind, code));
             return m_years.value(key);
         },
         [this](LogTargetKind kind, const QString &code) -> std::optional<bool> {
-            const QString key = keyOf(kind, code);
-            if (const auto found = m_inPrevious.constFind(key); found != m_inPrevious.cend())
-                return *found;
             const std::optional<QSqlDatabase> database = previous();
             if (!database)
                 return std::nullopt;
-            const bool held = yearOf(*database, kind, code, true).has_value();
-            m_inPrevious.insert(key, held);
-            return held;
+            if (!m_previousCodes.contains(int(kind)))
+                m_previousCodes.insert(int(kind), codesOf(*database, kind));
+            return m_previousCodes[int(kind)].contains(comparableCode(code));
         },
     };
 }
 
 // None when the books hold no record of the code, or its date is empty.
-std::optional<int> DatabaseReferenceBooks::yearOf(QSqlDatabase database, LogTargetKind kind, const QString &code,
-                                                  bool previousBooks) const
+std::optional<int> DatabaseReferenceBooks::yearOf(LogTargetKind kind, const QString &code) const
 {
-    const char *sql = yearQuery(kind, previousBooks);
+    const char *sql = yearQuery(kind);
     if (!sql)
         return std::nullopt;
-    const QString failure = QStringLiteral("Erro no banco de dados ao conferir as referências entre os arquivos:");
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.prepare(QString::fromLatin1(sql)))
-        throw SigfisError(failure + QLatin1Char('\n') + query.lastError().text());
-    query.addBindValue(code);
+    QVariantList values{code};
     if (kind == LogTargetKind::Empenho)
-        query.addBindValue(m_empresa);
-    if (!query.exec())
-        throw SigfisError(failure + QLatin1Char('\n') + query.lastError().text());
+        values.append(m_empresa);
+    QSqlQuery query = executed(m_current, sql, values);
     if (!query.next()) {
-        throwIfReadFailed(query, failure);
+        throwIfReadFailed(query, kFailure);
         return std::nullopt;
     }
     const QVariant year = query.value(0);
     return year.isNull() ? std::nullopt : std::optional<int>(year.toInt());
+}
+
+QSet<QString> DatabaseReferenceBooks::codesOf(QSqlDatabase database, LogTargetKind kind) const
+{
+    QSet<QString> codes;
+    const char *sql = codesQuery(kind);
+    if (!sql)
+        return codes;
+    QSqlQuery query = executed(database, sql, kind == LogTargetKind::Empenho ? QVariantList{m_empresa} : QVariantList{});
+    while (query.next())
+        codes.insert(comparableCode(query.value(0).toString()));
+    throwIfReadFailed(query, kFailure);
+    return codes;
 }
 
 std::optional<QSqlDatabase> DatabaseReferenceBooks::previous()

@@ -4,6 +4,7 @@
 #include "shell/installation.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 
 #include <memory>
@@ -13,7 +14,8 @@ class DatabaseSession;
 
 // The books a run's references are placed in: the exercise's database
 // and, when the installation has it, the previous exercise's, opened the
-// first time it is asked for. Answers are kept, one query per code.
+// first time it is asked for. The exercise's books answer one code per query,
+// kept; the previous ones every code of a kind in one query.
 class DatabaseReferenceBooks
 {
 public:
@@ -25,7 +27,8 @@ public:
     ReferenceBooks books();
 
 private:
-    std::optional<int> yearOf(QSqlDatabase database, LogTargetKind kind, const QString &code, bool previousBooks) const;
+    std::optional<int> yearOf(LogTargetKind kind, const QString &code) const;
+    QSet<QString> codesOf(QSqlDatabase database, LogTargetKind kind) const;
     std::optional<QSqlDatabase> previous();
 
     Installation m_installation;
@@ -35,5 +38,5 @@ private:
     std::unique_ptr<DatabaseSession> m_previousSession;
     bool m_previousTried = false;
     QHash<QString, std::optional<int>> m_years;
-    QHash<QString, bool> m_inPrevious;
+    QHash<int, QSet<QString>> m_previousCodes; // comparable codes, by kind
 };

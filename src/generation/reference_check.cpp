@@ -33,16 +33,11 @@ QStringList valuesOf(QByteArrayView record, const QList<FieldSpec> &fields)
     return values;
 }
 
-// Codes are matched by their letters and digits: a layout that cleans a
-// code writes tender 005/2024 as 0052024, and it is the same tender.
 QString keyOf(const QStringList &values)
 {
     QString key;
     for (const QString &value : values) {
-        for (const QChar character : value) {
-            if (character.isLetterOrNumber())
-                key.append(character.toUpper());
-        }
+        key.append(comparableCode(value));
         key.append(kKeySeparator);
     }
     return key;
@@ -105,6 +100,17 @@ QString stageName(CommitmentStage stage)
 }
 
 } // namespace
+
+QString comparableCode(const QString &code)
+{
+    QString comparable;
+    comparable.reserve(code.size());
+    for (const QChar character : code) {
+        if (character.isLetterOrNumber())
+            comparable.append(character.toUpper());
+    }
+    return comparable;
+}
 
 ErrorLogRow ReferenceFinding::logRow() const
 {

@@ -35,6 +35,10 @@ struct ReferenceFinding
     ErrorLogRow logRow() const;
 };
 
+// A code as references are matched: its letters and digits. A layout that
+// cleans a code writes tender 005/2024 as 0052024, and it is the same tender.
+QString comparableCode(const QString &code);
+
 // Where the books place a record that a file names.
 struct ReferenceBooks
 {
