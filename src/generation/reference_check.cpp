@@ -176,9 +176,8 @@ struct ReferenceCheck::Commitment
     // A record of this month that moved a stage.
     struct Place
     {
-        QString fileName;
-        qint64 line = 0;
-        QString field;
+        int amount; // of the stage amounts
+        qint64 line;
     };
 
     QString code;
@@ -274,7 +273,7 @@ void ReferenceCheck::add(const FileReader &reader, QByteArrayView record, qint64
             commitment.sent = true;
         if (origin == Origin::EsteMes) {
             auto &places = stage.sign > 0 ? commitment.addedThisMonth : commitment.loweredThisMonth;
-            places[size_t(stageIndex)] = Commitment::Place{reader.fileName, line, RecordLayout::fieldName(use.amount)};
+            places[size_t(stageIndex)] = Commitment::Place{use.index, line};
         }
     }
     if (origin != Origin::EsteMes)
@@ -283,6 +282,10 @@ void ReferenceCheck::add(const FileReader &reader, QByteArrayView record, qint64
         const FileReference &reference = m_references[use.index];
         QStringList values = valuesOf(record, use.fields);
         if (reference.blankNamesNothing && values.value(reference.fields.indexOf(reference.keyField)).isEmpty())
+            continue;
+        // Found already: kept no longer, as found it stays.
+        if (reference.scope == FileReference::Scope::Exercicio
+            && m_found[size_t(m_keySet[use.index])].contains(keyOf(values)))
             continue;
         m_pending.push_back({use.index, line, std::move(values)});
     }
@@ -375,10 +378,12 @@ void ReferenceCheck::checkStages(int empresa, QList<ReferenceFinding> &result) c
             const auto &place = added ? added : commitment.loweredThisMonth[size_t(stage - 1)];
             if (!place)
                 continue;
+            const StageAmount &amountField = m_stages[place->amount];
             ReferenceFinding finding;
-            finding.fileName = place->fileName;
+            finding.fileName = amountField.fileName;
             finding.line = place->line;
-            finding.field = place->field;
+            finding.field =
+                RecordLayout::fieldName(specsOf(*m_layouts[amountField.fileName], {amountField.amountField}).value(0));
             finding.value = amountText(amount);
             finding.erro = QStringLiteral("EMPENHO %1: %2 (%3) ACIMA DO %4 (%5) NO EXERCÍCIO")
                                .arg(commitment.code, stageName(CommitmentStage(stage)), amountText(amount),

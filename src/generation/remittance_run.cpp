@@ -172,9 +172,11 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer, Ru
     const ReadSnapshot moment(m_database);
     if (mode == RunMode::Verificacao) {
         observer.runStarted(fileCount());
-        const RunOutcome outcome = writeFiles(inputs, QString(), observer);
-        if (outcome == RunOutcome::Cancelada || !checkReferences(inputs, observer))
+        if (!readEarlierMonths(inputs, observer))
             return RunOutcome::Cancelada;
+        const RunOutcome outcome = writeFiles(inputs, QString(), observer);
+        if (outcome != RunOutcome::Cancelada)
+            finishReferences(inputs);
         return outcome;
     }
 
@@ -190,9 +192,11 @@ RunOutcome RemittanceRun::run(const RunInputs &inputs, RunObserver &observer, Ru
             requireReplaceable(path);
         staging.emplace(inputs.caminho);
         observer.runStarted(fileCount());
+        if (!readEarlierMonths(inputs, observer))
+            return RunOutcome::Cancelada;
         outcome = writeFiles(inputs, staging->path(), observer);
-        if (outcome != RunOutcome::Cancelada && !checkReferences(inputs, observer))
-            outcome = RunOutcome::Cancelada;
+        if (outcome != RunOutcome::Cancelada)
+            finishReferences(inputs);
     } catch (const SigfisError &error) {
         throw SigfisError(error.message() + QStringLiteral("\n\n") + nothingReplacedMessage());
     }
@@ -321,14 +325,13 @@ bool RemittanceRun::readRows(FileStep &step, RunContext &context, const std::fun
     return true;
 }
 
-bool RemittanceRun::checkReferences(const RunInputs &inputs, RunObserver &observer)
+bool RemittanceRun::readEarlierMonths(const RunInputs &inputs, RunObserver &observer)
 {
     if (!m_check)
         return true;
-    const std::unique_ptr<ReferenceCheck> check = std::move(m_check);
     const int mes = *inputs.mes;
     const int empresa = *inputs.entidade;
-    const QStringList files = check->earlierMonthFiles();
+    const QStringList files = m_check->earlierMonthFiles();
     // A run without the files the references name has no month to read.
     const int months = files.isEmpty() ? 0 : mes - 1;
     const QList<KeptRun> kept =
@@ -342,8 +345,8 @@ bool RemittanceRun::checkReferences(const RunInputs &inputs, RunObserver &observ
                                         QStringLiteral("Conferindo referências: remessa enviada de %1").arg(monthName));
             try {
                 for (const QString &name : files)
-                    check->addFile(name, RemittanceArchive::readFile(sent->path, sent->manifest, name),
-                                   ReferenceCheck::Origin::MesAnterior);
+                    m_check->addFile(name, RemittanceArchive::readFile(sent->path, sent->manifest, name),
+                                     ReferenceCheck::Origin::MesAnterior);
                 continue;
             } catch (const SigfisError &) {
                 // A damaged copy: the month is read again from the books.
@@ -356,19 +359,26 @@ bool RemittanceRun::checkReferences(const RunInputs &inputs, RunObserver &observ
         ErrorLog scratch;
         RunContext context(m_installation, m_database, month, m_exercicio, scratch);
         for (const auto &step : m_steps) {
-            const ReferenceCheck::FileReader *reader = check->reader(step->fileName());
+            const ReferenceCheck::FileReader *reader = m_check->reader(step->fileName());
             if (!reader || !files.contains(step->fileName()))
                 continue;
             qint64 line = 0;
             readRows(*step, context, [&](const StepRow &row) {
-                check->add(*reader, toWindows1252(step->record(row)), ++line, ReferenceCheck::Origin::MesAnterior);
+                m_check->add(*reader, toWindows1252(step->record(row)), ++line, ReferenceCheck::Origin::MesAnterior);
             });
             context.forgetLookups();
         }
     }
     if (months > 0)
         observer.referencesChecking(months, months, QStringLiteral("Conferindo referências entre os arquivos"));
-    DatabaseReferenceBooks books(m_installation, m_database, m_exercicio, empresa);
-    m_references = check->finish(m_exercicio, empresa, books.books());
     return true;
+}
+
+void RemittanceRun::finishReferences(const RunInputs &inputs)
+{
+    if (!m_check)
+        return;
+    const std::unique_ptr<ReferenceCheck> check = std::move(m_check);
+    DatabaseReferenceBooks books(m_installation, m_database, m_exercicio, *inputs.entidade);
+    m_references = check->finish(m_exercicio, *inputs.entidade, books.books());
 }

@@ -118,8 +118,10 @@ private:
     void keep(const RunInputs &inputs, const QString &logPath);
     // Runs the step's query; false when it has no row. Calls `onRow` for each.
     bool readRows(FileStep &step, RunContext &context, const std::function<void(const StepRow &)> &onRow);
-    // False when the user stopped it.
-    bool checkReferences(const RunInputs &inputs, RunObserver &observer);
+    // The records the references may name from the earlier months, read
+    // before the month's files; false when the user stopped it.
+    bool readEarlierMonths(const RunInputs &inputs, RunObserver &observer);
+    void finishReferences(const RunInputs &inputs);
 
     Installation m_installation;
     QSqlDatabase m_database;
