@@ -10,48 +10,47 @@
 
 namespace {
 
-// The year each kind of named record belongs to in the exercise's books, by
-// its code. Commitment numbers start again every year: only the budget's own
-// commitments are this year's, as the files read them.
-const char *yearQuery(LogTargetKind kind)
+// How the books place each kind of named record: the year of one code in
+// the exercise's books, and every code of the kind in the previous
+// exercise's, in one query (the unpaid commitments of a month run to
+// thousands). Commitment numbers start again every year: in the exercise's
+// books only the budget's own commitments are this year's, as the files read
+// them; in the previous exercise's, the unpaid ones of still earlier years
+// count too. The commitments' queries take the entity.
+struct BookQueries
 {
-    switch (kind) {
-    case LogTargetKind::Empenho:
-        return "SELECT MIN(EXTRACT(YEAR FROM A.DATAE)) FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-               "WHERE A.NEMPG = ? AND (B.EMPRESA = ? OR B.EMPRESA IS NULL) AND A.VADEM > 0 AND B.EXTRA = 'N'";
-    case LogTargetKind::Licitacao:
-        return "SELECT EXTRACT(YEAR FROM DTHOM) FROM CADLIC WHERE NUMLIC = ?";
-    case LogTargetKind::Contrato:
-        return "SELECT EXTRACT(YEAR FROM VIGENI) FROM CONTRATOS WHERE CODIGO = ?";
-    case LogTargetKind::Obra:
-        return "SELECT EXTRACT(YEAR FROM DATA) FROM CADOBRA WHERE NUMERO = ?";
-    default:
-        return nullptr;
+    LogTargetKind kind;
+    const char *year;
+    const char *previousCodes;
+};
+
+constexpr BookQueries kBookQueries[] = {
+    {LogTargetKind::Empenho,
+     "SELECT MIN(EXTRACT(YEAR FROM A.DATAE)) FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+     "WHERE A.NEMPG = ? AND (B.EMPRESA = ? OR B.EMPRESA IS NULL) AND A.VADEM > 0 AND B.EXTRA = 'N'",
+     "SELECT DISTINCT A.NEMPG FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+     "WHERE (B.EMPRESA = ? OR B.EMPRESA IS NULL) AND A.VADEM > 0"},
+    {LogTargetKind::Licitacao, "SELECT EXTRACT(YEAR FROM DTHOM) FROM CADLIC WHERE NUMLIC = ?",
+     "SELECT NUMLIC FROM CADLIC WHERE DTHOM IS NOT NULL"},
+    {LogTargetKind::Contrato, "SELECT EXTRACT(YEAR FROM VIGENI) FROM CONTRATOS WHERE CODIGO = ?",
+     "SELECT CODIGO FROM CONTRATOS WHERE VIGENI IS NOT NULL"},
+    {LogTargetKind::Obra, "SELECT EXTRACT(YEAR FROM DATA) FROM CADOBRA WHERE NUMERO = ?",
+     "SELECT NUMERO FROM CADOBRA WHERE DATA IS NOT NULL"},
+};
+
+// None for a kind the books do not date (the inspectors' register, sent whole).
+const BookQueries *bookQueries(LogTargetKind kind)
+{
+    for (const BookQueries &queries : kBookQueries) {
+        if (queries.kind == kind)
+            return &queries;
     }
+    return nullptr;
 }
 
 QString keyOf(LogTargetKind kind, const QString &code)
 {
     return QString::number(int(kind)) + QLatin1Char('/') + code;
-}
-
-// Every code of a kind the previous exercise's books hold, in one query:
-// the unpaid commitments of a month run to thousands.
-const char *codesQuery(LogTargetKind kind)
-{
-    switch (kind) {
-    case LogTargetKind::Empenho:
-        return "SELECT DISTINCT A.NEMPG FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-               "WHERE (B.EMPRESA = ? OR B.EMPRESA IS NULL) AND A.VADEM > 0";
-    case LogTargetKind::Licitacao:
-        return "SELECT NUMLIC FROM CADLIC WHERE DTHOM IS NOT NULL";
-    case LogTargetKind::Contrato:
-        return "SELECT CODIGO FROM CONTRATOS WHERE VIGENI IS NOT NULL";
-    case LogTargetKind::Obra:
-        return "SELECT NUMERO FROM CADOBRA WHERE DATA IS NOT NULL";
-    default:
-        return nullptr;
-    }
 }
 
 const QString kFailure = QStringLiteral("Erro no banco de dados ao conferir as referências entre os arquivos:");
@@ -102,13 +101,13 @@ ReferenceBooks DatabaseReferenceBooks::books()
 // None when the books hold no record of the code, or its date is empty.
 std::optional<int> DatabaseReferenceBooks::yearOf(LogTargetKind kind, const QString &code) const
 {
-    const char *sql = yearQuery(kind);
-    if (!sql)
+    const BookQueries *queries = bookQueries(kind);
+    if (!queries)
         return std::nullopt;
     QVariantList values{code};
     if (kind == LogTargetKind::Empenho)
         values.append(m_empresa);
-    QSqlQuery query = executed(m_current, sql, values);
+    QSqlQuery query = executed(m_current, queries->year, values);
     if (!query.next()) {
         throwIfReadFailed(query, kFailure);
         return std::nullopt;
@@ -120,10 +119,11 @@ std::optional<int> DatabaseReferenceBooks::yearOf(LogTargetKind kind, const QStr
 QSet<QString> DatabaseReferenceBooks::codesOf(QSqlDatabase database, LogTargetKind kind) const
 {
     QSet<QString> codes;
-    const char *sql = codesQuery(kind);
-    if (!sql)
+    const BookQueries *queries = bookQueries(kind);
+    if (!queries)
         return codes;
-    QSqlQuery query = executed(database, sql, kind == LogTargetKind::Empenho ? QVariantList{m_empresa} : QVariantList{});
+    QSqlQuery query = executed(database, queries->previousCodes,
+                               kind == LogTargetKind::Empenho ? QVariantList{m_empresa} : QVariantList{});
     while (query.next())
         codes.insert(comparableCode(query.value(0).toString()));
     throwIfReadFailed(query, kFailure);

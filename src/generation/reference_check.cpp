@@ -6,6 +6,7 @@
 #include "report/display_format.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -43,42 +44,33 @@ QString keyOf(const QStringList &values)
     return key;
 }
 
-// What a kind of named record is called in a finding.
-QString recordName(LogTargetKind kind)
+// Each kind of named record: what a finding calls it and where the user
+// fixes one that was not sent.
+struct NamedRecord
 {
-    switch (kind) {
-    case LogTargetKind::Empenho:
-        return QStringLiteral("EMPENHO");
-    case LogTargetKind::Licitacao:
-        return QStringLiteral("LICITAÇÃO");
-    case LogTargetKind::Contrato:
-        return QStringLiteral("CONTRATO");
-    case LogTargetKind::Obra:
-        return QStringLiteral("OBRA");
-    case LogTargetKind::Fiscal:
-        return QStringLiteral("FISCAL DE OBRA");
-    default:
-        return QStringLiteral("REGISTRO");
-    }
-}
+    LogTargetKind kind;
+    const char *name;
+    const char *whereToFix;
+};
 
-// Where the user fixes a named record that was not sent.
-QString whereToFix(LogTargetKind kind)
+constexpr NamedRecord kNamedRecords[] = {
+    {LogTargetKind::Empenho, "EMPENHO",
+     "CONFIRA A DATA E A FICHA DO EMPENHO NO MÓDULO CONTAS, MENU \"DESPESA\" - \"EMPENHOS\""},
+    {LogTargetKind::Licitacao, "LICITAÇÃO",
+     "CONFIRA AS DATAS DE HOMOLOGAÇÃO E DE ADJUDICAÇÃO NO MÓDULO COMPRAS, MENU \"LICITACOES\""},
+    {LogTargetKind::Contrato, "CONTRATO",
+     "CONFIRA O INÍCIO DA VIGÊNCIA NO MÓDULO CONTAS, MENU \"CADASTRO AUXILIARES\" - \"CONTRATOS\""},
+    {LogTargetKind::Obra, "OBRA", "CONFIRA A DATA E A ENTIDADE DA OBRA NO CADASTRO DE OBRAS"},
+    {LogTargetKind::Fiscal, "FISCAL DE OBRA", "CONFIRA O CÓDIGO DO FISCAL NO CADASTRO DE FISCAIS DE OBRA"},
+};
+
+const NamedRecord &namedRecord(LogTargetKind kind)
 {
-    switch (kind) {
-    case LogTargetKind::Empenho:
-        return QStringLiteral("CONFIRA A DATA E A FICHA DO EMPENHO NO MÓDULO CONTAS, MENU \"DESPESA\" - \"EMPENHOS\"");
-    case LogTargetKind::Licitacao:
-        return QStringLiteral("CONFIRA AS DATAS DE HOMOLOGAÇÃO E DE ADJUDICAÇÃO NO MÓDULO COMPRAS, MENU \"LICITACOES\"");
-    case LogTargetKind::Contrato:
-        return QStringLiteral("CONFIRA O INÍCIO DA VIGÊNCIA NO MÓDULO CONTAS, MENU \"CADASTRO AUXILIARES\" - \"CONTRATOS\"");
-    case LogTargetKind::Obra:
-        return QStringLiteral("CONFIRA A DATA E A ENTIDADE DA OBRA NO CADASTRO DE OBRAS");
-    case LogTargetKind::Fiscal:
-        return QStringLiteral("CONFIRA O CÓDIGO DO FISCAL NO CADASTRO DE FISCAIS DE OBRA");
-    default:
-        return {};
+    for (const NamedRecord &record : kNamedRecords) {
+        if (record.kind == kind)
+            return record;
     }
+    throw std::logic_error("a reference to a kind of record with no name");
 }
 
 QString amountText(qint64 cents)
@@ -335,10 +327,11 @@ ReferenceFinding ReferenceCheck::missing(const Pending &pending, int empresa, st
     const QList<FieldSpec> fields = specsOf(*m_layouts[reference.fileName], reference.fields);
     const qsizetype keyIndex = reference.fields.indexOf(reference.keyField);
     const QString code = pending.values.value(keyIndex);
-    QStringList named;
+    QStringList fieldValues;
     for (qsizetype i = 0; i < fields.size(); ++i)
-        named.append(RecordLayout::fieldName(fields[i]) + QLatin1Char(' ') + pending.values[i]);
-    const QString what = recordName(reference.kind) + QLatin1Char(' ')
+        fieldValues.append(RecordLayout::fieldName(fields[i]) + QLatin1Char(' ') + pending.values[i]);
+    const NamedRecord &named = namedRecord(reference.kind);
+    const QString what = QString::fromUtf8(named.name) + QLatin1Char(' ')
         + (code.isEmpty() ? QStringLiteral("EM BRANCO") : code);
     const QString where = previous ? QStringLiteral("NÃO ESTÁ NO BANCO DE DADOS DO EXERCÍCIO %1").arg(*previous)
                                    : QStringLiteral("NÃO ESTÁ EM %1 DESTA REMESSA NEM DOS MESES ANTERIORES DO EXERCÍCIO")
@@ -351,8 +344,8 @@ ReferenceFinding ReferenceCheck::missing(const Pending &pending, int empresa, st
     finding.erro = QStringLiteral("%1 %2 (%3 LINHA %4: %5)")
                        .arg(what, where, reference.fileName)
                        .arg(pending.line)
-                       .arg(named.join(QStringLiteral(", ")));
-    finding.solucao = whereToFix(reference.kind);
+                       .arg(fieldValues.join(QStringLiteral(", ")));
+    finding.solucao = QString::fromUtf8(named.whereToFix);
     finding.target = {reference.kind, code, empresa};
     return finding;
 }
