@@ -64,7 +64,9 @@ report::Report buildErrorReport(const QList<ErrorLogRow> &rows, const ClientReco
     Rows data;
     data.reserve(rows.size());
     for (const ErrorLogRow &row : rows)
-        data.append(Row{{QStringLiteral("SEQ"), row.seq},
+        // A reference between files has no step's number: its kind shows.
+        data.append(Row{{QStringLiteral("SEQ"), row.status == ErrorLogRow::kReferencia ? QVariant(row.status)
+                                                                                        : QVariant(row.seq)},
                         {kTipo, row.tipo},
                         {kId, row.id},
                         {QStringLiteral("ERRO"), row.erro},

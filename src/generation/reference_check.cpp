@@ -106,7 +106,7 @@ QString comparableCode(const QString &code)
 
 ErrorLogRow ReferenceFinding::logRow() const
 {
-    return {0, ErrorLogRow::kReferencia, QStringLiteral("REFERÊNCIA - ") + fileName,
+    return {0, ErrorLogRow::kReferencia, QStringLiteral("REFERÊNCIA"),
             QStringLiteral("%1 LINHA %2").arg(fileName).arg(line), erro, solucao, target};
 }
 

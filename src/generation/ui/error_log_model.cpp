@@ -40,7 +40,7 @@ QVariant ErrorLogModel::data(const QModelIndex &index, int role) const
     case Status:
         return row->status;
     case Seq:
-        return row->seq;
+        return reference ? QVariant() : QVariant(row->seq);
     case Tipo:
         return row->tipo;
     case Id:
