@@ -58,9 +58,10 @@ const QString kHelp = QStringLiteral(
     "depois uma por registro incluído ou excluído e por campo alterado (arquivo,\n"
     "situação, chave, campo, colunas, antes, depois).\n"
     "\n"
-    "Código de saída: 0 sem erros; 1 erros ou referências encontrados (ou entidade sem unidade\n"
-    "gestora; ou a remessa enviada não confere mais com os livros); 2 dados de\n"
-    "entrada inválidos (nada gerado); 3 falha de banco de dados ou de arquivo.");
+    "Código de saída: 0 sem erros; 1 erros ou referências encontrados (ou entidade\n"
+    "sem unidade gestora; ou a remessa enviada não confere mais com os livros);\n"
+    "2 dados de entrada inválidos (nada gerado); 3 falha de banco de dados ou de\n"
+    "arquivo.");
 
 const QString kTodas = QStringLiteral("todas");
 

@@ -343,13 +343,19 @@ bool RemittanceRun::readEarlierMonths(const RunInputs &inputs, RunObserver &obse
         if (const std::optional<KeptRun> sent = sentRun(kept, earlier, empresa)) {
             observer.referencesChecking(earlier - 1, months,
                                         QStringLiteral("Conferindo referências: remessa enviada de %1").arg(monthName));
+            // Read whole before any record counts: a damaged copy is read
+            // again from the books instead, and must not count twice.
+            QList<QByteArray> contents;
             try {
                 for (const QString &name : files)
-                    m_check->addFile(name, RemittanceArchive::readFile(sent->path, sent->manifest, name),
-                                     ReferenceCheck::Origin::MesAnterior);
-                continue;
+                    contents.append(RemittanceArchive::readFile(sent->path, sent->manifest, name));
             } catch (const SigfisError &) {
-                // A damaged copy: the month is read again from the books.
+                contents.clear();
+            }
+            if (contents.size() == files.size()) {
+                for (qsizetype i = 0; i < files.size(); ++i)
+                    m_check->addFile(files[i], contents[i], ReferenceCheck::Origin::MesAnterior);
+                continue;
             }
         }
         observer.referencesChecking(earlier - 1, months,

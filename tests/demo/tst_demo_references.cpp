@@ -3,7 +3,10 @@
 #include "generation/log_target_reader.h"
 #include "generation/remittance_history.h"
 #include "generation/remittance_run.h"
+#include "generation/ui/error_log_model.h"
+#include "generation/ui/error_log_pane.h"
 #include "generation/ui/log_record_window.h"
+#include "generation/ui/tfrm_gera_arquivo_txt.h"
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "shell/write_transaction.h"
@@ -13,10 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include "window_test_helpers.h"
 
 // The references between the files of the demo's remittances of entity 1:
 // commitment 113 (PKEMP 219) is dated, liquidated and paid in March;
@@ -163,6 +169,33 @@ private slots:
         QVERIFY(lines.first().endsWith(QStringLiteral("\tempenho:1/113")));
 
         change(QStringLiteral("UPDATE DESPES SET DATAE = '2024-03-01' WHERE PKEMP = 219"));
+    }
+
+    // The window's "Verificar" shows them after the rows of the files, as
+    // their own kind, and says so at its end.
+    void windowShowsThemAsTheirOwnKind()
+    {
+        runMonth(3, RunMode::Geracao); // the window starts with its inputs
+        change(QStringLiteral("UPDATE DESPES SET DATAE = '2024-04-02' WHERE PKEMP = 219"));
+        QList<MessageBox::Shown> boxes;
+        recordMessageBoxes(boxes);
+        TfrmGeraArquivoTXT window(*m_installation, *m_session, remittanceSteps, fileReferences());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QPushButton *>(QStringLiteral("btnVerificar"))->click();
+        MessageBox::setHook({});
+        change(QStringLiteral("UPDATE DESPES SET DATAE = '2024-03-01' WHERE PKEMP = 219"));
+
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].icon, MessageBox::Icon::Warning);
+        QVERIFY(boxes[0].text.contains(QStringLiteral("O Tribunal Recusaria 5 Registro(s)")));
+        const QAbstractItemModel *log = window.findChild<ErrorLogPane *>()->model();
+        const QStringList kinds = columnTexts(log, ErrorLogModel::Status);
+        QCOMPARE(kinds.count(QStringLiteral("R")), 5);
+        QVERIFY(kinds.size() > 5);
+        QCOMPARE(kinds.mid(kinds.size() - 5), QStringList(5, QStringLiteral("R")));
+        QCOMPARE(columnTexts(log, ErrorLogModel::Id).last(), QStringLiteral("Retencao.txt LINHA 1"));
+        QCOMPARE(columnTexts(log, ErrorLogModel::Seq).last(), QString());
     }
 
     // What the court was sent stands for its month: a commitment sent in

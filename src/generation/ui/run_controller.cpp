@@ -162,26 +162,25 @@ void RunController::run(RunMode mode)
             if (!m_lists.isErrorGridOpen())
                 m_lists.openErrorGrid();
         }
-        const QString aboutReferences =
-            references.endMessage().isEmpty() ? QString() : QStringLiteral("\n\n") + references.endMessage();
-        if (outcome == RunOutcome::ConcluidaComErros || !references.findings.isEmpty()) {
-            const QString message = outcome == RunOutcome::ConcluidaComErros
-                ? (check ? QStringLiteral("Verificação Concluída: %1 Erro(s) Encontrado(s).\n"
-                                          "Nenhum Arquivo Foi Gravado.")
-                               .arg(run.errorLog().rows().size())
-                         : RemittanceRun::errorsMessage())
-                : (check ? QStringLiteral("Verificação Concluída: Nenhum Erro nos Dados.\nNenhum Arquivo Foi Gravado.")
-                         : RemittanceRun::successMessage(m_form.outputFolder()));
-            MessageBox::warning(m_window, kCaptionAtencao, message + aboutReferences);
-            emit errorsPrintable(true);
-        } else {
-            MessageBox::information(m_window, kCaptionAtencao,
-                                    (check ? QStringLiteral("Verificação Concluída: Nenhum Erro Encontrado.\n"
-                                                            "Nenhum Arquivo Foi Gravado.")
-                                           : RemittanceRun::successMessage(m_form.outputFolder()))
-                                        + aboutReferences);
-            emit errorsPrintable(false);
-        }
+        const bool errors = outcome == RunOutcome::ConcluidaComErros;
+        const bool findings = !references.findings.isEmpty();
+        QString message;
+        if (!check)
+            message = errors ? RemittanceRun::errorsMessage() : RemittanceRun::successMessage(m_form.outputFolder());
+        else if (errors)
+            message = QStringLiteral("Verificação Concluída: %1 Erro(s) Encontrado(s).\nNenhum Arquivo Foi Gravado.")
+                          .arg(run.errorLog().rows().size());
+        else
+            message = QStringLiteral("Verificação Concluída: %1.\nNenhum Arquivo Foi Gravado.")
+                          .arg(findings ? QStringLiteral("Nenhum Erro nos Dados dos Arquivos")
+                                        : QStringLiteral("Nenhum Erro Encontrado"));
+        if (!references.endMessage().isEmpty())
+            message += QStringLiteral("\n\n") + references.endMessage();
+        if (errors || findings)
+            MessageBox::warning(m_window, kCaptionAtencao, message);
+        else
+            MessageBox::information(m_window, kCaptionAtencao, message);
+        emit errorsPrintable(errors || findings);
         emit idle();
     } catch (const SigfisError &error) {
         showError(error.message());
