@@ -22,6 +22,7 @@
 
 #include <memory>
 
+#include "demo_inputs.h"
 #include "window_test_helpers.h"
 
 // The references between the files of the demo's remittances of entity 1:
@@ -37,21 +38,6 @@ private:
     std::unique_ptr<Installation> m_installation;
     std::unique_ptr<DatabaseSession> m_session;
     int m_exercicio = 0;
-
-    RunInputs month(int mes) const
-    {
-        RunInputs inputs;
-        inputs.mes = mes;
-        inputs.entidade = 1;
-        inputs.nomeEntidade = QStringLiteral("Prefeitura");
-        inputs.unidade = m_session->entidade(1)->codaudesp;
-        inputs.nome = QStringLiteral("Márcia Conceição Simões");
-        inputs.cpf = QStringLiteral("111.444.777-35");
-        inputs.dataInicioMandato = QStringLiteral("01/01/2021");
-        inputs.tipoAto = QStringLiteral("1 - Lei");
-        inputs.caminho = m_folder + QStringLiteral("REMESSA/");
-        return inputs;
-    }
 
     // Records what the run says while it reads the earlier months.
     struct MonthsRead : RunObserver
@@ -73,7 +59,7 @@ private:
     {
         RemittanceRun run(*m_installation, m_session->database(), m_exercicio, remittanceSteps(m_exercicio));
         run.setReferences(fileReferences());
-        RunInputs inputs = month(mes);
+        RunInputs inputs = demoInputs(*m_session, mes, m_folder + QStringLiteral("REMESSA/"));
         if (const auto problem = run.checkInputs(inputs, mode))
             qFatal("%s", qPrintable(problem->message));
         run.run(inputs, observer, mode);

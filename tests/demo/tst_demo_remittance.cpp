@@ -5,6 +5,7 @@
 #include "shell/database_session.h"
 #include "shell/installation.h"
 #include "sigfis_files/remittance_files.h"
+#include "demo_inputs.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -105,19 +106,7 @@ private:
         const int exercicio = session.cliente().exercicio();
         RemittanceRun run(installation, session.database(), exercicio, remittanceSteps(exercicio));
         const QString output = folder + QStringLiteral("REMESSA/");
-        RunInputs inputs;
-        inputs.mes = 3;
-        inputs.entidade = 1;
-        const auto entity = session.entidade(1);
-        if (!entity)
-            qFatal("entity 1 missing");
-        inputs.nomeEntidade = entity->nome;
-        inputs.unidade = entity->codaudesp;
-        inputs.nome = QStringLiteral("Márcia Conceição Simões");
-        inputs.cpf = QStringLiteral("111.444.777-35");
-        inputs.dataInicioMandato = QStringLiteral("01/01/2021");
-        inputs.tipoAto = QStringLiteral("1 - Lei");
-        inputs.caminho = output;
+        RunInputs inputs = demoInputs(session, 3, output);
         if (const auto problem = run.checkInputs(inputs))
             qFatal("%s", qPrintable(problem->message));
         RunObserver observer;

@@ -12,6 +12,7 @@
 #include "sigfis_files/remittance_files.h"
 #include "pdf_text.h"
 #include "widgets/message_box.h"
+#include "demo_inputs.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -36,15 +37,7 @@ private:
     {
         const int exercicio = m_session->cliente().exercicio();
         RemittanceRun run(*m_installation, m_session->database(), exercicio, remittanceSteps(exercicio));
-        RunInputs inputs;
-        inputs.mes = 3;
-        inputs.entidade = 1;
-        inputs.unidade = m_session->entidade(1)->codaudesp;
-        inputs.nome = QStringLiteral("Márcia Conceição Simões");
-        inputs.cpf = QStringLiteral("111.444.777-35");
-        inputs.dataInicioMandato = QStringLiteral("01/01/2021");
-        inputs.tipoAto = QStringLiteral("1 - Lei");
-        inputs.caminho = m_dir.path() + QStringLiteral("/demo/REMESSA/");
+        RunInputs inputs = demoInputs(*m_session, 3, m_dir.path() + QStringLiteral("/demo/REMESSA/"));
         if (const auto problem = run.checkInputs(inputs))
             qFatal("%s", qPrintable(problem->message));
         RunObserver observer;

@@ -9,6 +9,7 @@
 #include "shell/write_transaction.h"
 #include "sigfis_files/record_keys.h"
 #include "sigfis_files/remittance_files.h"
+#include "demo_inputs.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,20 +36,7 @@ private:
     QString output() const { return m_folder + QStringLiteral("REMESSA/"); }
     RemittanceHistory history() const { return RemittanceHistory(*m_installation, m_exercicio); }
 
-    RunInputs march() const
-    {
-        RunInputs inputs;
-        inputs.mes = 3;
-        inputs.entidade = 1;
-        inputs.nomeEntidade = QStringLiteral("Prefeitura");
-        inputs.unidade = m_session->entidade(1)->codaudesp;
-        inputs.nome = QStringLiteral("Márcia Conceição Simões");
-        inputs.cpf = QStringLiteral("111.444.777-35");
-        inputs.dataInicioMandato = QStringLiteral("01/01/2021");
-        inputs.tipoAto = QStringLiteral("1 - Lei");
-        inputs.caminho = output();
-        return inputs;
-    }
+    RunInputs march() const { return demoInputs(*m_session, 3, output()); }
 
     // Generates March; returns the run's kept archive (empty when not kept)
     // and its keeping problem.
